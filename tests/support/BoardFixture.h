@@ -1,0 +1,29 @@
+// Board states written as strings, one character a cell in cell-number order:
+// '.' Covered, 'S' Shown, 'x' Cleared.
+#pragma once
+
+#include <string>
+
+#include "game/BoardModel.h"
+
+namespace tandoro::test {
+
+inline void SetStates(BoardModel& model, const std::string& cells)
+{
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        model.CellState[i] = cells[i] == 'S'   ? CellState::Shown
+                             : cells[i] == 'x' ? CellState::Cleared
+                                               : CellState::Covered;
+}
+
+inline std::string States(const BoardModel& model)
+{
+    std::string out;
+    for (std::int32_t i = 0; i <= model.LastCell; ++i)
+        out += model.CellState[i] == CellState::Shown     ? 'S'
+               : model.CellState[i] == CellState::Cleared ? 'x'
+                                                          : '.';
+    return out;
+}
+
+}  // namespace tandoro::test
