@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int Pad = 8;
-constexpr int SheetWidth = 1400;
+constexpr int SheetWidth = 1680;
 // A picture magnified past this many pixels on its longer side is shown at 1× only.
 constexpr int MaxMagnified = 700;
 const QColor Grey(0x80, 0x80, 0x80);
@@ -81,8 +81,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    QStringList names = QDir(QStringLiteral(":/tandoro")).entryList(QDir::Files);
-    std::sort(names.begin(), names.end(), naturalLess);
+    const QStringList names = QDir(QStringLiteral(":/tandoro")).entryList(QDir::Files);
 
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
@@ -101,6 +100,12 @@ int main(int argc, char** argv)
         tile.zoom = std::max(tile.image.width(), tile.image.height()) * 4 <= MaxMagnified ? 4 : 1;
         tiles.push_back(tile);
     }
+    // Shortest first, so pictures of one height share a row; by name within a height.
+    std::sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) {
+        if (a.image.height() != b.image.height())
+            return a.image.height() < b.image.height();
+        return naturalLess(a.name, b.name);
+    });
 
     // Shelf layout: tiles left to right, a new row when the next one would not fit.
     int x = Pad;
