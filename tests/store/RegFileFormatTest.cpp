@@ -1,0 +1,202 @@
+// The registry file format: the reader's cases from small fixture files, and the writer's text.
+#include <gtest/gtest.h>
+
+#include "StoreTestSupport.h"
+#include "toolkit/registry/RegFileReader.h"
+#include "toolkit/registry/RegFileWriter.h"
+#include "toolkit/registry/TextCodec.h"
+
+namespace tandoro {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+ParsedRegFile ParseFixture(std::string_view name)
+{
+    return ParseRegFile(test::ReadBytes(std::filesystem::path(STORE_FIXTURES) / name));
+}
+
+const RegValue* Value(const ParsedRegFile& file, std::string_view key, std::string_view name)
+{
+    const RegKey* k = file.Tree.FindKey("HKEY_CURRENT_USER\\Tandoro\\" + std::string(key));
+    return k == nullptr ? nullptr : k->FindValue(name);
+}
+
+Bytes Text(std::string_view utf8)
+{
+    Bytes data = EncodeUtf16Le(utf8);
+    data.insert(data.end(), {0, 0});
+    return data;
+}
+
+// Every (key, name) of the fixture, with the type and data it must read as; a type of -1 says
+// the value must be missing.
+struct Expected {
+    std::string_view Key;
+    std::string_view Name;
+    std::int64_t Type;
+    Bytes Data;
+};
+
+void ExpectValues(const ParsedRegFile& file, const std::vector<Expected>& expected)
+{
+    for (const Expected& e : expected) {
+        const RegValue* v = Value(file, e.Key, e.Name);
+        if (e.Type < 0) {
+            EXPECT_EQ(v, nullptr) << e.Key << "/" << e.Name << " should be missing";
+            continue;
+        }
+        ASSERT_NE(v, nullptr) << e.Key << "/" << e.Name;
+        EXPECT_EQ(v->Type, e.Type) << e.Name;
+        EXPECT_EQ(v->Data, e.Data) << e.Name;
+    }
+}
+
+TEST(RegFileReaderTest, FixtureFilesReadAsTheFormatSays)
+{
+    Bytes counting(32);
+    for (std::uint8_t i = 0; i < 32; ++i)
+        counting[i] = i;
+    struct Case {
+        std::string_view fixture;
+        std::vector<Expected> values;
+    };
+    const std::vector<Case> cases = {
+        {"continuations.reg", {
+            {"Extra", "Long", REG_BINARY, counting},
+            {"Extra", "Path", REG_EXPAND_SZ, Text("%HOME%")},
+            {"Extra", "Spaced", REG_BINARY, {0x0a, 0x0b, 0x0c}},
+            // Its continuation is no byte list: the value is lost, the line after it is not.
+            {"Extra", "Broken", -1, {}},
+            {"Extra", "After", REG_SZ, Text("kept")},
+        }},
+        {"escapes.reg", {
+            {"Scores", "Name4", REG_SZ, Text("Say \"hi\"")},
+            {"Scores", "Name5", REG_SZ, Text("C:\\Games\\Tandoro")},
+            {"Scores", "Name6", REG_SZ, Text("back\\slash")},  // a lone backslash stands for itself
+            {"Scores", "Na\"me7", REG_SZ, Text("quoted name")},
+            {"Scores", "", REG_SZ, Text("default")},
+        }},
+        {"utf16le.reg", {
+            {"Scores", "Name4", REG_SZ, Text("Zo\xC3\xAB")},
+            {"Scores", "Score4", REG_SZ, Text("7")},
+            {"Scores", "Name5", REG_EXPAND_SZ, Text("%USER%")},
+        }},
+        {"comments.reg", {
+            {"Settings", "Rows", REG_SZ, Text("4")},
+            {"Settings", "Cols", REG_DWORD, {3, 0, 0, 0}},
+            {"Settings", "MustWin", REG_SZ, Text("1")},
+            {"Settings", "ShowColors", -1, {}},  // text after the closing quote
+        }},
+        {"bad-line.reg", {
+            {"Settings", "Rows", REG_SZ, Text("4")},
+            {"Settings", "Cols", -1, {}},     // unterminated text
+            {"Settings", "ShowColors", REG_SZ, Text("1")},
+            {"Settings", "MustWin", -1, {}},  // nine dword digits
+            {"Settings", "ShowLetters", REG_SZ, Text("1")},
+            // The unreadable key line's value goes to no key, not to the key before it.
+            {"Settings", "Color0", -1, {}},
+            {"Colors", "Color0", -1, {}},
+            {"Styles", "Style0", REG_SZ, Text("5")},
+        }},
+        {"regedit4.reg", {
+            {"Scores", "Name4", REG_SZ, Text("Ann")},
+            // One byte per character in this format, kept as the registry keeps text.
+            {"Scores", "Name5", REG_EXPAND_SZ, Text("%HOME%")},
+            {"Scores", "Name6", -1, {}},
+        }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const ParsedRegFile file = ParseFixture(c.fixture);
+        EXPECT_FALSE(file.Damaged);
+        ExpectValues(file, c.values);
+    }
+}
+
+TEST(RegFileReaderTest, BadHeaderReadsNothingAndMarksTheFileDamaged)
+{
+    const ParsedRegFile file = ParseFixture("bad-header.reg");
+    EXPECT_TRUE(file.Damaged);
+    EXPECT_TRUE(file.Tree.Keys().empty());
+}
+
+TEST(RegFileReaderTest, UndecodableBytesMarkTheFileDamagedAndTheRestIsRead)
+{
+    const std::string body = "Windows Registry Editor Version 5.00\n[K]\n\"Name\"=\"Caf";
+    const auto utf16 = [](std::string_view utf8) {
+        const Bytes units = EncodeUtf16Le(utf8);
+        return std::string(units.begin(), units.end());
+    };
+    struct Case {
+        std::string_view what;
+        std::string bytes;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a Latin-1 byte in UTF-8", body + "\xE9\"\n\"Rows\"=\"4\"\n"},
+             {"an overlong UTF-8 form", body + "\xC0\xAF\"\n\"Rows\"=\"4\"\n"},
+             {"a lone surrogate in UTF-16LE",
+              "\xFF\xFE" + utf16(body) + std::string("\x00\xD8", 2) + utf16("\"\n\"Rows\"=\"4\"\n")},
+             {"an odd UTF-16LE length", "\xFF\xFE" + utf16(body + "\"\n\"Rows\"=\"4\"\n") + "!"},
+         }) {
+        const ParsedRegFile file = ParseRegFile(c.bytes);
+        EXPECT_TRUE(file.Damaged) << c.what;
+        const RegKey* key = file.Tree.FindKey("k");
+        ASSERT_NE(key, nullptr) << c.what;
+        ASSERT_NE(key->FindValue("ROWS"), nullptr) << c.what;
+        EXPECT_EQ(key->FindValue("rows")->Data, Text("4")) << c.what;
+    }
+}
+
+TEST(RegFileReaderTest, EmptyOrBlankFileIsAnEmptyStoreNotDamaged)
+{
+    for (const std::string_view bytes : {"", "\n\r\n  \n", "\xEF\xBB\xBF"}) {
+        const ParsedRegFile file = ParseRegFile(bytes);
+        EXPECT_FALSE(file.Damaged) << '"' << bytes << '"';
+        EXPECT_TRUE(file.Tree.Keys().empty());
+    }
+}
+
+TEST(RegFileReaderTest, DeletedKeysGoWithTheirSubkeysWhateverTheCase)
+{
+    const ParsedRegFile file = ParseFixture("regedit4.reg");
+    EXPECT_EQ(file.Tree.FindKey("HKEY_CURRENT_USER\\Tandoro\\Old"), nullptr);
+    EXPECT_EQ(file.Tree.FindKey("HKEY_CURRENT_USER\\Tandoro\\Old\\Sub"), nullptr);
+    EXPECT_NE(file.Tree.FindKey("hkey_current_user\\tandoro\\scores"), nullptr);
+}
+
+TEST(RegFileWriterTest, WritesTheCanonicalFormBackUnchanged)
+{
+    // The fixture holds every form the writer produces: quoted text with escapes, text with a
+    // control character or without its NUL as hex(1), dword, a wrapped byte list, and other types.
+    const std::string canonical = test::ReadBytes(std::filesystem::path(STORE_FIXTURES) / "canonical.reg");
+    const ParsedRegFile file = ParseRegFile(canonical);
+    EXPECT_FALSE(file.Damaged);
+    EXPECT_EQ(FormatRegFile(file.Tree), canonical);
+    ExpectValues(file, {
+        {"Extra", "Quote \"and\" backslash \\", REG_SZ, Text("C:\\Games\\\"x\"")},
+        {"Extra", "Tab", REG_SZ, Text("A\tB")},
+        {"Extra", "ShortDword", REG_DWORD, {1, 2}},
+        {"Extra", "NoNul", REG_SZ, {0x41, 0}},
+        {"Extra", "Empty", REG_NONE, {}},
+    });
+}
+
+TEST(RegFileWriterTest, KeysInPathOrderParentsFirstWhateverTheCase)
+{
+    RegistryTree tree;
+    tree.CreateKey("HKEY_CURRENT_USER\\Tandoro\\styles");
+    tree.CreateKey("HKEY_CURRENT_USER\\Tandoro B");
+    tree.CreateKey("HKEY_CURRENT_USER\\Tandoro\\Colors\\Sub");
+    tree.CreateKey("HKEY_CURRENT_USER\\Tandoro");
+    tree.CreateKey("HKEY_CURRENT_USER\\TANDORO\\Colors");
+    EXPECT_EQ(FormatRegFile(tree), "Windows Registry Editor Version 5.00\n\n"
+                                   "[HKEY_CURRENT_USER\\Tandoro]\n\n"
+                                   "[HKEY_CURRENT_USER\\TANDORO\\Colors]\n\n"
+                                   "[HKEY_CURRENT_USER\\Tandoro\\Colors\\Sub]\n\n"
+                                   "[HKEY_CURRENT_USER\\Tandoro\\styles]\n\n"
+                                   "[HKEY_CURRENT_USER\\Tandoro B]\n");
+}
+
+}  // namespace
+}  // namespace tandoro

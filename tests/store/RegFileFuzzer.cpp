@@ -1,0 +1,33 @@
+// libFuzzer target: the reader survives any bytes, and read, write, read gives the same tree.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "toolkit/registry/RegFileReader.h"
+#include "toolkit/registry/RegFileWriter.h"
+
+namespace {
+
+[[noreturn]] void Mismatch(const char* what)
+{
+    std::fprintf(stderr, "round trip mismatch: %s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const tandoro::ParsedRegFile first = tandoro::ParseRegFile(bytes);
+    const std::string written = tandoro::FormatRegFile(first.Tree);
+    const tandoro::ParsedRegFile second = tandoro::ParseRegFile(written);
+    if (second.Damaged)
+        Mismatch("the written file reads as damaged");
+    if (!(second.Tree == first.Tree))
+        Mismatch("the written file reads as a different tree");
+    if (tandoro::FormatRegFile(second.Tree) != written)
+        Mismatch("writing the tree again gives different text");
+    return 0;
+}

@@ -1,0 +1,32 @@
+// Whole-file reads, and writes that replace a file as one step.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tandoro {
+
+// What failed, as an errno value, with the step it failed in; Error 0 is success.
+struct FileError {
+    enum class Step { None, Write, Replace };
+    int Error = 0;
+    Step At = Step::None;
+};
+
+// Reads the whole file. Returns 0 or the errno of the failed call (ENOENT for a missing file).
+int ReadWholeFile(const std::filesystem::path& path, std::string& contents);
+
+// Writes contents to a temporary file beside path (mode 0600), checks that every write took
+// its full length, flushes it, renames it over path and flushes the folder. On failure path is
+// as it was and the temporary file is gone. A write past the process's file-size limit fails
+// with EFBIG instead of ending the process.
+FileError ReplaceFile(const std::filesystem::path& path, std::string_view contents);
+
+// Writes contents to a new file at path (mode 0600), which must not exist yet; EEXIST if it does.
+int WriteNewFile(const std::filesystem::path& path, std::string_view contents);
+
+// The name start that ReplaceFile's temporary files of path have, in path's folder.
+std::string TemporaryNamePrefix(const std::filesystem::path& path);
+
+}  // namespace tandoro
