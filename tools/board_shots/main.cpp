@@ -1,6 +1,7 @@
 // Renders the board in every size and cell state to PNG files, or shows one board in a window.
 //   board_shots FOLDER    writes board-<cols>x<rows>-<look>.png and find-boxes.png there
-//   board_shots --show    a 600 × 450 window with a 5 × 5 board and its Find box; clicks pick
+//   board_shots --show    a 600 × 450 window with a 5 × 5 board and its Find box; clicks pick,
+//                         and the pointer over the board is the hand
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/BoardModel.h"
@@ -17,7 +19,9 @@
 #include "game/BoardView.h"
 #include "game/Random.h"
 #include "scores/BestScores.h"
+#include "toolkit/CursorTable.h"
 #include "toolkit/DrawGrid.h"
+#include "toolkit/Resources.h"
 
 namespace {
 
@@ -35,6 +39,9 @@ struct Rig {
         grid.setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
             view.GameGridDrawCell(canvas, col, row, rect);
         });
+        if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR")))
+            cursors.set(1, *hand);
+        grid.setCursor(cursors.cursor(1));
         view.SetUpBoard(grid);
         // Every third item hatched, so the shots show both fills.
         for (int i = 0; i < ItemCount; i += 3)
@@ -57,6 +64,7 @@ struct Rig {
     BoardModel model{settings, scores, random};
     BoardPictures pictures = LoadBoardPictures();
     BoardView view{model, pictures};
+    CursorTable cursors;
     TDrawGrid grid;
 };
 
@@ -97,6 +105,11 @@ int WriteShots(const QString& folderName)
     std::printf("board font: %s, Find box font: %s\n", qPrintable(QFontInfo(BoardView::BoardFont()).family()),
                 qPrintable(QFontInfo(BoardView::TargetFont()).family()));
     Rig rig;
+    if (rig.cursors.has(1))
+        std::printf("hand cursor: hot spot %d, %d\n", rig.cursors.cursor(1).hotSpot().x(),
+                    rig.cursors.cursor(1).hotSpot().y());
+    else
+        std::printf("hand cursor: none, the arrow stands in\n");
     int written = 0;
     for (int cols = 2; cols <= 5; ++cols) {
         for (int rows = 2; rows <= 5; ++rows) {
@@ -153,8 +166,7 @@ int Show(QApplication& app)
     QLabel target(&window);
     target.setGeometry(448 + 56, 8 + 16, BoardView::TargetWidth, BoardView::TargetHeight);
     rig.settings.ShowColors = true;
-    rig.settings.ShowLetters = true;
-    rig.settings.ShowNumbers = true;
+    rig.settings.ShowPictures = true;
     rig.Deal(5, 5);
     for (int i = 0; i <= rig.model.LastCell; ++i)
         rig.model.CellState[i] = static_cast<CellState>(i % 3);
