@@ -1,0 +1,66 @@
+// The board view: sizes the board grid for the board in play and paints its cells and the Find box.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+
+#include <cstdint>
+
+class QPainter;
+class QRect;
+
+namespace tandoro {
+
+class BoardModel;
+class TDrawGrid;
+struct BoardPictures;
+
+// Reads the model, its settings and the pictures, and changes none of them except that
+// LayOutBoard covers the board as it lays the grid out. Hatched fills paint their lines over
+// the covered grey, the look a square had the moment before it was uncovered, so black and
+// white text both read on it and what shows never depends on what was painted before.
+class BoardView {
+public:
+    // The Find box, in pixels.
+    static constexpr int TargetWidth = 57;
+    static constexpr int TargetHeight = 49;
+
+    // The model and the pictures must outlive the view.
+    BoardView(BoardModel& model, const BoardPictures& pictures);
+
+    // The outer size of the board area in pixels, taken from the grid once by SetUpBoard.
+    std::int32_t AvailWidth = 0;
+    std::int32_t AvailHeight = 0;
+
+    // Arial, 27 pixels (20 points): the letters and numbers on the board.
+    static QFont BoardFont();
+    // Arial, 19 pixels (14 points): the letters and numbers in the Find box.
+    static QFont TargetFont();
+
+    // Once, at the game window's first activation: the board area from the grid's size as laid
+    // out, and the board font on the grid.
+    void SetUpBoard(TDrawGrid& grid);
+
+    // For the board size in play (the model's BeginNewGame has brought it into range): the grid
+    // takes the columns and rows, then its cell sizes and its outer size from the board area,
+    // the board is covered, and the grid is repainted before this returns. The grid's own
+    // select events while it shrinks come before the covering, so they change nothing that
+    // lasts. The grid keeps its position and shrinks toward its top-left corner.
+    void LayOutBoard(TDrawGrid& grid);
+
+    // Paints one cell by its state: covered grey with the logo centred, shown with the item's
+    // fill, text and picture, cleared plain silver. Uses the canvas's current font.
+    void GameGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const;
+
+    // Paints the item (0..24) into the Find box's picture.
+    void PaintTarget(std::int32_t item);
+    // TargetWidth × TargetHeight; white until the first PaintTarget, then what it last painted.
+    const QImage& TargetPicture() const { return m_target; }
+
+private:
+    BoardModel& m_model;
+    const BoardPictures& m_pictures;
+    QImage m_target;
+};
+
+}  // namespace tandoro

@@ -1,0 +1,113 @@
+// Message boxes: title by kind, text, buttons and the answer, by hook and by a real modal box.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+#include "toolkit/MessageDlg.h"
+
+namespace tandoro {
+namespace {
+
+// Sets the hook for one test and takes it away again.
+class HookedMessageDlgTest : public ::testing::Test {
+protected:
+    void TearDown() override { SetMessageDlgHook({}); }
+};
+
+TEST_F(HookedMessageDlgTest, TheBoxIsBuiltByKindAndTheHookAnswers)
+{
+    struct Case {
+        MsgDlgType type;
+        MsgDlgButtons buttons;
+        const char* title;
+        std::vector<QMessageBox::StandardButton> shown;
+        QMessageBox::StandardButton defaultButton;
+    };
+    const std::vector<Case> cases = {
+        {mtInformation, mbOK, "Information", {QMessageBox::Ok}, QMessageBox::Ok},
+        {mtError, mbOK, "Error", {QMessageBox::Ok}, QMessageBox::Ok},
+        {mtConfirmation, mbYes | mbNo, "Confirm", {QMessageBox::Yes, QMessageBox::No}, QMessageBox::Yes},
+        {mtWarning, {}, "Warning", {QMessageBox::Ok}, QMessageBox::Ok},
+        {mtConfirmation, mbOK | mbCancel, "Confirm", {QMessageBox::Ok, QMessageBox::Cancel}, QMessageBox::Ok},
+    };
+    for (const Case& c : cases) {
+        int calls = 0;
+        SetMessageDlgHook([&](QMessageBox& box) {
+            ++calls;
+            EXPECT_EQ(box.windowTitle(), QString::fromLatin1(c.title));
+            EXPECT_EQ(box.text(), QStringLiteral("Some text"));
+            std::vector<QMessageBox::StandardButton> shown;
+            for (QAbstractButton* button : box.buttons())
+                shown.push_back(box.standardButton(button));
+            std::sort(shown.begin(), shown.end());
+            std::vector<QMessageBox::StandardButton> expected = c.shown;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(shown, expected) << c.title;
+            EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(c.defaultButton)) << c.title;
+            return mrNo;
+        });
+        EXPECT_EQ(MessageDlg(QStringLiteral("Some text"), c.type, c.buttons), mrNo);
+        EXPECT_EQ(calls, 1);
+    }
+}
+
+TEST_F(HookedMessageDlgTest, TextIsPlainAndKeepsItsLineBreaks)
+{
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    SetMessageDlgHook([&](QMessageBox& box) {
+        text = box.text();
+        format = box.textFormat();
+        return mrOK;
+    });
+    MessageDlg(QStringLiteral("Game stopped! \r\nSorry, but you cannot beat the best score!"), mtError, mbOK);
+    EXPECT_EQ(text, QStringLiteral("Game stopped! \nSorry, but you cannot beat the best score!"));
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
+// How a person answers the next modal box that opens.
+enum class Answer { Press, Escape, CloseBox };
+void AnswerNextBox(Answer how, QMessageBox::StandardButton press, QString* title)
+{
+    QTimer::singleShot(0, [how, press, title] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        *title = box->windowTitle();
+        switch (how) {
+        case Answer::Press: box->button(press)->click(); break;
+        case Answer::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+        case Answer::CloseBox: box->close(); break;
+        }
+    });
+}
+
+TEST(MessageDlgTest, AShownBoxReturnsTheButtonPressed)
+{
+    struct Case { MsgDlgButtons buttons; Answer how; QMessageBox::StandardButton press; ModalResult result; };
+    const std::vector<Case> cases = {
+        {mbYes | mbNo, Answer::Press, QMessageBox::Yes, mrYes},
+        {mbYes | mbNo, Answer::Press, QMessageBox::No, mrNo},
+        {mbOK, Answer::Press, QMessageBox::Ok, mrOK},
+        {mbOK | mbCancel, Answer::Press, QMessageBox::Cancel, mrCancel},
+        {mbYes | mbNo, Answer::Escape, QMessageBox::NoButton, mrNo},
+        {mbYes | mbNo, Answer::CloseBox, QMessageBox::NoButton, mrNo},
+        {mbOK | mbCancel, Answer::CloseBox, QMessageBox::NoButton, mrCancel},
+    };
+    for (const Case& c : cases) {
+        QString title;
+        AnswerNextBox(c.how, c.press, &title);
+        EXPECT_EQ(MessageDlg(QStringLiteral("Exit Tandoro?"), mtConfirmation, c.buttons), c.result);
+        EXPECT_EQ(title, QStringLiteral("Confirm"));
+    }
+}
+
+}  // namespace
+}  // namespace tandoro

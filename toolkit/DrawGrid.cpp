@@ -1,0 +1,374 @@
+// The owner-drawn grid: geometry, painting, and the mouse and keyboard rules for the current cell.
+#include "toolkit/DrawGrid.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <numeric>
+
+namespace tandoro {
+
+namespace {
+const QColor LineColor(0xC0, 0xC0, 0xC0);
+const QColor BorderColor(0x00, 0x00, 0x00);
+}  // namespace
+
+TDrawGrid::TDrawGrid(QWidget* parent)
+    : QWidget(parent), m_colWidths(5, m_defaultColWidth), m_rowHeights(5, m_defaultRowHeight)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TDrawGrid::setColCount(int count)
+{
+    count = std::max(count, 1);
+    if (count == colCount())
+        return;
+    m_colWidths.resize(static_cast<std::size_t>(count), m_defaultColWidth);
+    update();
+    shrinkCurrentInside();
+}
+
+void TDrawGrid::setRowCount(int count)
+{
+    count = std::max(count, 1);
+    if (count == rowCount())
+        return;
+    m_rowHeights.resize(static_cast<std::size_t>(count), m_defaultRowHeight);
+    update();
+    shrinkCurrentInside();
+}
+
+void TDrawGrid::shrinkCurrentInside()
+{
+    m_anchorCol = std::min(m_anchorCol, colCount() - 1);
+    m_anchorRow = std::min(m_anchorRow, rowCount() - 1);
+    if (m_col < colCount() && m_row < rowCount())
+        return;
+    const int col = std::min(m_col, colCount() - 1);
+    const int row = std::min(m_row, rowCount() - 1);
+    // The current cell must lie inside the grid, so a refusal cannot keep it outside.
+    if (!selectCell(col, row))
+        moveCurrent(col, row);
+}
+
+void TDrawGrid::setColWidth(int col, int width)
+{
+    m_colWidths.at(col) = std::max(width, 0);
+    update();
+}
+
+void TDrawGrid::setRowHeight(int row, int height)
+{
+    m_rowHeights.at(row) = std::max(height, 0);
+    update();
+}
+
+void TDrawGrid::setDefaultColWidth(int width)
+{
+    m_defaultColWidth = std::max(width, 0);
+    std::fill(m_colWidths.begin(), m_colWidths.end(), m_defaultColWidth);
+    update();
+}
+
+void TDrawGrid::setDefaultRowHeight(int height)
+{
+    m_defaultRowHeight = std::max(height, 0);
+    std::fill(m_rowHeights.begin(), m_rowHeights.end(), m_defaultRowHeight);
+    update();
+}
+
+void TDrawGrid::setDefaultDrawing(bool on)
+{
+    m_defaultDrawing = on;
+    update();
+}
+
+void TDrawGrid::setRangeSelect(bool on)
+{
+    m_rangeSelect = on;
+    moveAnchor(m_col, m_row);
+}
+
+void TDrawGrid::setColor(const QColor& color)
+{
+    m_color = color;
+    update();
+}
+
+int TDrawGrid::colLeft(int col) const
+{
+    return std::accumulate(m_colWidths.begin(), m_colWidths.begin() + col, 0) + col * gridLineWidth();
+}
+
+int TDrawGrid::rowTop(int row) const
+{
+    return std::accumulate(m_rowHeights.begin(), m_rowHeights.begin() + row, 0) + row * gridLineWidth();
+}
+
+QRect TDrawGrid::cellRect(int col, int row) const
+{
+    return QRect(colLeft(col), rowTop(row), colWidth(col), rowHeight(row));
+}
+
+bool TDrawGrid::mouseToCell(const QPoint& clientPoint, int& col, int& row) const
+{
+    if (clientPoint.x() < 0 || clientPoint.y() < 0)
+        return false;
+    int c = 0;
+    for (int x = clientPoint.x(); c < colCount() && x >= colWidth(c) + gridLineWidth(); ++c)
+        x -= colWidth(c) + gridLineWidth();
+    int r = 0;
+    for (int y = clientPoint.y(); r < rowCount() && y >= rowHeight(r) + gridLineWidth(); ++r)
+        y -= rowHeight(r) + gridLineWidth();
+    const QSize client = size() - QSize(2 * BorderWidth, 2 * BorderWidth);
+    if (c == colCount() || r == rowCount() || clientPoint.x() >= client.width() ||
+        clientPoint.y() >= client.height())
+        return false;
+    col = c;
+    row = r;
+    return true;
+}
+
+QPoint TDrawGrid::clientToGlobal(const QPoint& clientPoint) const
+{
+    return mapToGlobal(clientPoint + QPoint(BorderWidth, BorderWidth));
+}
+
+QPoint TDrawGrid::toClient(const QPointF& widgetPoint) const
+{
+    return widgetPoint.toPoint() - QPoint(BorderWidth, BorderWidth);
+}
+
+void TDrawGrid::invalidateCell(int col, int row)
+{
+    if (col < colCount() && row < rowCount())
+        update(cellRect(col, row).translated(BorderWidth, BorderWidth));
+}
+
+void TDrawGrid::refresh()
+{
+    repaint();
+}
+
+QSize TDrawGrid::sizeHint() const
+{
+    return size();
+}
+
+bool TDrawGrid::isSelected(int col, int row) const
+{
+    return col >= std::min(m_col, m_anchorCol) && col <= std::max(m_col, m_anchorCol) &&
+           row >= std::min(m_row, m_anchorRow) && row <= std::max(m_row, m_anchorRow);
+}
+
+void TDrawGrid::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setPen(BorderColor);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    const QRect client = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
+    painter.setClipRect(client);
+    painter.translate(client.topLeft());
+    painter.fillRect(QRect(QPoint(0, 0), client.size()), m_color);
+    const QRegion dirty = event->region().translated(-client.topLeft());
+    for (int c = 0; c < colCount(); ++c) {
+        for (int r = 0; r < rowCount(); ++r) {
+            const QRect cell = cellRect(c, r);
+            if (!cell.isEmpty() && dirty.intersects(cell))
+                drawCell(painter, c, r, cell);
+        }
+    }
+    drawLines(painter);
+}
+
+void TDrawGrid::drawCell(QPainter& painter, int col, int row, const QRect& rect)
+{
+    DrawState state;
+    state.Selected = isSelected(col, row);
+    state.Focused = col == m_col && row == m_row && hasFocus();
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    if (m_defaultDrawing) {
+        const bool highlight = state.Selected && !state.Focused;
+        painter.fillRect(rect, highlight ? palette().color(QPalette::Highlight) : m_color);
+        painter.setPen(highlight ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
+    }
+    if (m_onDrawCell) {
+        painter.save();
+        m_onDrawCell(painter, col, row, rect, state);
+        painter.restore();
+    }
+    if (m_defaultDrawing && state.Focused)
+        drawFocusRect(painter, rect);
+    painter.restore();
+}
+
+void TDrawGrid::drawFocusRect(QPainter& painter, const QRect& rect)
+{
+    // Every other pixel of the rectangle's edge, from its top-left corner.
+    const QColor ink = palette().color(QPalette::Text);
+    for (int x = rect.left(); x <= rect.right(); x += 2) {
+        painter.fillRect(x, rect.top(), 1, 1, ink);
+        painter.fillRect(x, rect.bottom(), 1, 1, ink);
+    }
+    for (int y = rect.top(); y <= rect.bottom(); y += 2) {
+        painter.fillRect(rect.left(), y, 1, 1, ink);
+        painter.fillRect(rect.right(), y, 1, 1, ink);
+    }
+}
+
+void TDrawGrid::drawLines(QPainter& painter)
+{
+    const int width = colLeft(colCount());
+    const int height = rowTop(rowCount());
+    for (int c = 0; c < colCount(); ++c)
+        painter.fillRect(colLeft(c) + colWidth(c), 0, gridLineWidth(), height, LineColor);
+    for (int r = 0; r < rowCount(); ++r)
+        painter.fillRect(0, rowTop(r) + rowHeight(r), width, gridLineWidth(), LineColor);
+}
+
+bool TDrawGrid::selectCell(int col, int row)
+{
+    if (m_onSelectCell && !m_onSelectCell(col, row))
+        return false;
+    moveCurrent(col, row);
+    return true;
+}
+
+void TDrawGrid::moveCurrent(int col, int row)
+{
+    invalidateRange();
+    invalidateCell(m_col, m_row);
+    m_col = m_anchorCol = col;
+    m_row = m_anchorRow = row;
+    invalidateCell(m_col, m_row);
+}
+
+void TDrawGrid::moveAnchor(int col, int row)
+{
+    invalidateRange();
+    m_anchorCol = col;
+    m_anchorRow = row;
+    invalidateRange();
+}
+
+void TDrawGrid::invalidateRange()
+{
+    // While the grid shrinks, the current cell may lie outside for a moment.
+    const int lastCol = std::min(std::max(m_col, m_anchorCol), colCount() - 1);
+    const int lastRow = std::min(std::max(m_row, m_anchorRow), rowCount() - 1);
+    const QRect first = cellRect(std::min({m_col, m_anchorCol, lastCol}), std::min({m_row, m_anchorRow, lastRow}));
+    const QRect last = cellRect(lastCol, lastRow);
+    update(first.united(last).translated(BorderWidth, BorderWidth));
+}
+
+void TDrawGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint point = toClient(event->position());
+    if (event->button() == Qt::LeftButton) {
+        setFocus(Qt::MouseFocusReason);
+        int col = 0;
+        int row = 0;
+        if (mouseToCell(point, col, row)) {
+            m_pressed = true;
+            if (m_rangeSelect && event->modifiers().testFlag(Qt::ShiftModifier))
+                moveAnchor(col, row);
+            else
+                selectCell(col, row);
+        }
+    }
+    emit mouseDown(event->button(), event->modifiers(), point);
+}
+
+void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double-click: reported, but it selects nothing and makes no click.
+    m_pressed = false;
+    emit mouseDown(event->button(), event->modifiers(), toClient(event->position()));
+}
+
+void TDrawGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    int col = 0;
+    int row = 0;
+    if (!m_pressed || !event->buttons().testFlag(Qt::LeftButton) ||
+        !mouseToCell(toClient(event->position()), col, row))
+        return;
+    if (m_rangeSelect)
+        moveAnchor(col, row);
+    else if (col != m_col || row != m_row)
+        moveCurrent(col, row);
+}
+
+void TDrawGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed)
+        return;
+    m_pressed = false;
+    emit clicked();
+}
+
+bool TDrawGrid::keyTarget(int key, Qt::KeyboardModifiers modifiers, int& col, int& row) const
+{
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    col = m_rangeSelect && modifiers.testFlag(Qt::ShiftModifier) ? m_anchorCol : m_col;
+    row = m_rangeSelect && modifiers.testFlag(Qt::ShiftModifier) ? m_anchorRow : m_row;
+    switch (key) {
+    case Qt::Key_Left: col = std::max(col - 1, 0); break;
+    case Qt::Key_Right: col = std::min(col + 1, colCount() - 1); break;
+    case Qt::Key_Up: row = std::max(row - 1, 0); break;
+    case Qt::Key_Down: row = std::min(row + 1, rowCount() - 1); break;
+    // Every row is in view, so a page is the whole grid.
+    case Qt::Key_PageUp: row = 0; break;
+    case Qt::Key_PageDown: row = rowCount() - 1; break;
+    case Qt::Key_Home:
+        col = 0;
+        if (ctrl)
+            row = 0;
+        break;
+    case Qt::Key_End:
+        col = colCount() - 1;
+        if (ctrl)
+            row = rowCount() - 1;
+        break;
+    default: return false;
+    }
+    return true;
+}
+
+void TDrawGrid::keyPressEvent(QKeyEvent* event)
+{
+    int col = 0;
+    int row = 0;
+    if (!keyTarget(event->key(), event->modifiers(), col, row)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (m_rangeSelect && event->modifiers().testFlag(Qt::ShiftModifier)) {
+        moveAnchor(col, row);
+        return;
+    }
+    if ((col != m_col || row != m_row) && selectCell(col, row))
+        emit clicked();
+}
+
+void TDrawGrid::focusInEvent(QFocusEvent* event)
+{
+    invalidateRange();
+    QWidget::focusInEvent(event);
+}
+
+void TDrawGrid::focusOutEvent(QFocusEvent* event)
+{
+    invalidateRange();
+    QWidget::focusOutEvent(event);
+}
+
+}  // namespace tandoro

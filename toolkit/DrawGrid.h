@@ -1,0 +1,150 @@
+// A grid of owner-drawn cells with the select, click and mouse-press events the windows rely on.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QPainter;
+
+namespace tandoro {
+
+// Cells are addressed by column and row from the top-left, 0 <= col < colCount(),
+// 0 <= row < rowCount(). Positions are in the grid's client area, inside its one-pixel border:
+// cell c spans x from the sum of the widths of the columns before it, each plus one line, to
+// that plus its own width (right edge exclusive); rows likewise. A one-pixel silver line follows
+// every column and every row; whatever lies past the last line is the background colour.
+//
+// A select event asks whether a cell may become current; it is raised for
+//  - a left press without Shift on a cell, also when it is the current cell;
+//  - the cell that an arrow key, Home, End, Page Up or Page Down moves the current cell to
+//    (Ctrl with Home or End goes to the first or last cell of the grid);
+//  - the cell that the current cell is moved to when fewer columns or rows leave it outside.
+// None is raised for the second press of a double-click, for a drag, or, with range selection
+// on, for a Shift-click or a Shift-key move, which only mark a range. After an accepted select
+// event the cell becomes current and the old and new current cells are repainted. The grid
+// has no scroll bars and no fixed cells; every cell is always in view.
+class TDrawGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    // The drawing state of a cell: in the marked range (the current cell always is), and the
+    // current cell while the grid has the keyboard focus.
+    struct DrawState {
+        bool Selected = false;
+        bool Focused = false;
+    };
+    // Paints one cell. The painter is clipped to the cell and its coordinates are the client
+    // area's; its font is the grid's, and state set on it does not carry to the next cell.
+    using DrawCellEvent =
+        std::function<void(QPainter& canvas, int col, int row, const QRect& rect, DrawState state)>;
+    // Returns false to refuse the move; the current cell then stays where it was.
+    using SelectCellEvent = std::function<bool(int col, int row)>;
+
+    static constexpr int BorderWidth = 1;
+
+    explicit TDrawGrid(QWidget* parent = nullptr);
+
+    int colCount() const { return static_cast<int>(m_colWidths.size()); }
+    int rowCount() const { return static_cast<int>(m_rowHeights.size()); }
+    // At least one column and one row; new ones take the default width or height.
+    void setColCount(int count);
+    void setRowCount(int count);
+
+    int colWidth(int col) const { return m_colWidths.at(col); }
+    int rowHeight(int row) const { return m_rowHeights.at(row); }
+    void setColWidth(int col, int width);
+    void setRowHeight(int row, int height);
+    // Also resets every column's width or every row's height.
+    void setDefaultColWidth(int width);
+    void setDefaultRowHeight(int height);
+    int gridLineWidth() const { return 1; }
+
+    // Off: the grid paints nothing of its own over the cells, and the handler paints all of
+    // each. On (the default): before the handler each cell is filled with the background, or
+    // with the highlight colour while it is selected and not the focused current cell; after
+    // it, the focused current cell gets a dotted focus rectangle.
+    bool defaultDrawing() const { return m_defaultDrawing; }
+    void setDefaultDrawing(bool on);
+    // On (the default): a Shift-click or Shift-key move marks a range from the current cell
+    // and a drag marks one from the pressed cell. Off: a Shift-click is a plain press, and a
+    // drag carries the current cell along with the pointer. Neither raises select events.
+    bool rangeSelect() const { return m_rangeSelect; }
+    void setRangeSelect(bool on);
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+
+    int col() const { return m_col; }
+    int row() const { return m_row; }
+
+    QRect cellRect(int col, int row) const;
+    // The cell under a client point; a line belongs to the cell before it. False outside the
+    // cells (the border, the background past the last line).
+    bool mouseToCell(const QPoint& clientPoint, int& col, int& row) const;
+    QPoint clientToGlobal(const QPoint& clientPoint) const;
+
+    void setOnDrawCell(DrawCellEvent handler) { m_onDrawCell = std::move(handler); }
+    void setOnSelectCell(SelectCellEvent handler) { m_onSelectCell = std::move(handler); }
+
+    void invalidateCell(int col, int row);
+    // Repaints the whole grid before returning.
+    void refresh();
+
+    QSize sizeHint() const override;
+
+signals:
+    // After the left button is released from a press on a cell, and after a keyboard move
+    // of the current cell. Not after the second press of a double-click.
+    void clicked();
+    // Every press of a mouse button, the second of a double-click too, at a client point.
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& clientPoint);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int colLeft(int col) const;
+    int rowTop(int row) const;
+    QPoint toClient(const QPointF& widgetPoint) const;
+    bool isSelected(int col, int row) const;
+    void drawCell(QPainter& painter, int col, int row, const QRect& rect);
+    void drawFocusRect(QPainter& painter, const QRect& rect);
+    void drawLines(QPainter& painter);
+    // Raises the select event; when accepted, makes the cell current.
+    bool selectCell(int col, int row);
+    void moveCurrent(int col, int row);
+    void moveAnchor(int col, int row);
+    void invalidateRange();
+    void shrinkCurrentInside();
+    bool keyTarget(int key, Qt::KeyboardModifiers modifiers, int& col, int& row) const;
+
+    std::vector<int> m_colWidths;
+    std::vector<int> m_rowHeights;
+    int m_defaultColWidth = 64;
+    int m_defaultRowHeight = 24;
+    bool m_defaultDrawing = true;
+    bool m_rangeSelect = true;
+    QColor m_color = Qt::white;
+    // The current cell, and the other corner of the marked range (the current cell itself
+    // when no range is marked). Both always lie inside the grid.
+    int m_col = 0;
+    int m_row = 0;
+    int m_anchorCol = 0;
+    int m_anchorRow = 0;
+    // A left press on a cell whose release is still to come: moves drag from it, and its
+    // release makes a click.
+    bool m_pressed = false;
+    DrawCellEvent m_onDrawCell;
+    SelectCellEvent m_onSelectCell;
+};
+
+}  // namespace tandoro

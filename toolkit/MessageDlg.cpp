@@ -1,0 +1,93 @@
+// Message boxes over QMessageBox.
+#include "toolkit/MessageDlg.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+
+namespace tandoro {
+
+namespace {
+
+MessageDlgHook& Hook()
+{
+    static MessageDlgHook hook;
+    return hook;
+}
+
+struct ButtonKind {
+    MsgDlgBtn button;
+    QMessageBox::StandardButton standard;
+    ModalResult result;
+};
+constexpr ButtonKind Buttons[] = {
+    {mbYes, QMessageBox::Yes, mrYes},
+    {mbNo, QMessageBox::No, mrNo},
+    {mbOK, QMessageBox::Ok, mrOK},
+    {mbCancel, QMessageBox::Cancel, mrCancel},
+};
+
+void SetKind(QMessageBox& box, MsgDlgType type)
+{
+    switch (type) {
+    case mtWarning:
+        box.setWindowTitle(QStringLiteral("Warning"));
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case mtError:
+        box.setWindowTitle(QStringLiteral("Error"));
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case mtInformation:
+        box.setWindowTitle(QStringLiteral("Information"));
+        box.setIcon(QMessageBox::Information);
+        break;
+    case mtConfirmation:
+        box.setWindowTitle(QStringLiteral("Confirm"));
+        box.setIcon(QMessageBox::Question);
+        break;
+    }
+}
+
+ModalResult ResultOf(QMessageBox& box)
+{
+    for (const ButtonKind& kind : Buttons) {
+        QAbstractButton* button = box.button(kind.standard);
+        if (button != nullptr && box.clickedButton() == button)
+            return kind.result;
+    }
+    return mrCancel;
+}
+
+}  // namespace
+
+ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons)
+{
+    QMessageBox box(QApplication::activeWindow());
+    SetKind(box, type);
+    box.setTextFormat(Qt::PlainText);
+    QString shown = text;
+    box.setText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (!buttons)
+        buttons = mbOK;
+    for (const ButtonKind& kind : Buttons) {
+        if (buttons.testFlag(kind.button))
+            box.addButton(kind.standard);
+    }
+    box.setDefaultButton(buttons.testFlag(mbYes) ? QMessageBox::Yes
+                         : buttons.testFlag(mbOK) ? QMessageBox::Ok
+                                                  : QMessageBox::NoButton);
+    if (Hook())
+        return Hook()(box);
+    box.exec();
+    return ResultOf(box);
+}
+
+MessageDlgHook SetMessageDlgHook(MessageDlgHook hook)
+{
+    return std::exchange(Hook(), std::move(hook));
+}
+
+}  // namespace tandoro

@@ -1,0 +1,43 @@
+// Pictures, icons, cursors and button glyphs looked up by resource name in the program's data.
+#pragma once
+
+#include <QByteArray>
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+#include "toolkit/Icon.h"
+
+namespace tandoro {
+
+// Every named resource is built into the program at ":/tandoro/<name>", with no extension; the
+// picture's format is told by its content. A name that is missing or does not decode is not an
+// error: each loader gives its empty result and nothing else happens.
+
+QString ResourcePath(const QString& name);
+
+// Null when missing.
+QImage LoadPicture(const QString& name);
+
+// Empty when missing.
+TIcon LoadIcon(const QString& name);
+
+// The cursor with the hot spot written in its text; none when missing.
+std::optional<QCursor> LoadCursor(const QString& name);
+
+// The hot spot of an XPM picture: the fifth and sixth numbers of its values line
+// ("32 32 3 1 11 0": width, height, colours, characters per pixel, hot spot x, y), which image
+// readers ignore. None when the text is no XPM or its values line carries no hot spot.
+std::optional<QPoint> XpmHotSpot(const QByteArray& text);
+
+// A button glyph: one image, or two side by side, the normal one on the left and the disabled
+// one on the right. Every pixel of the colour of the bottom-left pixel is transparent.
+// numGlyphs 0 takes two images when the picture is twice as wide as high, else one. Null when
+// missing.
+QIcon LoadGlyph(const QString& name, int numGlyphs = 0);
+
+}  // namespace tandoro
