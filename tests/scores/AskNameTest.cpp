@@ -1,0 +1,108 @@
+// The name prompt: empty and focused at each showing, at most 30 characters, the name returned
+// however it closes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ModalDriver.h"
+#include "scores/AskName.h"
+
+namespace tandoro {
+namespace {
+
+using test::TypeText;
+
+// Asks for the name while acting on the prompt as a person would.
+std::string AskWhile(TdlgAskName& prompt, const std::function<void()>& act)
+{
+    test::WhenShown(prompt, [&](QDialog&) { act(); });
+    return prompt.AskPlayerName();
+}
+
+TEST(AskNameTest, ReturnsWhatWasTypedHoweverItCloses)
+{
+    struct Case {
+        const char* how;
+        std::function<void(TdlgAskName&)> close;
+    };
+    const std::vector<Case> closings = {
+        {"OK", [](TdlgAskName& p) { p.BitBtn1->click(); }},
+        {"Enter", [](TdlgAskName&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+        {"close box", [](TdlgAskName& p) { p.close(); }},
+    };
+    const std::vector<std::pair<QString, std::string>> names = {
+        {"Anna", "Anna"},
+        {"", ""},
+        {QString::fromUtf8("Zo\xc3\xab O'Neil"), "Zo\xc3\xab O'Neil"},
+    };
+    TdlgAskName prompt;
+    for (const Case& c : closings) {
+        for (const auto& [typed, returned] : names) {
+            const std::string name = AskWhile(prompt, [&] {
+                TypeText(QApplication::focusWidget(), typed);
+                c.close(prompt);
+            });
+            EXPECT_EQ(name, returned) << c.how;
+        }
+    }
+}
+
+TEST(AskNameTest, OpensEmptyAndFocusedEvenAfterANameWasTyped)
+{
+    TdlgAskName prompt;
+    EXPECT_EQ(AskWhile(prompt, [&] {
+                  TypeText(prompt.edName, QStringLiteral("Anna"));
+                  prompt.BitBtn1->setFocus();
+                  prompt.BitBtn1->click();
+              }),
+              "Anna");
+    AskWhile(prompt, [&] {
+        EXPECT_EQ(prompt.edName->text(), "");
+        EXPECT_EQ(QApplication::focusWidget(), prompt.edName);
+        prompt.BitBtn1->click();
+    });
+}
+
+TEST(AskNameTest, NoMoreThanThirtyCharactersCanBeTyped)
+{
+    TdlgAskName prompt;
+    const QString typed = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+    const std::string name = AskWhile(prompt, [&] {
+        TypeText(prompt.edName, typed.left(30));
+        TypeText(prompt.edName, QStringLiteral("X"));
+        EXPECT_EQ(prompt.edName->text(), typed.left(30));
+        prompt.BitBtn1->click();
+    });
+    EXPECT_EQ(name, typed.left(30).toStdString());
+}
+
+TEST(AskNameTest, LayoutIsAsDesigned)
+{
+    TdlgAskName prompt;
+    EXPECT_EQ(prompt.windowTitle(), "New best score!");
+    EXPECT_EQ(prompt.size(), QSize(313, 139));
+    EXPECT_EQ(prompt.Bevel1->geometry(), QRect(8, 8, 297, 81));
+    EXPECT_EQ(prompt.Bevel1->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(prompt.Label1->geometry(), QRect(22, 24, 270, 16));
+    EXPECT_EQ(prompt.Label1->text(), "You've made the best score for this size board!");
+    EXPECT_EQ(prompt.Label2->geometry(), QRect(39, 52, 100, 16));
+    EXPECT_EQ(prompt.Label2->text(), "Enter your name:");
+    EXPECT_EQ(prompt.edName->geometry(), QRect(153, 48, 121, 24));
+    EXPECT_EQ(prompt.BitBtn1->geometry(), QRect(116, 96, 81, 33));
+    EXPECT_EQ(prompt.BitBtn1->text(), "OK");
+    EXPECT_TRUE(prompt.BitBtn1->isDefault());
+    // The whole caption shows inside its label.
+    EXPECT_LE(prompt.Label1->fontMetrics().horizontalAdvance(prompt.Label1->text()), prompt.Label1->width());
+}
+
+}  // namespace
+}  // namespace tandoro
