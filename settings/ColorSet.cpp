@@ -359,18 +359,20 @@ void TdlgColors::cbPicturesClick(bool on)
 
 void TdlgColors::cbLettersClick(bool on)
 {
-    if (on)
-        cbPictures->setChecked(false);
-    else if (!cbColors->isChecked() && !cbNumbers->isChecked())
-        cbPictures->setChecked(true);
-    RefreshOnSearchChange();
+    textChoiceRule(on, *cbNumbers);
 }
 
 void TdlgColors::cbNumbersClick(bool on)
 {
+    textChoiceRule(on, *cbLetters);
+}
+
+// Letters and numbers share one rule, each with the other as its partner.
+void TdlgColors::textChoiceRule(bool on, const QCheckBox& otherText)
+{
     if (on)
         cbPictures->setChecked(false);
-    else if (!cbColors->isChecked() && !cbLetters->isChecked())
+    else if (!cbColors->isChecked() && !otherText.isChecked())
         cbPictures->setChecked(true);
     RefreshOnSearchChange();
 }

@@ -105,6 +105,7 @@ private:
     void cbPicturesClick(bool on);
     void cbLettersClick(bool on);
     void cbNumbersClick(bool on);
+    void textChoiceRule(bool on, const QCheckBox& otherText);
     void Image3Click();
     void SelPict1Click();
     void ColorsGridMouseDown(const QPoint& clientPoint);

@@ -96,15 +96,9 @@ TEST_F(SetupTest, HatchOnACellSetsItsItemsStyleAndIsTickedWhenTheMenuOpensThereA
     }
     // Repainted at once: lime lines with the grid's white between them.
     const QImage cell = CellImage(1, 2);
-    int lime = 0;
-    int white = 0;
     const QRect inside(2, 2, 28, 28);
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            lime += cell.pixel(x, y) == Lime;
-            white += cell.pixel(x, y) == White;
-        }
-    }
+    const int lime = Count(cell, inside, Lime);
+    const int white = Count(cell, inside, White);
     EXPECT_GT(lime, 0);
     EXPECT_GT(white, lime);
     EXPECT_EQ(lime + white, inside.width() * inside.height());

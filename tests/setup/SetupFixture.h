@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ImageCompare.h"
 #include "game/BoardPictures.h"
 #include "settings/ColorSet.h"
 #include "settings/Settings.h"
@@ -66,22 +67,6 @@ inline const std::vector<std::string>& AllowedStates()
 {
     static const std::vector<std::string> states = {"C", "P", "L", "N", "CP", "CL", "CN", "LN", "CLN"};
     return states;
-}
-
-// Empty when the images are alike; else their sizes or the first pixel that differs.
-inline std::string Diff(const QImage& a, const QImage& b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    if (x.size() != y.size())
-        return "sizes differ";
-    for (int j = 0; j < x.height(); ++j)
-        for (int i = 0; i < x.width(); ++i)
-            if (x.pixel(i, j) != y.pixel(i, j))
-                return "at " + std::to_string(i) + ", " + std::to_string(j) + ": " +
-                       QColor(x.pixel(i, j)).name().toStdString() + " against " +
-                       QColor(y.pixel(i, j)).name().toStdString();
-    return {};
 }
 
 inline bool SameSettings(const Settings& a, const Settings& b)
