@@ -1,0 +1,509 @@
+// The setup dialog: its layout, the loading at each showing, the search rules and the colour menu.
+#include "settings/ColorSet.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <utility>
+
+#include "game/BoardLayout.h"
+#include "game/BoardPictures.h"
+#include "game/ItemLook.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/DrawGrid.h"
+#include "toolkit/Resources.h"
+
+namespace tandoro {
+
+namespace {
+
+// The colour grid shows every item, five columns of five, column by column.
+constexpr int GridSide = 5;
+// The board sizes the spin edits offer, in columns or rows.
+constexpr int MinSide = 2;
+constexpr int MaxSide = 5;
+constexpr int SamplePictureCount = 3;
+
+const char* const GridHint = "Click a color to change it";
+const char* const ColorsHint = "Click here to turn colors on or off";
+const char* const PicturesHint = "Click here to turn pictures on or off";
+
+QFont ArialFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// A stored count minus one as the spin edits show it. Widened first: a hand-edited store may
+// hold any 32-bit value, and the largest would overflow.
+int SpinValue(std::int32_t countMinusOne)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{countMinusOne} + 1, MinSide, MaxSide));
+}
+
+QSpinBox* MakeSpinEdit(QWidget* parent, const QRect& geometry, const char* hint)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setGeometry(geometry);
+    spin->setFont(ArialFont(16, true));
+    spin->setToolTip(QString::fromLatin1(hint));
+    spin->setRange(MinSide, MaxSide);
+    // The number is only stepped, never typed.
+    if (auto* edit = spin->findChild<QLineEdit*>())
+        edit->setReadOnly(true);
+    return spin;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QRect& geometry, const char* caption, const char* hint)
+{
+    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+    box->setGeometry(geometry);
+    box->setToolTip(QString::fromLatin1(hint));
+    return box;
+}
+
+QLabel* MakeImage(QWidget* parent, const QRect& geometry, const char* hint)
+{
+    auto* image = new QLabel(parent);
+    image->setGeometry(geometry);
+    image->setToolTip(QString::fromLatin1(hint));
+    return image;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const char* caption, const char* glyph)
+{
+    auto* button = new QPushButton(LoadGlyph(QString::fromLatin1(glyph)), QString::fromLatin1(caption), parent);
+    button->setGeometry(geometry);
+    button->setIconSize(QSize(18, 18));
+    return button;
+}
+
+QMargins FrameMargins(const QWidget& window)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+QAction* MakeRadioItem(QMenu* menu, QActionGroup* group, const char* caption)
+{
+    QAction* item = menu->addAction(QString::fromLatin1(caption));
+    item->setCheckable(true);
+    group->addAction(item);
+    return item;
+}
+
+}  // namespace
+
+TdlgColors::TdlgColors(Settings& settings, const BoardPictures& pictures, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_settings(settings),
+      m_pictures(pictures)
+{
+    createComponents();
+    nameComponents();
+    FormCreate();
+}
+
+void TdlgColors::createComponents()
+{
+    setWindowTitle(QStringLiteral("Tandoro Setup"));
+    setFixedSize(442, 292);
+    setFont(ArialFont(13, false));
+
+    GroupBox = new QGroupBox(QStringLiteral("Grid size"), this);
+    GroupBox->setGeometry(8, 8, 281, 241);
+    // The arrows first, so that the spin edits lie on top of them.
+    Image1 = new QLabel(GroupBox);
+    Image1->setGeometry(32, 208, 161, 11);
+    Image1->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("IMAGE_WIDTH"))));
+    Image2 = new QLabel(GroupBox);
+    Image2->setGeometry(232, 24, 11, 161);
+    Image2->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("IMAGE_HEIGHT"))));
+
+    ColorsGrid = new TDrawGrid(GroupBox);
+    ColorsGrid->setGeometry(28, 20, 169, 169);
+    ColorsGrid->setColCount(4);
+    ColorsGrid->setRowCount(4);
+    ColorsGrid->setDefaultColWidth(40);
+    ColorsGrid->setDefaultRowHeight(40);
+    ColorsGrid->setRangeSelect(false);
+    ColorsGrid->setToolTip(QString::fromLatin1(GridHint));
+    ColorsGrid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
+        ColorsGridDrawCell(canvas, col, row, rect);
+    });
+    connect(ColorsGrid, &TDrawGrid::clicked, this, &TdlgColors::ColorsGridClick);
+    connect(ColorsGrid, &TDrawGrid::mouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint& point) { ColorsGridMouseDown(point); });
+
+    seColumns = MakeSpinEdit(GroupBox, QRect(84, 199, 57, 29), "Selects how many squares wide the board will be");
+    seRows = MakeSpinEdit(GroupBox, QRect(209, 90, 57, 29), "Selects how many squares high the board will be");
+
+    btnOK = MakeButton(this, QRect(310, 184, 115, 41), "OK", "GLYPH_OK");
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        OKBtnClick();
+        accept();
+    });
+    btnCancel = MakeButton(this, QRect(310, 240, 115, 41), "Cancel", "GLYPH_CANCEL");
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Search for"), this);
+    GroupBox2->setGeometry(296, 8, 137, 161);
+    GroupBox2->setToolTip(QStringLiteral("Check the things you want to match"));
+    Image3 = MakeImage(GroupBox2, QRect(32, 24, 89, 17), ColorsHint);
+    // Stretched pixel for pixel, as a bitmap is stretched: no smoothing between the swatches.
+    Image3->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("IMAGE_COLORS"))
+                                             .scaled(Image3->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    SelPict1 = MakeImage(GroupBox2, QRect(32, 51, 32, 32), PicturesHint);
+    SelPict2 = MakeImage(GroupBox2, QRect(63, 51, 32, 32), PicturesHint);
+    SelPict3 = MakeImage(GroupBox2, QRect(94, 51, 32, 32), PicturesHint);
+    for (QLabel* image : {Image3, SelPict1, SelPict2, SelPict3})
+        image->installEventFilter(this);
+
+    cbColors = MakeCheckBox(GroupBox2, QRect(10, 24, 15, 17), "", ColorsHint);
+    cbColors->setChecked(true);
+    cbPictures = MakeCheckBox(GroupBox2, QRect(10, 59, 15, 17), "", PicturesHint);
+    cbLetters = MakeCheckBox(GroupBox2, QRect(10, 93, 97, 17), " A,B,C,D...", "Click here to turn letters on or off");
+    cbNumbers = MakeCheckBox(GroupBox2, QRect(10, 128, 97, 17), " 1,2,3,4...", "Click here to turn numbers on or off");
+    cbLetters->setFont(ArialFont(16, true));
+    cbNumbers->setFont(ArialFont(16, true));
+    // Connected after the boxes take their laid-out states, so that building them runs no rule.
+    connect(cbColors, &QCheckBox::toggled, this, &TdlgColors::cbColorsClick);
+    connect(cbPictures, &QCheckBox::toggled, this, &TdlgColors::cbPicturesClick);
+    connect(cbLetters, &QCheckBox::toggled, this, &TdlgColors::cbLettersClick);
+    connect(cbNumbers, &QCheckBox::toggled, this, &TdlgColors::cbNumbersClick);
+
+    cbMustWin = MakeCheckBox(this, QRect(16, 264, 249, 17), "Stop game if best score can't be beat",
+                             "If you check this, you have to beat the best score or else you'll get shut down!");
+
+    setTabOrder(ColorsGrid, seColumns);
+    setTabOrder(seColumns, seRows);
+    setTabOrder(seRows, btnOK);
+    setTabOrder(btnOK, btnCancel);
+    setTabOrder(btnCancel, cbColors);
+    setTabOrder(cbColors, cbPictures);
+    setTabOrder(cbPictures, cbLetters);
+    setTabOrder(cbLetters, cbNumbers);
+    setTabOrder(cbNumbers, cbMustWin);
+
+    ColorDialog = new QColorDialog(this);
+
+    puColor = new QMenu(this);
+    menuColor = puColor->addAction(QStringLiteral("Color..."));
+    N1 = puColor->addSeparator();
+    auto* fills = new QActionGroup(puColor);
+    fills->setExclusive(true);
+    menuSolid = MakeRadioItem(puColor, fills, "Solid");
+    menuHatch = MakeRadioItem(puColor, fills, "Hatch");
+    connect(menuColor, &QAction::triggered, this, &TdlgColors::menuColorClick);
+    connect(menuSolid, &QAction::triggered, this, &TdlgColors::menuSolidClick);
+    connect(menuHatch, &QAction::triggered, this, &TdlgColors::menuHatchClick);
+}
+
+void TdlgColors::nameComponents()
+{
+    const std::pair<QObject*, const char*> names[] = {
+        {GroupBox, "GroupBox"},     {Image1, "Image1"},         {Image2, "Image2"},
+        {ColorsGrid, "ColorsGrid"}, {seColumns, "seColumns"},   {seRows, "seRows"},
+        {btnOK, "btnOK"},           {btnCancel, "btnCancel"},   {GroupBox2, "GroupBox2"},
+        {Image3, "Image3"},         {SelPict1, "SelPict1"},     {SelPict2, "SelPict2"},
+        {SelPict3, "SelPict3"},     {cbColors, "cbColors"},     {cbPictures, "cbPictures"},
+        {cbLetters, "cbLetters"},   {cbNumbers, "cbNumbers"},   {cbMustWin, "cbMustWin"},
+        {ColorDialog, "ColorDialog"}, {puColor, "puColor"},     {menuColor, "menuColor"},
+        {N1, "N1"},                 {menuSolid, "menuSolid"},   {menuHatch, "menuHatch"},
+    };
+    for (const auto& [component, name] : names)
+        component->setObjectName(QLatin1String(name));
+}
+
+void TdlgColors::FormCreate()
+{
+    InitialGridWidth = ColorsGrid->width();
+    InitialGridHeight = ColorsGrid->height();
+}
+
+void TdlgColors::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        FormActivate();
+        centreOnScreen();
+    }
+    // Moved already, so the dialog's own placement over its parent keeps out of it.
+    QDialog::showEvent(event);
+}
+
+void TdlgColors::centreOnScreen()
+{
+    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
+    if (screen == nullptr)
+        return;
+    // Until the dialog has been shown once its frame is unknown; the owner's is the best guess.
+    const QWidget* framed = frameGeometry() != geometry() ? this : owner;
+    const QMargins frame = framed != nullptr ? FrameMargins(*framed) : QMargins();
+    QRect outer = geometry().marginsAdded(frame);
+    outer.moveCenter(screen->availableGeometry().center());
+    // The client area's place, which means the same whether the frame is known yet or not.
+    setGeometry(outer.marginsRemoved(frame));
+}
+
+void TdlgColors::FormActivate()
+{
+    WorkColors = m_settings.Colors;
+    WorkStyles = m_settings.Styles;
+
+    // Five cells and their lines shared out over the grid as laid out, as the board grid is
+    // over the board area: 32 × 32 cells, the pictures' own size, in a 168 × 168 grid.
+    ColorsGrid->setColCount(GridSide);
+    ColorsGrid->setRowCount(GridSide);
+    const BoardLayout layout = LayOutSizes(GridSide - 1, GridSide - 1, InitialGridWidth, InitialGridHeight,
+                                           ColorsGrid->gridLineWidth());
+    ColorsGrid->resize(layout.GridWidth, layout.GridHeight);
+    for (int r = 0; r < GridSide; ++r)
+        ColorsGrid->setRowHeight(r, layout.RowHeight);
+    for (int c = 0; c < GridSide; ++c)
+        ColorsGrid->setColWidth(c, layout.ColWidth);
+
+    seColumns->setRange(MinSide, MaxSide);
+    seRows->setRange(MinSide, MaxSide);
+    seColumns->setValue(SpinValue(m_settings.Cols));
+    seRows->setValue(SpinValue(m_settings.Rows));
+
+    // In this order, each change running its box's rule, so a record against the rules ends up
+    // repaired the same way whatever the boxes showed before.
+    cbNumbers->setChecked(m_settings.ShowNumbers);
+    cbLetters->setChecked(m_settings.ShowLetters);
+    cbColors->setChecked(m_settings.ShowColors);
+    cbPictures->setChecked(m_settings.ShowPictures);
+    cbMustWin->setChecked(m_settings.MustWin);
+
+    LastSearchFlags = SearchFlags();
+    drawSamplePictures();
+}
+
+void TdlgColors::drawSamplePictures()
+{
+    const std::array<QLabel*, SamplePictureCount> images = {SelPict1, SelPict2, SelPict3};
+    for (int i = 0; i < SamplePictureCount; ++i) {
+        // Each image is a white bitmap of its own size with the picture at its top-left corner.
+        QImage canvas(images[i]->size(), QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        m_pictures.Pictures[i].draw(painter, QPoint(0, 0));
+        painter.end();
+        images[i]->setPixmap(QPixmap::fromImage(canvas));
+    }
+}
+
+std::uint8_t TdlgColors::SearchFlags() const
+{
+    std::uint8_t flags = 0;
+    if (cbColors->isChecked())
+        flags |= sfColors;
+    if (cbNumbers->isChecked())
+        flags |= sfNumbers;
+    if (cbLetters->isChecked())
+        flags |= sfLetters;
+    if (cbPictures->isChecked())
+        flags |= sfPictures;
+    return flags;
+}
+
+void TdlgColors::RefreshOnSearchChange()
+{
+    const std::uint8_t flags = SearchFlags();
+    if (flags == LastSearchFlags)
+        return;
+    ColorsGrid->refresh();
+    LastSearchFlags = flags;
+    ColorsGrid->setToolTip(cbColors->isChecked() ? QString::fromLatin1(GridHint) : QString());
+}
+
+// Each rule sees its box's new state; a box it sets runs its own rule at once, nested.
+void TdlgColors::cbColorsClick(bool on)
+{
+    if (!on && !cbLetters->isChecked() && !cbNumbers->isChecked())
+        cbPictures->setChecked(true);
+    RefreshOnSearchChange();
+}
+
+void TdlgColors::cbPicturesClick(bool on)
+{
+    if (on) {
+        cbNumbers->setChecked(false);
+        cbLetters->setChecked(false);
+    } else if (!cbLetters->isChecked() && !cbNumbers->isChecked()) {
+        cbColors->setChecked(true);
+    }
+    RefreshOnSearchChange();
+}
+
+void TdlgColors::cbLettersClick(bool on)
+{
+    textChoiceRule(on, *cbNumbers);
+}
+
+void TdlgColors::cbNumbersClick(bool on)
+{
+    textChoiceRule(on, *cbLetters);
+}
+
+// Letters and numbers share one rule, each with the other as its partner.
+void TdlgColors::textChoiceRule(bool on, const QCheckBox& otherText)
+{
+    if (on)
+        cbPictures->setChecked(false);
+    else if (!cbColors->isChecked() && !otherText.isChecked())
+        cbPictures->setChecked(true);
+    RefreshOnSearchChange();
+}
+
+void TdlgColors::Image3Click()
+{
+    cbColors->setChecked(!cbColors->isChecked());
+}
+
+void TdlgColors::SelPict1Click()
+{
+    cbPictures->setChecked(!cbPictures->isChecked());
+}
+
+bool TdlgColors::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* image = qobject_cast<QLabel*>(watched);
+    const bool clickable = image == Image3 || image == SelPict1 || image == SelPict2 || image == SelPict3;
+    if (!clickable)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        // Taken, so that the release comes to the image too.
+        m_pressedImage = image;
+        return true;
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double-click makes no click of its own.
+        m_pressedImage = nullptr;
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        const bool click = m_pressedImage == image && image->rect().contains(mouse->position().toPoint());
+        m_pressedImage = nullptr;
+        if (click && image == Image3)
+            Image3Click();
+        else if (click)
+            SelPict1Click();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TdlgColors::ColorsGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const
+{
+    const std::int32_t item = col * GridSide + row;
+    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
+        return;
+    const bool colors = cbColors->isChecked();
+    const TColor fill = colors ? WorkColors[item] : clAqua;
+    const std::uint8_t style = colors ? WorkStyles[item] : bsSolid;
+    FillRect(canvas, rect, fill, style);
+
+    // Arial 10 points, bold.
+    canvas.setFont(ArialFont(13, true));
+    const QString text = QString::fromStdString(ItemText(item, cbLetters->isChecked(), cbNumbers->isChecked()));
+    const QPoint at = CentredIn(rect, QSize(TextWidth(canvas, text), TextHeight(canvas)));
+    canvas.setPen(ColorOf(ContrastColor(fill, style)));
+    if (!text.isEmpty())
+        TextOut(canvas, at, text);
+    if (cbPictures->isChecked())
+        m_pictures.Pictures[item].draw(canvas, rect.topLeft());
+}
+
+void TdlgColors::ColorsGridMouseDown(const QPoint& clientPoint)
+{
+    const QPoint screenPoint = ColorsGrid->clientToGlobal(clientPoint);
+    PopupX = screenPoint.x();
+    PopupY = screenPoint.y();
+}
+
+std::int32_t TdlgColors::currentItem() const
+{
+    return ColorsGrid->col() * GridSide + ColorsGrid->row();
+}
+
+void TdlgColors::ColorsGridClick()
+{
+    if (!cbColors->isChecked())
+        return;
+    (WorkStyles[currentItem()] != bsSolid ? menuHatch : menuSolid)->setChecked(true);
+    // Modal: the command chosen runs after the menu has closed, before this returns.
+    puColor->exec(QPoint(PopupX, PopupY));
+}
+
+void TdlgColors::menuColorClick()
+{
+    EditCellColor(ColorsGrid->col(), ColorsGrid->row());
+}
+
+void TdlgColors::EditCellColor(int col, int row)
+{
+    const std::int32_t item = col * GridSide + row;
+    ColorDialog->setCurrentColor(ColorOf(WorkColors[item]));
+    if (ColorDialog->exec() != QDialog::Accepted)
+        return;
+    WorkColors[item] = ColorValue(ColorDialog->selectedColor());
+    // At once, so the new colour shows as the chooser closes.
+    ColorsGrid->refresh();
+}
+
+void TdlgColors::menuSolidClick()
+{
+    menuSolid->setChecked(true);
+    WorkStyles[currentItem()] = bsSolid;
+    ColorsGrid->refresh();
+}
+
+void TdlgColors::menuHatchClick()
+{
+    menuHatch->setChecked(true);
+    WorkStyles[currentItem()] = bsBDiagonal;
+    ColorsGrid->refresh();
+}
+
+void TdlgColors::OKBtnClick()
+{
+    m_settings.Cols = seColumns->value() - 1;
+    m_settings.Rows = seRows->value() - 1;
+    m_settings.ShowColors = cbColors->isChecked();
+    m_settings.ShowNumbers = cbNumbers->isChecked();
+    m_settings.ShowLetters = cbLetters->isChecked();
+    m_settings.ShowPictures = cbPictures->isChecked();
+    m_settings.MustWin = cbMustWin->isChecked();
+    m_settings.Colors = WorkColors;
+    m_settings.Styles = WorkStyles;
+}
+
+}  // namespace tandoro

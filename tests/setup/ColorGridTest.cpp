@@ -1,0 +1,198 @@
+// The colour grid: what each cell shows, the colour menu and where it opens, the colour chooser.
+#include <gtest/gtest.h>
+
+#include <QColorDialog>
+#include <QMenu>
+#include <QPainter>
+#include <QTest>
+
+#include <optional>
+
+#include "SetupFixture.h"
+
+namespace tandoro::test {
+namespace {
+
+const QRgb Aqua = qRgb(0, 255, 255);
+const QRgb Lime = qRgb(0, 255, 0);
+const QRgb White = qRgb(255, 255, 255);
+
+// A 32 × 32 cell filled solid with its text centred in Arial 13 pixels bold, drawn here
+// without the dialog's code.
+QImage TextCell(QRgb fill, const QString& text, QRgb ink)
+{
+    QImage cell(32, 32, QImage::Format_RGB32);
+    cell.fill(fill);
+    QPainter canvas(&cell);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    canvas.setFont(font);
+    const QFontMetrics metrics = canvas.fontMetrics();
+    canvas.setPen(QColor(ink));
+    canvas.drawText((32 - metrics.horizontalAdvance(text)) / 2, (32 - metrics.height()) / 2 + metrics.ascent(), text);
+    return cell;
+}
+
+TEST_F(SetupTest, CellsHoldTheItemsColumnByColumnWithTextBlackOrWhiteByTheFill)
+{
+    struct Case {
+        const char* search;
+        int col, row;
+        QRgb fill;
+        const char* text;
+        QRgb ink;
+    };
+    const Case cases[] = {
+        {"CLN", 1, 0, qRgb(255, 0, 255), "F5", qRgb(0, 0, 0)},
+        {"CLN", 4, 4, qRgb(255, 202, 202), "Y24", qRgb(0, 0, 0)},
+        {"CLN", 1, 4, qRgb(0, 0, 0), "J9", qRgb(255, 255, 255)},
+        {"CN", 2, 0, qRgb(127, 0, 0), "10", qRgb(255, 255, 255)},
+        // Colours off: every cell is aqua and its text black, whatever the item's colour.
+        {"L", 1, 4, Aqua, "J", qRgb(0, 0, 0)},
+        {"LN", 3, 1, Aqua, "Q16", qRgb(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.search) + " " + c.text);
+        SetSearch(settings, c.search);
+        Show();
+        EXPECT_EQ(Diff(CellImage(c.col, c.row), TextCell(c.fill, QString::fromLatin1(c.text), c.ink)), "");
+    }
+
+    // A change of the choices repaints the grid at once.
+    SetSearch(settings, "P");
+    Show();
+    QTest::mouseClick(dialog.cbLetters, Qt::LeftButton);
+    EXPECT_EQ(Diff(CellImage(1, 0), TextCell(Aqua, QStringLiteral("F"), qRgb(0, 0, 0))), "");
+}
+
+TEST_F(SetupTest, HatchOnACellSetsItsItemsStyleAndIsTickedWhenTheMenuOpensThereAgain)
+{
+    SetSearch(settings, "C");
+    Show();
+    std::optional<QPoint> openedAt;
+    bool solidTicked = false;
+    ModalScript script;
+    script.OnMenu([&](QMenu& menu) {
+        openedAt = menu.pos();
+        solidTicked = dialog.menuSolid->isChecked() && !dialog.menuHatch->isChecked();
+        ClickItem(menu, dialog.menuHatch);
+    });
+    bool hatchTicked = false;
+    script.OnMenu([&](QMenu& menu) {
+        hatchTicked = dialog.menuHatch->isChecked() && !dialog.menuSolid->isChecked();
+        menu.close();
+    });
+
+    ClickCell(1, 2);
+    ASSERT_EQ(script.StepsMet(), 1u);
+    EXPECT_EQ(openedAt, dialog.ColorsGrid->mapToGlobal(CellPoint(1, 2)));
+    EXPECT_TRUE(solidTicked);
+    EXPECT_EQ(dialog.workStyles()[7], bsBDiagonal);
+    for (int item = 0; item < ItemCount; ++item) {
+        if (item != 7) {
+            EXPECT_EQ(dialog.workStyles()[item], bsSolid) << item;
+        }
+    }
+    // Repainted at once: lime lines with the grid's white between them.
+    const QImage cell = CellImage(1, 2);
+    const QRect inside(2, 2, 28, 28);
+    const int lime = Count(cell, inside, Lime);
+    const int white = Count(cell, inside, White);
+    EXPECT_GT(lime, 0);
+    EXPECT_GT(white, lime);
+    EXPECT_EQ(lime + white, inside.width() * inside.height());
+
+    ClickCell(1, 2);
+    EXPECT_EQ(script.StepsMet(), 2u);
+    EXPECT_TRUE(hatchTicked);
+}
+
+TEST_F(SetupTest, AnyStyleButSolidTicksHatch)
+{
+    settings.Styles[0] = 3;
+    settings.Styles[1] = bsSolid;
+    SetSearch(settings, "C");
+    Show();
+    bool hatchFor0 = false;
+    bool solidFor1 = false;
+    ModalScript script;
+    script.OnMenu([&](QMenu& menu) {
+        hatchFor0 = dialog.menuHatch->isChecked();
+        menu.close();
+    });
+    script.OnMenu([&](QMenu& menu) {
+        solidFor1 = dialog.menuSolid->isChecked();
+        menu.close();
+    });
+    ClickCell(0, 0);
+    ClickCell(0, 1);
+    EXPECT_EQ(script.StepsMet(), 2u);
+    EXPECT_TRUE(hatchFor0);
+    EXPECT_TRUE(solidFor1);
+}
+
+TEST_F(SetupTest, AKeyboardMoveOpensTheMenuAtTheLastPressOrAt200200BeforeAny)
+{
+    SetSearch(settings, "C");
+    Show();
+    std::vector<QPoint> openedAt;
+    ModalScript script;
+    for (int i = 0; i < 2; ++i) {
+        script.OnMenu([&](QMenu& menu) {
+            openedAt.push_back(menu.pos());
+            menu.close();
+        });
+    }
+
+    QTest::keyClick(dialog.ColorsGrid, Qt::Key_Down);
+    ASSERT_EQ(openedAt.size(), 1u);
+    EXPECT_EQ(openedAt[0], QPoint(200, 200));
+
+    // A right press notes its point but opens nothing.
+    QTest::mousePress(dialog.ColorsGrid, Qt::RightButton, {}, CellPoint(3, 3));
+    QTest::mouseRelease(dialog.ColorsGrid, Qt::RightButton, {}, CellPoint(3, 3));
+    EXPECT_EQ(openedAt.size(), 1u);
+    QTest::keyClick(dialog.ColorsGrid, Qt::Key_Right);
+    ASSERT_EQ(openedAt.size(), 2u);
+    EXPECT_EQ(openedAt[1], dialog.ColorsGrid->mapToGlobal(CellPoint(3, 3)));
+    EXPECT_EQ(dialog.ColorsGrid->col(), 1);
+    EXPECT_EQ(dialog.ColorsGrid->row(), 1);
+}
+
+TEST_F(SetupTest, TheColourCommandOffersTheItemsColourAndTakesOnlyAConfirmedChoice)
+{
+    SetSearch(settings, "C");
+    Show();
+    const QRgb olive = qRgb(128, 128, 0);
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "dismissed");
+        QColor offered;
+        ModalScript script;
+        script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.menuColor); });
+        script.OnChooser([&](QColorDialog& chooser) {
+            offered = chooser.currentColor();
+            chooser.setCurrentColor(QColor(10, 20, 30));
+            if (confirm)
+                chooser.accept();
+            else
+                chooser.reject();
+        });
+        ClickCell(2, 3);
+        EXPECT_EQ(script.StepsMet(), 2u);
+        EXPECT_EQ(offered.rgb(), olive);
+        // The new colour shows at once, the middle of the cell away from the focus mark.
+        EXPECT_EQ(dialog.workColors()[13], confirm ? RGB(10, 20, 30) : clOlive);
+        EXPECT_EQ(CellImage(2, 3).pixel(16, 16), confirm ? qRgb(10, 20, 30) : olive);
+        if (!confirm)
+            continue;
+        for (int item = 0; item < ItemCount; ++item) {
+            if (item != 13) {
+                EXPECT_EQ(dialog.workColors()[item], settings.Colors[item]) << item;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tandoro::test

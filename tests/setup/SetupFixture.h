@@ -1,0 +1,178 @@
+// The setup dialog over settings of the test's own and the real pictures, search states written as
+// strings, and a script that answers the colour menu and the colour chooser while they are open.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QImage>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ImageCompare.h"
+#include "game/BoardPictures.h"
+#include "settings/ColorSet.h"
+#include "settings/Settings.h"
+#include "toolkit/DrawGrid.h"
+
+namespace tandoro::test {
+
+// A set of search choices as a string of the letters of those that are on, in the order
+// colours, pictures, letters, numbers: "C", "CP", "CLN"; "" for none.
+inline std::uint8_t Flags(const std::string& state)
+{
+    std::uint8_t flags = 0;
+    for (const char c : state)
+        flags |= c == 'C'   ? TdlgColors::sfColors
+                 : c == 'P' ? TdlgColors::sfPictures
+                 : c == 'L' ? TdlgColors::sfLetters
+                 : c == 'N' ? TdlgColors::sfNumbers
+                            : 0;
+    return flags;
+}
+
+inline std::string State(std::uint8_t flags)
+{
+    std::string state;
+    if (flags & TdlgColors::sfColors)
+        state += 'C';
+    if (flags & TdlgColors::sfPictures)
+        state += 'P';
+    if (flags & TdlgColors::sfLetters)
+        state += 'L';
+    if (flags & TdlgColors::sfNumbers)
+        state += 'N';
+    return state;
+}
+
+inline void SetSearch(Settings& settings, const std::string& state)
+{
+    const std::uint8_t flags = Flags(state);
+    settings.ShowColors = flags & TdlgColors::sfColors;
+    settings.ShowPictures = flags & TdlgColors::sfPictures;
+    settings.ShowLetters = flags & TdlgColors::sfLetters;
+    settings.ShowNumbers = flags & TdlgColors::sfNumbers;
+}
+
+// The nine states the search rules allow.
+inline const std::vector<std::string>& AllowedStates()
+{
+    static const std::vector<std::string> states = {"C", "P", "L", "N", "CP", "CL", "CN", "LN", "CLN"};
+    return states;
+}
+
+inline bool SameSettings(const Settings& a, const Settings& b)
+{
+    return a.Cols == b.Cols && a.Rows == b.Rows && a.ShowColors == b.ShowColors &&
+           a.ShowNumbers == b.ShowNumbers && a.ShowLetters == b.ShowLetters && a.ShowPictures == b.ShowPictures &&
+           a.MustWin == b.MustWin && a.Colors == b.Colors && a.Styles == b.Styles;
+}
+
+// Acts on the popup menus and colour choosers the dialog opens modally, one step after the
+// other. Each step waits until its kind of window is open and then acts on it from the event
+// loop, never from inside the poll, so that what it does may open the next one.
+class ModalScript {
+public:
+    ModalScript()
+    {
+        m_poll.setInterval(1);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { Poll(); });
+        m_poll.start();
+    }
+
+    void OnMenu(std::function<void(QMenu&)> act)
+    {
+        m_steps.push_back({[] { return static_cast<QWidget*>(qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
+                           [act](QWidget& w) { act(static_cast<QMenu&>(w)); }});
+    }
+    void OnChooser(std::function<void(QColorDialog&)> act)
+    {
+        m_steps.push_back(
+            {[] { return static_cast<QWidget*>(qobject_cast<QColorDialog*>(QApplication::activeModalWidget())); },
+             [act](QWidget& w) { act(static_cast<QColorDialog&>(w)); }});
+    }
+
+    // How many steps have found their window so far.
+    std::size_t StepsMet() const { return m_next; }
+
+private:
+    struct Step {
+        std::function<QWidget*()> find;
+        std::function<void(QWidget&)> act;
+    };
+
+    void Poll()
+    {
+        if (m_waiting || m_next == m_steps.size())
+            return;
+        QWidget* window = m_steps[m_next].find();
+        if (window == nullptr || !window->isVisible())
+            return;
+        m_waiting = true;
+        QTimer::singleShot(0, window, [this, window] {
+            const auto act = m_steps[m_next].act;
+            ++m_next;
+            m_waiting = false;
+            act(*window);
+        });
+    }
+
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+    bool m_waiting = false;
+    QTimer m_poll;
+};
+
+// Picks a menu item as the player does, with the mouse.
+inline void ClickItem(QMenu& menu, QAction* item)
+{
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
+}
+
+class SetupTest : public ::testing::Test {
+protected:
+    // Loads the dialog from the settings as they stand, as the game window's Setup button does.
+    void Show()
+    {
+        dialog.hide();
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        // The first paint of the showing is posted; let it happen.
+        QCoreApplication::processEvents();
+    }
+
+    // The widget point at the middle of a cell of the colour grid.
+    QPoint CellPoint(int col, int row) const
+    {
+        return dialog.ColorsGrid->cellRect(col, row).center() + QPoint(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
+    }
+    void ClickCell(int col, int row) { QTest::mouseClick(dialog.ColorsGrid, Qt::LeftButton, {}, CellPoint(col, row)); }
+
+    // The cell as it stands on the screen, border excluded: what the grid has painted so far,
+    // so a cell that was only marked for repainting still shows its old look.
+    QImage CellImage(int col, int row) const
+    {
+        const QRect cell = dialog.ColorsGrid->cellRect(col, row).translated(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
+        const QPoint at = dialog.ColorsGrid->mapTo(&dialog, cell.topLeft());
+        return dialog.screen()
+            ->grabWindow(dialog.winId(), at.x(), at.y(), cell.width(), cell.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::string Search() const { return State(dialog.SearchFlags()); }
+
+    Settings settings = Settings::Defaults();
+    BoardPictures pictures = LoadBoardPictures();
+    TdlgColors dialog{settings, pictures};
+};
+
+}  // namespace tandoro::test
