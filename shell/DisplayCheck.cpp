@@ -20,10 +20,13 @@ bool HasDisplay()
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
 }
 
-const char* const NoDisplayMessage =
-    "tandoro: no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-    "Tandoro is a game with a window: start it from a graphical desktop session.\n"
-    "On a machine without one, run it on a virtual display: xvfb-run -s '-screen 0 1024x768x24' tandoro\n"
-    "(xvfb-run comes with the Debian package xvfb).\n";
+std::string NoDisplayMessage(const std::string& program)
+{
+    return "tandoro: there is no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+           "Tandoro is a game with a window: start it from a desktop session.\n"
+           "On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):\n"
+           "    xvfb-run -s '-screen 0 1024x768x24' " +
+           program + "\n";
+}
 
 }  // namespace tandoro

@@ -16,7 +16,7 @@ int main(int argc, char** argv)
 {
     // Without a display Qt would abort with a message about platform plugins.
     if (!tandoro::HasDisplay()) {
-        std::fputs(tandoro::NoDisplayMessage, stderr);
+        std::fputs(tandoro::NoDisplayMessage(argc > 0 ? argv[0] : "tandoro").c_str(), stderr);
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
