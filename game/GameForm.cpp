@@ -253,13 +253,17 @@ void TGameForm::TimerTimer()
         ShowTarget();
         GameGrid->refresh();
         break;
-    case JudgeOutcome::AllFound:
+    case JudgeOutcome::AllFound: {
         SetCounter(*lblFound, model.Found);
-        // Paints the final count before any box opens. Input waits for the box: a click
-        // handled here could deal a new game under the best-score test.
+        // What is processed next could deal a new game before the best-score test, which is
+        // therefore given the finished game's board and tries as they are now.
+        const Settings finished = m_state.settings;
+        const std::int32_t tries = model.Tries;
+        // Paints the final count before any box opens; input waits for the box.
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        FinishGame();
+        FinishGame(finished, tries);
         break;
+    }
     case JudgeOutcome::WrongCell:
         SetTriesColor(clGreen);
         break;
@@ -277,10 +281,8 @@ void TGameForm::TimerTimer()
     }
 }
 
-void TGameForm::FinishGame()
+void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
 {
-    const Settings& settings = m_state.settings;
-    const std::int32_t tries = m_state.model.Tries;
     const bool newBest = m_dialogs.RecordBestScore
                              ? m_dialogs.RecordBestScore(settings, tries)
                              : m_state.scores.RecordBestScore(settings, tries, [] { return std::string(); });

@@ -224,6 +224,19 @@ TEST_F(GameFormTest, WithoutTheScoreDialogsANewBestIsRecordedWithNoName)
     EXPECT_EQ(States(), "....");
 }
 
+TEST_F(GameFormTest, ANewGameDealtWhileTheFinalCountIsPaintedDoesNotChangeTheScoreRecorded)
+{
+    StoreBoard(2, 2);
+    Show();
+    PlayCells({1, 0, 1, 2});
+    Click(3);
+    // Runs inside the events processed before the best-score test.
+    QMetaObject::invokeMethod(form.BitBtn1, &QPushButton::click, Qt::QueuedConnection);
+    Tick();
+    EXPECT_EQ(state.scores.Entry(4).Score, 5);
+    EXPECT_EQ(States(), "....");
+}
+
 TEST_F(GameFormTest, TheTriesTurnRedOnceTheBestIsOutOfReachAndPlayGoesOn)
 {
     // 2 × 2 with a best of 6: a wrong first pick can still end in 5 tries; after a find, a
