@@ -462,7 +462,7 @@ TEST_F(GameFormTest, SetupCancelledLeavesTheGameInPlayAndTheStore)
     form.setDialogs(dialogs);
     Show();
     Click(4);
-    QFile file(dir.filePath(QStringLiteral("Tandoro.reg")));
+    QFile file(StoreFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
@@ -503,7 +503,7 @@ TEST(GameFormStoreTest, AFailedSaveIsReportedAndTheNewGameStillStarts)
 
 TEST_F(GameFormTest, TypeErrorsInTheStoreAreShownOnceAndTheGamePlays)
 {
-    QFile file(dir.filePath(QStringLiteral("Tandoro.reg")));
+    QFile file(StoreFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("Windows Registry Editor Version 5.00\r\n\r\n"
                "[HKEY_CURRENT_USER\\Tandoro\\Settings]\r\n"

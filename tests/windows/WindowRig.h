@@ -91,7 +91,7 @@ public:
     explicit WindowRig(const QString& storeFile = {})
         : draws(new ScriptedRandom),
           state(std::unique_ptr<Random>(draws),
-                SettingsStore((storeFile.isEmpty() ? dir.filePath(QStringLiteral("Tandoro.reg")) : storeFile).toStdString())),
+                SettingsStore((storeFile.isEmpty() ? StoreFile() : storeFile).toStdString())),
           form(state)
     {
         form.setScreenWidthSource([this] { return screenWidth; });
@@ -124,6 +124,9 @@ public:
         ASSERT_TRUE(state.store.SaveScores(scores).Ok);
     }
 
+    // The store's file unless the rig was given another.
+    QString StoreFile() const { return dir.filePath(QStringLiteral("Tandoro.reg")); }
+
     void Show()
     {
         form.show();
@@ -154,7 +157,7 @@ public:
     QColor ShownColor(int cell) const
     {
         const QRect rect = form.GameGrid->cellRect(cell / Rows(), cell % Rows());
-        const QPoint at = QPoint(rect.center().x(), rect.top() + 2) + QPoint(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
+        const QPoint at(rect.center().x() + TDrawGrid::BorderWidth, rect.top() + 2 + TDrawGrid::BorderWidth);
         return form.GameGrid->grab().toImage().pixelColor(at);
     }
 
