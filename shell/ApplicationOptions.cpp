@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QToolTip>
 
 #include "settings/Settings.h"
@@ -16,9 +17,12 @@ namespace tandoro {
 
 namespace {
 
-// The platform's style with the hint delay the game's hints are made for.
+// The style in use with the hint delay the game's hints are made for.
 class HintTimingStyle final : public QProxyStyle {
 public:
+    // Takes ownership of the base style; none stands for the platform's default.
+    explicit HintTimingStyle(QStyle* base) : QProxyStyle(base) {}
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
     {
@@ -37,8 +41,9 @@ void SetApplicationOptions(QApplication& app)
     QApplication::setApplicationName(QStringLiteral("Tandoro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tandoro.Tandoro"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(LoadIcon(QStringLiteral("MAINICON")).image())));
-    // Takes ownership of the style.
-    app.setStyle(new HintTimingStyle);
+    // A copy of the style chosen by the platform or the user (-style, QT_STYLE_OVERRIDE);
+    // the application takes ownership of the new style.
+    app.setStyle(new HintTimingStyle(QStyleFactory::create(QApplication::style()->name())));
     // After the style, which would otherwise bring its own tooltip colours.
     QPalette hints = QToolTip::palette();
     hints.setColor(QPalette::ToolTipBase, ColorOf(clAqua));
