@@ -1,0 +1,357 @@
+// The game window's components and handlers.
+#include "game/GameForm.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/GameState.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/DrawGrid.h"
+#include "toolkit/GroupBox.h"
+#include "toolkit/MessageDlg.h"
+#include "toolkit/Resources.h"
+
+namespace tandoro {
+
+namespace {
+
+constexpr int ClientWidth = 600;
+constexpr int ClientHeight = 450;
+// A screen this wide or narrower has the window maximised at its first activation.
+constexpr int SmallScreenWidth = 640;
+constexpr int TickMilliseconds = 250;
+// The counters' height; their width follows their text.
+constexpr int CounterHeight = 16;
+// The hand, in the cursor table's slot 1.
+constexpr int HandCursor = 1;
+
+const char* const AllDoneText = "All done!";
+const char* const GameStoppedText = "Game stopped! \r\nSorry, but you cannot beat the best score!";
+const char* const ExitText = "Exit Tandoro?";
+
+QFont Arial(int pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void SetTextColor(QWidget& widget, TColor color)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, ColorOf(color));
+    widget.setPalette(palette);
+}
+
+QLabel* Caption(QWidget* parent, const QRect& geometry, const char* text)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return label;
+}
+
+QLabel* Counter(QWidget* parent, const QPoint& at, TColor color)
+{
+    auto* label = new QLabel(parent);
+    label->move(at);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(Arial(13, true));
+    SetTextColor(*label, color);
+    return label;
+}
+
+// Shows the number and fits the label's width to it.
+void SetCounter(QLabel& label, std::int32_t value)
+{
+    const QString text = QString::number(value);
+    label.setText(text);
+    label.resize(label.fontMetrics().horizontalAdvance(text), CounterHeight);
+}
+
+QPushButton* Button(QWidget* parent, const QRect& geometry, const char* caption, const char* glyph,
+                    const QSize& glyphSize)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setGeometry(geometry);
+    if (glyph != nullptr) {
+        button->setIcon(LoadGlyph(QString::fromLatin1(glyph)));
+        button->setIconSize(glyphSize);
+    }
+    return button;
+}
+
+QString Joined(const std::vector<std::string>& lines)
+{
+    QStringList text;
+    for (const std::string& line : lines)
+        text << QString::fromStdString(line);
+    return text.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+TGameForm::TGameForm(GameState& state, QWidget* parent)
+    : QWidget(parent), m_state(state), m_view(state.model, m_pictures)
+{
+    BuildComponents();
+    FormCreate();
+}
+
+void TGameForm::BuildComponents()
+{
+    setWindowTitle(QStringLiteral("Tandoro"));
+    resize(ClientWidth, ClientHeight);
+    setFont(Arial(13));
+    SetTextColor(*this, clBlack);
+    setWindowIcon(QIcon(QPixmap::fromImage(LoadIcon(QStringLiteral("MAINICON")).image())));
+
+    GameGrid = new TDrawGrid(this);
+    GameGrid->setGeometry(16, 8, 420, 409);
+    GameGrid->setColor(ColorOf(clWhite));
+    GameGrid->setDefaultRowHeight(64);
+    GameGrid->setColCount(3);
+    GameGrid->setRowCount(3);
+    GameGrid->setDefaultDrawing(false);
+    GameGrid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
+        m_view.GameGridDrawCell(canvas, col, row, rect);
+    });
+    GameGrid->setOnSelectCell([this](int col, int row) { return GameGridSelectCell(col, row); });
+
+    GroupBox2 = new TGroupBox(QStringLiteral("Find:"), this);
+    GroupBox2->setGeometry(448, 8, 137, 73);
+    Target = new QLabel(GroupBox2);
+    Target->setGeometry(56, 16, BoardView::TargetWidth, BoardView::TargetHeight);
+    // Made after Target, so its frame lies over the picture's edge.
+    Bevel1 = new QFrame(GroupBox2);
+    Bevel1->setGeometry(56, 16, BoardView::TargetWidth, BoardView::TargetHeight);
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Bevel1->setLineWidth(1);
+
+    GroupBox1 = new TGroupBox(QStringLiteral("Score"), this);
+    GroupBox1->setGeometry(448, 88, 137, 89);
+    Label2 = Caption(GroupBox1, QRect(44, 17, 40, 16), "Found:");
+    lblFound = Counter(GroupBox1, QPoint(98, 17), clBlue);
+    Label3 = Caption(GroupBox1, QRect(52, 45, 32, 16), "Tries:");
+    lblTries = Counter(GroupBox1, QPoint(98, 45), clGreen);
+    Label1 = Caption(GroupBox1, QRect(17, 65, 67, 16), "Best score:");
+    lblBestScore = Counter(GroupBox1, QPoint(98, 65), clBlack);
+    for (QLabel* counter : {lblFound, lblTries, lblBestScore})
+        SetCounter(*counter, 0);
+
+    BitBtn1 = Button(this, QRect(448, 184, 137, 41), "New game", "GLYPH_NEWGAME", QSize(25, 25));
+    btnAbout = Button(this, QRect(448, 232, 137, 41), "About...", "GLYPH_ABOUT", QSize(16, 16));
+    btnColors = Button(this, QRect(448, 279, 137, 41), "Setup...", "GLYPH_SETUP", QSize(32, 32));
+    btnScores = Button(this, QRect(448, 327, 137, 41), "Scores...", nullptr, QSize());
+    btnExit = Button(this, QRect(448, 374, 137, 41), "Exit", "GLYPH_EXIT", QSize(18, 18));
+    connect(BitBtn1, &QPushButton::clicked, this, &TGameForm::BitBtn1Click);
+    connect(btnAbout, &QPushButton::clicked, this, &TGameForm::btnAboutClick);
+    connect(btnColors, &QPushButton::clicked, this, &TGameForm::btnColorsClick);
+    connect(btnScores, &QPushButton::clicked, this, &TGameForm::btnScoresClick);
+    connect(btnExit, &QPushButton::clicked, this, &TGameForm::btnExitClick);
+
+    // The group boxes hold nothing that takes the focus, so only these six are in the chain.
+    setTabOrder(GameGrid, BitBtn1);
+    setTabOrder(BitBtn1, btnAbout);
+    setTabOrder(btnAbout, btnColors);
+    setTabOrder(btnColors, btnScores);
+    setTabOrder(btnScores, btnExit);
+    GameGrid->setFocus();
+
+    Timer = new QTimer(this);
+    Timer->setInterval(TickMilliseconds);
+    connect(Timer, &QTimer::timeout, this, &TGameForm::TimerTimer);
+    Timer->start();
+}
+
+void TGameForm::FormCreate()
+{
+    if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR")))
+        m_cursors.set(HandCursor, *hand);
+    for (QWidget* widget : std::initializer_list<QWidget*>{GameGrid, BitBtn1, btnAbout, btnColors, btnScores, btnExit})
+        widget->setCursor(m_cursors.cursor(HandCursor));
+    // The view holds a reference to m_pictures, which keeps its place when assigned.
+    m_pictures = LoadBoardPictures();
+    // The generator was seeded from the clock when start-up made it, once for the run.
+}
+
+void TGameForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_activated)
+        return;
+    m_activated = true;
+    CentreOnScreen();
+    FormActivate();
+}
+
+void TGameForm::CentreOnScreen()
+{
+    const QRect area = screen()->availableGeometry();
+    move(area.center() - rect().center());
+}
+
+void TGameForm::FormActivate()
+{
+    const int screenWidth = m_screenWidth ? m_screenWidth() : screen()->geometry().width();
+    if (screenWidth <= SmallScreenWidth)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    const std::vector<std::string> errors = m_state.store.LoadSettings(m_state.settings, m_state.scores);
+    // The grid is still at its laid-out 420 × 409: maximising does not resize it.
+    m_view.SetUpBoard(*GameGrid);
+    NewGame();
+    // Values of the wrong type have taken their defaults; the player is told once, over the
+    // board of the first game, which plays on after the box.
+    if (!errors.empty()) {
+        const QString text = Joined(errors);
+        QTimer::singleShot(0, this, [text] { MessageDlg(text, mtError, mbOK); });
+    }
+}
+
+void TGameForm::NewGame()
+{
+    BoardModel& model = m_state.model;
+    model.BeginNewGame();
+    // The grid's select events while it shrinks come before the board is covered and the
+    // counts are reset, so they change nothing that lasts.
+    m_view.LayOutBoard(*GameGrid);
+    model.DealNewGame();
+    SetCounter(*lblBestScore, model.BestForBoard);
+    SetCounter(*lblTries, model.Tries);
+    SetTriesColor(clGreen);
+    SetCounter(*lblFound, model.Found);
+    ShowTarget();
+}
+
+bool TGameForm::GameGridSelectCell(int col, int row)
+{
+    if (m_state.model.PickCell(col, row))
+        SetCounter(*lblTries, m_state.model.Tries);
+    return true;
+}
+
+void TGameForm::TimerTimer()
+{
+    BoardModel& model = m_state.model;
+    switch (model.JudgeShownCell()) {
+    case JudgeOutcome::NothingShown:
+        break;
+    case JudgeOutcome::TargetFound:
+        SetCounter(*lblFound, model.Found);
+        ShowTarget();
+        GameGrid->refresh();
+        break;
+    case JudgeOutcome::AllFound: {
+        SetCounter(*lblFound, model.Found);
+        // What is processed next could deal a new game before the best-score test, which is
+        // therefore given the finished game's board and tries as they are now.
+        const Settings finished = m_state.settings;
+        const std::int32_t tries = model.Tries;
+        // Paints the final count before any box opens; input waits for the box.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        FinishGame(finished, tries);
+        break;
+    }
+    case JudgeOutcome::WrongCell:
+        SetTriesColor(clGreen);
+        break;
+    case JudgeOutcome::BestOutOfReach:
+        SetTriesColor(clRed);
+        break;
+    case JudgeOutcome::GameStopped:
+        SetTriesColor(clRed);
+        // The shown cell would be judged again at every tick inside the box.
+        Timer->stop();
+        MessageDlg(QString::fromLatin1(GameStoppedText), mtError, mbOK);
+        NewGame();
+        Timer->start();
+        break;
+    }
+}
+
+void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
+{
+    const bool newBest = m_dialogs.RecordBestScore
+                             ? m_dialogs.RecordBestScore(settings, tries)
+                             : m_state.scores.RecordBestScore(settings, tries, [] { return std::string(); });
+    if (newBest)
+        ShowScoresAfterNewBest();
+    else
+        MessageDlg(QString::fromLatin1(AllDoneText), mtInformation, mbOK);
+    NewGame();
+}
+
+void TGameForm::ShowScoresAfterNewBest()
+{
+    QDialog* scores = m_dialogs.dlgScores;
+    if (scores == nullptr)
+        return;
+    // The game can end by a tick inside the scores dialog that the Scores button opened.
+    if (scores->isVisible()) {
+        if (m_dialogs.FillScoreGrid)
+            m_dialogs.FillScoreGrid();
+        return;
+    }
+    scores->exec();
+}
+
+void TGameForm::ShowTarget()
+{
+    m_view.PaintTarget(m_state.model.TargetItem());
+    Target->setPixmap(QPixmap::fromImage(m_view.TargetPicture()));
+}
+
+void TGameForm::SetTriesColor(TColor color)
+{
+    SetTextColor(*lblTries, color);
+}
+
+void TGameForm::BitBtn1Click()
+{
+    NewGame();
+}
+
+void TGameForm::btnAboutClick()
+{
+    if (m_dialogs.AboutBox != nullptr)
+        m_dialogs.AboutBox->exec();
+}
+
+void TGameForm::btnColorsClick()
+{
+    if (m_dialogs.dlgColors == nullptr || m_dialogs.dlgColors->exec() != QDialog::Accepted)
+        return;
+    const StoreSaveResult saved = m_state.store.SaveSettings(m_state.settings);
+    if (!saved.Ok)
+        MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
+    NewGame();
+}
+
+void TGameForm::btnScoresClick()
+{
+    if (m_dialogs.dlgScores != nullptr)
+        m_dialogs.dlgScores->exec();
+    // The player may have cleared the table.
+    m_state.model.RefreshBestForBoard();
+    SetCounter(*lblBestScore, m_state.model.BestForBoard);
+}
+
+void TGameForm::btnExitClick()
+{
+    if (MessageDlg(QString::fromLatin1(ExitText), mtConfirmation, mbYes | mbNo) == mrYes)
+        close();
+}
+
+}  // namespace tandoro

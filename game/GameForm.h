@@ -1,0 +1,103 @@
+// The game window: the board, the Find box, the score box and the buttons, and the play flow.
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+#include "game/BoardPictures.h"
+#include "game/BoardView.h"
+#include "game/GameDialogs.h"
+#include "settings/Settings.h"
+#include "toolkit/CursorTable.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QShowEvent;
+class QTimer;
+
+namespace tandoro {
+
+struct GameState;
+class TDrawGrid;
+class TGroupBox;
+
+// The program's main window. Its components keep their positions and sizes whatever the
+// window's size; the timer ticks every 250 ms from creation to the end, and is stopped only
+// while the "Game stopped!" message is open. Ticks go on inside every other modal dialog and
+// message box, so TimerTimer can run inside a handler that waits on one.
+class TGameForm : public QWidget {
+    Q_OBJECT
+
+public:
+    // The state, and the dialogs handed over later, must outlive the window.
+    explicit TGameForm(GameState& state, QWidget* parent = nullptr);
+
+    void setDialogs(const GameDialogs& dialogs) { m_dialogs = dialogs; }
+    // Where the first activation reads the screen's width in pixels; by default the width of
+    // the screen the window is on.
+    void setScreenWidthSource(std::function<int()> source) { m_screenWidth = std::move(source); }
+
+    // The pictures loaded at creation, kept for the run; the setup dialog draws them too.
+    const BoardPictures& pictures() const { return m_pictures; }
+    const BoardView& view() const { return m_view; }
+
+    TDrawGrid* GameGrid = nullptr;
+    TGroupBox* GroupBox2 = nullptr;
+    QLabel* Target = nullptr;
+    QFrame* Bevel1 = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblFound = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* lblTries = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblBestScore = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* btnAbout = nullptr;
+    QPushButton* btnColors = nullptr;
+    QPushButton* btnScores = nullptr;
+    QPushButton* btnExit = nullptr;
+    QTimer* Timer = nullptr;
+
+    // Deals a new game on the board size in the settings, dropping the game in play.
+    void NewGame();
+    // The grid's select event: always accepted.
+    bool GameGridSelectCell(int col, int row);
+    // One tick of the timer: judges the uncovered cell and acts on the outcome.
+    void TimerTimer();
+
+    void BitBtn1Click();
+    void btnAboutClick();
+    void btnColorsClick();
+    void btnScoresClick();
+    void btnExitClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildComponents();
+    void FormCreate();
+    // Once, when the window is first shown, whether or not the platform activates it.
+    void FormActivate();
+    void CentreOnScreen();
+    // After the last find: the best-score test of the game finished on that board with that
+    // many tries, its dialogs, then the next game.
+    void FinishGame(const Settings& settings, std::int32_t tries);
+    void ShowScoresAfterNewBest();
+    void ShowTarget();
+    void SetTriesColor(TColor color);
+
+    GameState& m_state;
+    BoardPictures m_pictures;
+    BoardView m_view;
+    CursorTable m_cursors;
+    GameDialogs m_dialogs;
+    std::function<int()> m_screenWidth;
+    bool m_activated = false;
+};
+
+}  // namespace tandoro

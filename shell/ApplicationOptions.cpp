@@ -1,0 +1,54 @@
+// Application-wide options: title, icon, the hint delay and the hint colour.
+#include "shell/ApplicationOptions.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QToolTip>
+
+#include "settings/Settings.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Resources.h"
+
+namespace tandoro {
+
+namespace {
+
+// The style in use with the hint delay the game's hints are made for.
+class HintTimingStyle final : public QProxyStyle {
+public:
+    // Takes ownership of the base style; none stands for the platform's default.
+    explicit HintTimingStyle(QStyle* base) : QProxyStyle(base) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return HintPause;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+void SetApplicationOptions(QApplication& app)
+{
+    // The title of the taskbar button comes from the game window's own title, "Tandoro". No
+    // display name is set: Qt would add it to every dialog's caption.
+    QApplication::setApplicationName(QStringLiteral("Tandoro"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tandoro.Tandoro"));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(LoadIcon(QStringLiteral("MAINICON")).image())));
+    // A copy of the style chosen by the platform or the user (-style, QT_STYLE_OVERRIDE);
+    // the application takes ownership of the new style.
+    app.setStyle(new HintTimingStyle(QStyleFactory::create(QApplication::style()->name())));
+    // After the style, which would otherwise bring its own tooltip colours.
+    QPalette hints = QToolTip::palette();
+    hints.setColor(QPalette::ToolTipBase, ColorOf(clAqua));
+    hints.setColor(QPalette::ToolTipText, ColorOf(clBlack));
+    QToolTip::setPalette(hints);
+}
+
+}  // namespace tandoro
