@@ -5,12 +5,22 @@
 
 namespace tandoro {
 
-ProgramWindows::ProgramWindows(GameState& state) : GameForm(std::make_unique<TGameForm>(state))
+ProgramWindows::ProgramWindows(GameState& state)
+    : GameForm(std::make_unique<TGameForm>(state)),
+      AboutBox(std::make_unique<TAboutBox>(GameForm.get())),
+      dlgColors(std::make_unique<TdlgColors>(state.settings, GameForm->pictures(), GameForm.get())),
+      dlgScores(std::make_unique<TdlgScores>(state.scores, state.store, GameForm.get())),
+      dlgAskName(std::make_unique<TdlgAskName>(GameForm.get()))
 {
     GameDialogs dialogs;
     dialogs.AboutBox = AboutBox.get();
     dialogs.dlgColors = dlgColors.get();
     dialogs.dlgScores = dlgScores.get();
+    dialogs.RecordBestScore = [scores = dlgScores.get(), askName = dlgAskName.get()](const Settings& settings,
+                                                                                    std::int32_t tries) {
+        return scores->RecordBestScore(settings, tries, [askName] { return askName->AskPlayerName(); });
+    };
+    dialogs.FillScoreGrid = [scores = dlgScores.get()] { scores->FillScoreGrid(); };
     GameForm->setDialogs(dialogs);
 }
 
