@@ -170,7 +170,7 @@ TEST_F(SetupTest, TheColourCommandOffersTheItemsColourAndTakesOnlyAConfirmedChoi
         QColor offered;
         ModalScript script;
         script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.menuColor); });
-        script.OnChooser([&](QColorDialog& chooser) {
+        script.OnModal<QColorDialog>([&](QColorDialog& chooser) {
             offered = chooser.currentColor();
             chooser.setCurrentColor(QColor(10, 20, 30));
             if (confirm)

@@ -139,7 +139,7 @@ protected:
         script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.menuHatch); });
         ClickCell(1, 2);
         script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.menuColor); });
-        script.OnChooser([](QColorDialog& chooser) {
+        script.OnModal<QColorDialog>([](QColorDialog& chooser) {
             chooser.setCurrentColor(QColor(1, 2, 3));
             chooser.accept();
         });

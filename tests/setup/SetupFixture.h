@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ImageCompare.h"
+#include "ModalScript.h"
 #include "game/BoardPictures.h"
 #include "settings/ColorSet.h"
 #include "settings/Settings.h"
@@ -75,61 +76,6 @@ inline bool SameSettings(const Settings& a, const Settings& b)
            a.ShowNumbers == b.ShowNumbers && a.ShowLetters == b.ShowLetters && a.ShowPictures == b.ShowPictures &&
            a.MustWin == b.MustWin && a.Colors == b.Colors && a.Styles == b.Styles;
 }
-
-// Acts on the popup menus and colour choosers the dialog opens modally, one step after the
-// other. Each step waits until its kind of window is open and then acts on it from the event
-// loop, never from inside the poll, so that what it does may open the next one.
-class ModalScript {
-public:
-    ModalScript()
-    {
-        m_poll.setInterval(1);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] { Poll(); });
-        m_poll.start();
-    }
-
-    void OnMenu(std::function<void(QMenu&)> act)
-    {
-        m_steps.push_back({[] { return static_cast<QWidget*>(qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
-                           [act](QWidget& w) { act(static_cast<QMenu&>(w)); }});
-    }
-    void OnChooser(std::function<void(QColorDialog&)> act)
-    {
-        m_steps.push_back(
-            {[] { return static_cast<QWidget*>(qobject_cast<QColorDialog*>(QApplication::activeModalWidget())); },
-             [act](QWidget& w) { act(static_cast<QColorDialog&>(w)); }});
-    }
-
-    // How many steps have found their window so far.
-    std::size_t StepsMet() const { return m_next; }
-
-private:
-    struct Step {
-        std::function<QWidget*()> find;
-        std::function<void(QWidget&)> act;
-    };
-
-    void Poll()
-    {
-        if (m_waiting || m_next == m_steps.size())
-            return;
-        QWidget* window = m_steps[m_next].find();
-        if (window == nullptr || !window->isVisible())
-            return;
-        m_waiting = true;
-        QTimer::singleShot(0, window, [this, window] {
-            const auto act = m_steps[m_next].act;
-            ++m_next;
-            m_waiting = false;
-            act(*window);
-        });
-    }
-
-    std::vector<Step> m_steps;
-    std::size_t m_next = 0;
-    bool m_waiting = false;
-    QTimer m_poll;
-};
 
 // Picks a menu item as the player does, with the mouse.
 inline void ClickItem(QMenu& menu, QAction* item)
