@@ -18,6 +18,7 @@
 #include "game/GameState.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/DrawGrid.h"
+#include "toolkit/Forms.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/MessageDlg.h"
 #include "toolkit/Resources.h"
@@ -40,21 +41,6 @@ const char* const AllDoneText = "All done!";
 const char* const GameStoppedText = "Game stopped! \r\nSorry, but you cannot beat the best score!";
 const char* const ExitText = "Exit Tandoro?";
 
-QFont Arial(int pixelSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-void SetTextColor(QWidget& widget, TColor color)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, ColorOf(color));
-    widget.setPalette(palette);
-}
-
 QLabel* Caption(QWidget* parent, const QRect& geometry, const char* text)
 {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
@@ -68,8 +54,8 @@ QLabel* Counter(QWidget* parent, const QPoint& at, TColor color)
     auto* label = new QLabel(parent);
     label->move(at);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(Arial(13, true));
-    SetTextColor(*label, color);
+    label->setFont(ArialFont(13, true));
+    SetTextColor(*label, ColorOf(color));
     return label;
 }
 
@@ -114,8 +100,8 @@ void TGameForm::BuildComponents()
 {
     setWindowTitle(QStringLiteral("Tandoro"));
     resize(ClientWidth, ClientHeight);
-    setFont(Arial(13));
-    SetTextColor(*this, clBlack);
+    setFont(ArialFont(13));
+    SetTextColor(*this, ColorOf(clBlack));
     setWindowIcon(QIcon(QPixmap::fromImage(LoadIcon(QStringLiteral("MAINICON")).image())));
 
     GameGrid = new TDrawGrid(this);
@@ -193,14 +179,8 @@ void TGameForm::showEvent(QShowEvent* event)
     if (m_activated)
         return;
     m_activated = true;
-    CentreOnScreen();
+    tandoro::CentreOnScreen(*this);
     FormActivate();
-}
-
-void TGameForm::CentreOnScreen()
-{
-    const QRect area = screen()->availableGeometry();
-    move(area.center() - rect().center());
 }
 
 void TGameForm::FormActivate()
@@ -315,7 +295,7 @@ void TGameForm::ShowTarget()
 
 void TGameForm::SetTriesColor(TColor color)
 {
-    SetTextColor(*lblTries, color);
+    SetTextColor(*lblTries, ColorOf(color));
 }
 
 void TGameForm::BitBtn1Click()

@@ -83,7 +83,6 @@ private:
     void FormCreate();
     // Once, when the window is first shown, whether or not the platform activates it.
     void FormActivate();
-    void CentreOnScreen();
     // After the last find: the best-score test of the game finished on that board with that
     // many tries, its dialogs, then the next game.
     void FinishGame(const Settings& settings, std::int32_t tries);

@@ -1,14 +1,13 @@
 // The shared frame of the small fixed-size dialogs.
 #include "scores/DialogFrame.h"
 
+#include "toolkit/Forms.h"
 #include "toolkit/Resources.h"
 
 #include <QDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 
 namespace tandoro {
 
@@ -33,35 +32,15 @@ protected:
 
 }  // namespace
 
-QFont DialogFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    return font;
-}
-
 void SetUpFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize)
 {
     dialog.setWindowTitle(caption);
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog.setFixedSize(clientSize);
-    dialog.setFont(DialogFont());
-    QPalette palette = dialog.palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    dialog.setPalette(palette);
+    dialog.setFont(ArialFont(13));
+    SetTextColor(dialog, Qt::black);
     dialog.installEventFilter(new FixedDialogFilter(&dialog));
-}
-
-void CentreOnScreen(QWidget& window)
-{
-    const QScreen* screen = window.screen();
-    if (screen == nullptr)
-        return;
-    const QRect area = screen->geometry();
-    const QSize frame = window.frameGeometry().size();
-    window.move(area.left() + (area.width() - frame.width()) / 2,
-                area.top() + (area.height() - frame.height()) / 2);
 }
 
 QPushButton* AddOkButton(QDialog& dialog, const QRect& geometry)

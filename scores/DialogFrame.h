@@ -1,7 +1,6 @@
-// What the small fixed-size dialogs share: their frame, window font, centring and OK button.
+// What the two score dialogs share: their fixed frame, window font, centring and OK button.
 #pragma once
 
-#include <QFont>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -12,16 +11,10 @@ class QWidget;
 
 namespace tandoro {
 
-// Arial, 13 pixels, for the dialog and every control in it.
-QFont DialogFont();
-
 // A caption bar with a close box only, a client area of the given size in pixels that cannot
 // be resized, the dialog font and black text. Each showing centres the dialog on the screen,
 // and Escape does not close it: these dialogs have no Cancel button.
 void SetUpFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize);
-
-// Moves the window so that its frame is centred on its screen, halves truncated.
-void CentreOnScreen(QWidget& window);
 
 // The dialog's OK button at the geometry given in its parent's client area: "OK" beside the
 // green tick, the dialog's default button, accepting the dialog when clicked.

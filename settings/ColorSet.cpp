@@ -4,7 +4,6 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +24,8 @@
 #include "game/ItemLook.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/DrawGrid.h"
+#include "toolkit/Forms.h"
+#include "toolkit/GroupBox.h"
 #include "toolkit/Resources.h"
 
 namespace tandoro {
@@ -41,14 +42,6 @@ constexpr int SamplePictureCount = 3;
 const char* const GridHint = "Click a color to change it";
 const char* const ColorsHint = "Click here to turn colors on or off";
 const char* const PicturesHint = "Click here to turn pictures on or off";
-
-QFont ArialFont(int pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 // A stored count minus one as the spin edits show it. Widened first: a hand-edited store may
 // hold any 32-bit value, and the largest would overflow.
@@ -94,14 +87,6 @@ QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const char* capt
     return button;
 }
 
-QMargins FrameMargins(const QWidget& window)
-{
-    const QRect outer = window.frameGeometry();
-    const QRect inner = window.geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
-}
-
 QAction* MakeRadioItem(QMenu* menu, QActionGroup* group, const char* caption)
 {
     QAction* item = menu->addAction(QString::fromLatin1(caption));
@@ -129,7 +114,7 @@ void TdlgColors::createComponents()
     setFixedSize(442, 292);
     setFont(ArialFont(13, false));
 
-    GroupBox = new QGroupBox(QStringLiteral("Grid size"), this);
+    GroupBox = new TGroupBox(QStringLiteral("Grid size"), this);
     GroupBox->setGeometry(8, 8, 281, 241);
     // The arrows first, so that the spin edits lie on top of them.
     Image1 = new QLabel(GroupBox);
@@ -166,7 +151,7 @@ void TdlgColors::createComponents()
     btnCancel = MakeButton(this, QRect(310, 240, 115, 41), "Cancel", "GLYPH_CANCEL");
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Search for"), this);
+    GroupBox2 = new TGroupBox(QStringLiteral("Search for"), this);
     GroupBox2->setGeometry(296, 8, 137, 161);
     GroupBox2->setToolTip(QStringLiteral("Check the things you want to match"));
     Image3 = MakeImage(GroupBox2, QRect(32, 24, 89, 17), ColorsHint);
@@ -245,25 +230,10 @@ void TdlgColors::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         FormActivate();
-        centreOnScreen();
+        CentreOnScreen(*this);
     }
     // Moved already, so the dialog's own placement over its parent keeps out of it.
     QDialog::showEvent(event);
-}
-
-void TdlgColors::centreOnScreen()
-{
-    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-    const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
-    if (screen == nullptr)
-        return;
-    // Until the dialog has been shown once its frame is unknown; the owner's is the best guess.
-    const QWidget* framed = frameGeometry() != geometry() ? this : owner;
-    const QMargins frame = framed != nullptr ? FrameMargins(*framed) : QMargins();
-    QRect outer = geometry().marginsAdded(frame);
-    outer.moveCenter(screen->availableGeometry().center());
-    // The client area's place, which means the same whether the frame is known yet or not.
-    setGeometry(outer.marginsRemoved(frame));
 }
 
 void TdlgColors::FormActivate()

@@ -119,7 +119,6 @@ private:
     // Each component's object name is its field's, for style sheets and for finding it.
     void nameComponents();
     void drawSamplePictures();
-    void centreOnScreen();
     std::int32_t currentItem() const;
 
     Settings& m_settings;

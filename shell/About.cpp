@@ -1,6 +1,7 @@
 // The about box's components, laid out in pixels, and its closing.
 #include "shell/About.h"
 
+#include "toolkit/Forms.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Resources.h"
 
@@ -19,36 +20,11 @@ namespace {
 constexpr int ClientWidth = 329;
 constexpr int ClientHeight = 215;
 
-QFont ArialFont(int pixelHeight, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    return font;
-}
-
-void SetTextColor(QWidget& widget, QPalette::ColorRole role, const QColor& color)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(role, color);
-    widget.setPalette(palette);
-}
-
 // A one-line label as wide and high as its caption, on its parent's background.
 void PlaceLabel(QLabel& label, int left, int top)
 {
     label.move(left, top);
     label.resize(label.sizeHint());
-}
-
-// The window frame's width on each side. It is unknown until the window system has framed the
-// window once, and then zero.
-QMargins FrameMargins(const QWidget& window)
-{
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
 }
 
 }  // namespace
@@ -65,7 +41,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setWindowTitle(QStringLiteral("About Tandoro"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(ArialFont(13, false));
-    SetTextColor(*this, QPalette::WindowText, Qt::black);
+    SetTextColor(*this, Qt::black);
 
     // A one-pixel lowered outer edge with a one-pixel raised edge inside it.
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -78,7 +54,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProgramIcon->setGeometry(8, 10, 107, 135);
 
     ProductName->setFont(ArialFont(16, true));
-    SetTextColor(*ProductName, QPalette::WindowText, Qt::blue);
+    SetTextColor(*ProductName, Qt::blue);
     PlaceLabel(*ProductName, 122, 7);
 
     Version->setFont(ArialFont(12, false));
@@ -92,7 +68,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     buttonFont.setPixelSize(12);
     buttonFont.setBold(true);
     OKButton->setFont(buttonFont);
-    SetTextColor(*OKButton, QPalette::ButtonText, Qt::black);
+    SetTextColor(*OKButton, Qt::black, QPalette::ButtonText);
     OKButton->setText(QStringLiteral("Close"));
     OKButton->setIcon(LoadGlyph(QStringLiteral("GLYPH_CLOSE")));
     OKButton->setIconSize(QSize(18, 18));
@@ -108,20 +84,7 @@ void TAboutBox::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (const QScreen* screen = this->screen()) {
-        // Until the box has been framed once, its frame is unknown and the window system places
-        // the client area; the game window's frame, drawn by the same window manager, stands in.
-        QMargins margins = FrameMargins(*this);
-        const bool framed = !margins.isNull();
-        if (!framed && parentWidget())
-            margins = FrameMargins(*parentWidget()->window());
-        QRect frame = QRect(QPoint(0, 0), size()).marginsAdded(margins);
-        frame.moveCenter(screen->availableGeometry().center());
-        if (framed)
-            move(frame.topLeft());
-        else
-            setGeometry(frame.marginsRemoved(margins));
-    }
+    CentreOnScreen(*this);
     OKButton->setFocus(Qt::ActiveWindowFocusReason);
 }
 

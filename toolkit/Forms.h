@@ -1,0 +1,29 @@
+// What every window shares: the fonts it asks for by name, its text colours, its place on the screen.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMargins>
+#include <QPalette>
+
+class QWidget;
+
+namespace tandoro {
+
+// "Arial" (fontconfig gives Liberation Sans, with the same metrics) at a height in pixels.
+QFont ArialFont(int pixelSize, bool bold = false);
+
+// The colour of a widget's text in the given role, for it and its children.
+void SetTextColor(QWidget& widget, const QColor& color, QPalette::ColorRole role = QPalette::WindowText);
+
+// How far the window manager's frame reaches out of the window's client area on each side;
+// nothing until the window has been framed.
+QMargins FrameMargins(const QWidget& window);
+
+// Centres the window, frame and all, on the available area of its screen, halves truncated.
+// Until a window has been framed once its frame is unknown; the frame of its parent's window,
+// drawn by the same window manager, stands in, so the first showing lands where the later
+// ones do. Placing the client area means the same whether the frame is known yet or not.
+void CentreOnScreen(QWidget& window);
+
+}  // namespace tandoro
