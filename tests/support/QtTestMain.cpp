@@ -1,5 +1,5 @@
 // main() for the window and painting tests: a QApplication on the offscreen platform, and
-// XDG_CONFIG_HOME and HOME pointing into a temporary folder of this process's own.
+// XDG_CONFIG_HOME, HOME and XDG_RUNTIME_DIR pointing into a temporary folder of this process's own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +16,8 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    // The temporary folder is the user's alone (0700), as a runtime folder must be.
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
