@@ -1,6 +1,7 @@
 // The program's entry: application options, the program's state and windows, the event loop.
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -10,7 +11,9 @@
 #include "settings/SettingsStore.h"
 #include "shell/ApplicationOptions.h"
 #include "shell/DisplayCheck.h"
+#include "shell/ProgramEnd.h"
 #include "shell/ProgramWindows.h"
+#include "shell/SignalNotifier.h"
 
 int main(int argc, char** argv)
 {
@@ -23,6 +26,11 @@ int main(int argc, char** argv)
     tandoro::SetApplicationOptions(app);
     tandoro::GameState state(std::make_unique<tandoro::ClockRandom>(), tandoro::SettingsStore());
     tandoro::ProgramWindows windows(state);
+    // A session ending, kill or Ctrl+C in a terminal closes the windows as the player would, so
+    // the program ends cleanly and the scores dialog, if open, still saves.
+    tandoro::ProgramEnd programEnd(*windows.GameForm);
+    tandoro::SignalNotifier termination({SIGTERM, SIGINT});
+    QObject::connect(&termination, &tandoro::SignalNotifier::received, &programEnd, &tandoro::ProgramEnd::Begin);
     // The first showing deals the first game. Closing the game window ends the loop; nothing
     // is saved then.
     windows.GameForm->show();

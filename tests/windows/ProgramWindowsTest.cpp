@@ -2,19 +2,25 @@
 // game open the real dialogs, and what they change reaches the store.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <csignal>
 #include <memory>
 
 #include "ModalScript.h"
 #include "ScriptedRandom.h"
 #include "game/GameState.h"
+#include "shell/ProgramEnd.h"
 #include "shell/ProgramWindows.h"
+#include "shell/SignalNotifier.h"
 #include "toolkit/DrawGrid.h"
 
 namespace tandoro {
@@ -147,6 +153,95 @@ TEST_F(ProgramWindowsTest, TheAboutAndSetupButtonsOpenTheirDialogs)
     BestScoreTable table;
     store().LoadSettings(saved, table);
     EXPECT_EQ(saved.Cols, 3);
+}
+
+// The program as main() runs it, ended from outside by a signal.
+class ProgramEndTest : public ProgramWindowsTest, public ::testing::WithParamInterface<int> {
+protected:
+    ProgramEndTest()
+    {
+        QObject::connect(&termination, &SignalNotifier::received, &programEnd, &ProgramEnd::Begin);
+    }
+
+    // The application's event loop until the game window's closing ends it; its exit code.
+    static int RunUntilTheEnd()
+    {
+        QTimer patience;
+        patience.setSingleShot(true);
+        QObject::connect(&patience, &QTimer::timeout, [] {
+            ADD_FAILURE() << "the program did not end";
+            QCoreApplication::exit(99);
+        });
+        patience.start(20000);
+        return QApplication::exec();
+    }
+
+    QByteArray StoredBytes() const
+    {
+        QFile file(dir.filePath("Tandoro.reg"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    ProgramEnd programEnd{*windows.GameForm};
+    SignalNotifier termination{{SIGTERM, SIGINT}};
+};
+
+INSTANTIATE_TEST_SUITE_P(TermAndInt, ProgramEndTest, ::testing::Values(SIGTERM, SIGINT));
+
+TEST_P(ProgramEndTest, ASignalClosesTheGameWindowAndEndsTheProgramSavingNothing)
+{
+    ASSERT_TRUE(termination.isCatching());
+    const QByteArray before = StoredBytes();
+    Pick(0);
+    QTimer::singleShot(0, [] { std::raise(GetParam()); });
+    EXPECT_EQ(RunUntilTheEnd(), 0);
+    EXPECT_FALSE(windows.GameForm->isVisible());
+    EXPECT_EQ(StoredBytes(), before);
+}
+
+TEST_P(ProgramEndTest, ASignalDuringANewBestClosesThePromptAndTheScoresDialogWhichSavesTheTable)
+{
+    ModalScript script;
+    script.OnModal<TdlgAskName>([](TdlgAskName&) { std::raise(GetParam()); });
+    QTimer::singleShot(0, [this] {
+        for (int cell = 0; cell < 4; ++cell) {
+            Pick(cell);
+            windows.GameForm->TimerTimer();
+        }
+    });
+    EXPECT_EQ(RunUntilTheEnd(), 0);
+    EXPECT_EQ(script.StepsMet(), 1u);
+    EXPECT_FALSE(windows.dlgAskName->isVisible());
+    EXPECT_FALSE(windows.dlgScores->isVisible());
+    EXPECT_FALSE(windows.GameForm->isVisible());
+    EXPECT_EQ(Stored(4).Score, 4);
+}
+
+// The Exit question is a message box: the window waits for its answer in the box's own loop.
+TEST_P(ProgramEndTest, ASignalWhileTheExitQuestionIsOpenEndsTheProgram)
+{
+    ModalScript script;
+    script.OnModal<QMessageBox>([](QMessageBox&) { std::raise(GetParam()); });
+    QTimer::singleShot(0, [this] { QTest::mouseClick(windows.GameForm->btnExit, Qt::LeftButton); });
+    EXPECT_EQ(RunUntilTheEnd(), 0);
+    EXPECT_EQ(script.StepsMet(), 1u);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(windows.GameForm->isVisible());
+}
+
+TEST(SignalNotifierTest, GivesBackThePreviousActionWhenDestroyed)
+{
+    struct sigaction action {};
+    {
+        SignalNotifier notifier{{SIGTERM}};
+        ASSERT_TRUE(notifier.isCatching());
+        SignalNotifier second{{SIGTERM}};
+        EXPECT_FALSE(second.isCatching()) << "the pipe belongs to the first";
+        ASSERT_EQ(sigaction(SIGTERM, nullptr, &action), 0);
+        EXPECT_NE(action.sa_handler, SIG_DFL);
+    }
+    ASSERT_EQ(sigaction(SIGTERM, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL);
 }
 
 }  // namespace

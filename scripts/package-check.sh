@@ -1,0 +1,136 @@
+#!/bin/sh
+# Builds the Debian package and checks it as a family's machine would get it: lintian finds no
+# error, the package holds exactly the game's files where they belong and depends on Qt 6 and
+# the font, the desktop entry and the metainfo pass their validators and name each other, and
+# the program from the unpacked package starts on the offscreen platform, loads its settings and
+# ends cleanly when told to. Then `cmake --install` is checked with a prefix and DESTDIR.
+# BUILD_DIR picks the build folder (default build-package).
+set -eu
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh dpkg-dev file desktop-file-utils appstream lintian
+build=${BUILD_DIR:-build-package}
+BUILD_DIR=$build scripts/package.sh
+deb=$(ls "$build"/tandoro_*.deb)
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() {
+    echo "package-check: $*" >&2
+    failures=$((failures + 1))
+}
+
+app_id=org.tandoro.Tandoro
+icon_sizes="32 64 128 256"
+# Every file of the game, relative to the prefix.
+game_files() {
+    echo games/tandoro
+    echo share/applications/$app_id.desktop
+    echo share/doc/tandoro/changelog.gz
+    echo share/doc/tandoro/copyright
+    for size in $icon_sizes; do
+        echo "share/icons/hicolor/${size}x$size/apps/$app_id.png"
+    done
+    echo share/man/man6/tandoro.6.gz
+    echo share/metainfo/$app_id.metainfo.xml
+}
+
+# Checks the installed files under a prefix folder ($1) against the list, and the desktop entry
+# and the metainfo there; $2 is the Exec line the entry must hold.
+check_tree() {
+    root=$1
+    game_files | sort >"$scratch/expected"
+    (cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$scratch/found"
+    diff -u "$scratch/expected" "$scratch/found" >&2 || fail "$root holds other files than the game's"
+
+    entry=$root/share/applications/$app_id.desktop
+    hints=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejects $entry"
+    [ -z "$hints" ] || fail "desktop-file-validate: $hints"
+    grep -qxF "$2" "$entry" || fail "$entry lacks the line $2"
+    grep -qxF "Icon=$app_id" "$entry" || fail "$entry names another icon"
+
+    metainfo=$root/share/metainfo/$app_id.metainfo.xml
+    appstreamcli validate --no-net "$metainfo" >&2 || fail "appstreamcli rejects $metainfo"
+    grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+        fail "$metainfo launches another desktop entry"
+    grep -qF "<binary>tandoro</binary>" "$metainfo" || fail "$metainfo provides another program"
+
+    for size in $icon_sizes; do
+        png=$root/share/icons/hicolor/${size}x$size/apps/$app_id.png
+        file -b "$png" | grep -qF "PNG image data, $size x $size, 8-bit/color RGBA" ||
+            fail "$png is no $size × $size PNG with transparency"
+    done
+    [ -x "$root/games/tandoro" ] || fail "$root/games/tandoro is not executable"
+}
+
+echo "== lintian"
+lintian --fail-on error --display-info "$deb" || fail "lintian finds errors in $deb"
+
+echo "== contents and control fields"
+dpkg-deb -c "$deb" | awk '
+    $2 != "root/root" { print; next }
+    $1 ~ /^d/ { if ($1 != "drwxr-xr-x") print; next }
+    $6 == "./usr/games/tandoro" { if ($1 != "-rwxr-xr-x") print; next }
+    $1 != "-rw-r--r--" { print }' >"$scratch/modes"
+[ ! -s "$scratch/modes" ] || fail "entries not owned by root or not of mode 0755 (folders, the program) or 0644:
+$(cat "$scratch/modes")"
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package's section is not games"
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
+    echo "$depends" | grep -qE "(^|, )$package( |,|$)" || fail "the package does not depend on $package: $depends"
+done
+
+echo "== the unpacked package"
+dpkg-deb -x "$deb" "$scratch/deb"
+check_tree "$scratch/deb/usr" "Exec=/usr/games/tandoro"
+
+echo "== the unpacked program, started and closed"
+# Alive and not yet a zombie waiting to be reaped.
+running() {
+    [ -r "/proc/$1/stat" ] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat"
+}
+# Waits up to 20 seconds for the condition $2 while the process $1 runs.
+wait_while_running() {
+    tries=0
+    while running "$1" && ! eval "$2" && [ $tries -lt 200 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+}
+home=$scratch/home
+mkdir -p "$home"
+HOME=$home XDG_CONFIG_HOME=$home/config QT_QPA_PLATFORM=offscreen "$scratch/deb/usr/games/tandoro" \
+    >"$scratch/run.log" 2>&1 &
+pid=$!
+# The game window's first activation loads the store, which creates the settings file.
+wait_while_running $pid '[ -f "$home/config/Tandoro/Tandoro.reg" ]'
+sleep 1
+asked=no
+if running $pid; then
+    [ -f "$home/config/Tandoro/Tandoro.reg" ] || fail "the program runs but never loaded its settings"
+    kill -TERM $pid
+    asked=yes
+    wait_while_running $pid false
+    # Still running 20 seconds after the request: killed, which fails the check.
+    if running $pid; then
+        kill -KILL $pid
+    fi
+fi
+status=0
+wait $pid || status=$?
+if [ $asked = no ] || [ $status -ne 0 ]; then
+    fail "the program did not keep running until SIGTERM and then end cleanly (status $status)"
+    cat "$scratch/run.log" >&2
+fi
+
+echo "== cmake --install with a prefix and DESTDIR"
+prefix="/opt/tandoro games"
+DESTDIR=$scratch/destdir cmake --install "$build" --prefix "$prefix" >/dev/null
+check_tree "$scratch/destdir$prefix" "Exec=\"$prefix/games/tandoro\""
+
+if [ $failures -ne 0 ]; then
+    echo "package-check: $failures check(s) failed" >&2
+    exit 1
+fi
+echo "package-check: $deb is sound"
