@@ -190,8 +190,6 @@ void TdlgColors::createComponents()
     setTabOrder(cbLetters, cbNumbers);
     setTabOrder(cbNumbers, cbMustWin);
 
-    ColorDialog = new QColorDialog(this);
-
     puColor = new QMenu(this);
     menuColor = puColor->addAction(QStringLiteral("Color..."));
     N1 = puColor->addSeparator();
@@ -213,7 +211,7 @@ void TdlgColors::nameComponents()
         {Image3, "Image3"},         {SelPict1, "SelPict1"},     {SelPict2, "SelPict2"},
         {SelPict3, "SelPict3"},     {cbColors, "cbColors"},     {cbPictures, "cbPictures"},
         {cbLetters, "cbLetters"},   {cbNumbers, "cbNumbers"},   {cbMustWin, "cbMustWin"},
-        {ColorDialog, "ColorDialog"}, {puColor, "puColor"},     {menuColor, "menuColor"},
+        {puColor, "puColor"},       {menuColor, "menuColor"},
         {N1, "N1"},                 {menuSolid, "menuSolid"},   {menuHatch, "menuHatch"},
     };
     for (const auto& [component, name] : names)
@@ -441,6 +439,11 @@ void TdlgColors::menuColorClick()
 void TdlgColors::EditCellColor(int col, int row)
 {
     const std::int32_t item = col * GridSide + row;
+    // Made at first use: building the chooser costs more than the rest of start-up together.
+    if (ColorDialog == nullptr) {
+        ColorDialog = new QColorDialog(this);
+        ColorDialog->setObjectName(QStringLiteral("ColorDialog"));
+    }
     ColorDialog->setCurrentColor(ColorOf(WorkColors[item]));
     if (ColorDialog->exec() != QDialog::Accepted)
         return;

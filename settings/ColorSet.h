@@ -88,6 +88,7 @@ public:
     QCheckBox* cbLetters = nullptr;
     QCheckBox* cbNumbers = nullptr;
     QCheckBox* cbMustWin = nullptr;
+    // Made when the player first picks a colour; null until then.
     QColorDialog* ColorDialog = nullptr;
     QMenu* puColor = nullptr;
     QAction* menuColor = nullptr;

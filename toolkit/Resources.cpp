@@ -1,7 +1,9 @@
 // Resource lookup by name: pictures, icons, cursors with their hot spot, button glyphs.
 #include "toolkit/Resources.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QPixmap>
 #include <QRect>
 
@@ -38,6 +40,32 @@ std::optional<QByteArray> XpmValuesLine(const QByteArray& text)
     return std::nullopt;
 }
 
+// The program's own pictures are XPM or PNG, both read by Qt's built-in readers. Named up
+// front, they are read without detection, which would first load every image plugin installed
+// (each a shared library, several milliseconds of start-up); other data is left to detection.
+QImage DecodePicture(const QByteArray& data)
+{
+    QByteArray format;
+    if (data.startsWith("/* XPM"))
+        format = "xpm";
+    else if (data.startsWith("\x89PNG\r\n\x1a\n"))
+        format = "png";
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    return reader.read();
+}
+
+std::optional<QByteArray> ReadResource(const QString& name)
+{
+    QFile file(ResourcePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
 QImage TransparentGlyph(QImage image)
 {
     image = image.convertToFormat(QImage::Format_ARGB32);
@@ -63,7 +91,8 @@ QString ResourcePath(const QString& name)
 
 QImage LoadPicture(const QString& name)
 {
-    return QImage(ResourcePath(name));
+    const std::optional<QByteArray> data = ReadResource(name);
+    return data ? DecodePicture(*data) : QImage();
 }
 
 TIcon LoadIcon(const QString& name)
@@ -90,14 +119,13 @@ std::optional<QPoint> XpmHotSpot(const QByteArray& text)
 
 std::optional<QCursor> LoadCursor(const QString& name)
 {
-    QFile file(ResourcePath(name));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> data = ReadResource(name);
+    if (!data)
         return std::nullopt;
-    const QByteArray data = file.readAll();
-    const QImage image = QImage::fromData(data);
+    const QImage image = DecodePicture(*data);
     if (image.isNull())
         return std::nullopt;
-    QPoint hotSpot = XpmHotSpot(data).value_or(QPoint(0, 0));
+    QPoint hotSpot = XpmHotSpot(*data).value_or(QPoint(0, 0));
     // A hot spot off the picture would point nowhere; the top-left corner is the fallback.
     if (!image.rect().contains(hotSpot))
         hotSpot = QPoint(0, 0);

@@ -1,0 +1,144 @@
+// The game window at play: a pick through the board grid, and a tick of the timer, each with
+// what it repaints.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "SeededRandom.h"
+#include "game/GameForm.h"
+#include "game/GameState.h"
+#include "toolkit/DrawGrid.h"
+
+namespace tandoro::bench {
+namespace {
+
+// Counts paint events, and the grid cells their regions cover, of the widgets it watches.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(TDrawGrid* grid) : m_grid(grid) {}
+
+    long paints = 0;
+    long cells = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        ++paints;
+        if (watched == m_grid) {
+            const QRegion region = static_cast<QPaintEvent*>(event)->region();
+            for (int c = 0; c < m_grid->colCount(); ++c)
+                for (int r = 0; r < m_grid->rowCount(); ++r)
+                    cells += region.intersects(
+                        m_grid->cellRect(c, r).translated(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth));
+        }
+        return false;
+    }
+
+private:
+    TDrawGrid* m_grid;
+};
+
+// The game window shown on a 5 × 5 board, with the store in a folder of its own.
+struct ShownGame {
+    ShownGame()
+        : state(std::make_unique<test::SeededRandom>(20240611),
+                SettingsStore(std::filesystem::path(dir.filePath(QStringLiteral("Tandoro.reg")).toStdString())))
+    {
+        form = std::make_unique<TGameForm>(state);
+        // The benchmarks tick it themselves.
+        form->Timer->stop();
+        form->show();
+        exposed = QTest::qWaitForWindowExposed(form.get());
+        state.settings.Cols = 4;
+        state.settings.Rows = 4;
+        form->NewGame();
+        QApplication::processEvents();
+        form->GameGrid->setFocus();
+    }
+
+    QPoint CellPoint(std::int32_t cell) const
+    {
+        const int rows = state.settings.Rows + 1;
+        return form->GameGrid->cellRect(cell / rows, cell % rows).center()
+               + QPoint(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
+    }
+    void Pick(std::int32_t cell) { QTest::mouseClick(form->GameGrid, Qt::LeftButton, {}, CellPoint(cell)); }
+
+    // Watches every widget of the window from here on.
+    std::unique_ptr<PaintWatch> Watch()
+    {
+        auto watch = std::make_unique<PaintWatch>(form->GameGrid);
+        form->installEventFilter(watch.get());
+        for (QWidget* child : form->findChildren<QWidget*>())
+            child->installEventFilter(watch.get());
+        return watch;
+    }
+
+    QTemporaryDir dir;
+    GameState state;
+    std::unique_ptr<TGameForm> form;
+    bool exposed = false;
+};
+
+// A pick through the grid's own mouse handling, and the repaint it causes: two cells in turn
+// that are not the target, so no tick is due and the game goes on.
+void BM_PickCell(benchmark::State& state)
+{
+    ShownGame game;
+    if (!game.exposed) {
+        state.SkipWithError("the window was never exposed");
+        return;
+    }
+    const std::int32_t first = (game.state.model.TargetCell + 1) % 25;
+    const std::int32_t second = (game.state.model.TargetCell + 2) % 25;
+    const auto watch = game.Watch();
+    bool even = true;
+    for (auto _ : state) {
+        game.Pick(even ? first : second);
+        QApplication::processEvents();
+        even = !even;
+    }
+    // Two when a pick repaints only the cell it uncovers and the one it covers again; the
+    // widgets painted are the grid and the tries counter.
+    state.counters["cells_painted"] =
+        benchmark::Counter(static_cast<double>(watch->cells), benchmark::Counter::kAvgIterations);
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(watch->paints), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PickCell)->Unit(benchmark::kMicrosecond);
+
+// One tick of the window's timer, and whatever it paints, with no cell uncovered or with a
+// wrong one uncovered: what four ticks a second cost while the child thinks.
+void BM_TimerTick(benchmark::State& state, bool wrongCellShown)
+{
+    ShownGame game;
+    if (!game.exposed) {
+        state.SkipWithError("the window was never exposed");
+        return;
+    }
+    if (wrongCellShown)
+        game.Pick((game.state.model.TargetCell + 1) % 25);
+    game.form->TimerTimer();
+    QApplication::processEvents();
+    const auto watch = game.Watch();
+    for (auto _ : state) {
+        game.form->TimerTimer();
+        QApplication::processEvents();
+    }
+    // Zero while nothing changes.
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(watch->paints), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(BM_TimerTick, nothing_shown, false);
+BENCHMARK_CAPTURE(BM_TimerTick, wrong_cell_shown, true);
+
+}  // namespace
+}  // namespace tandoro::bench
