@@ -1,6 +1,8 @@
 // The game window's components and handlers.
 #include "game/GameForm.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QFrame>
@@ -50,6 +52,16 @@ const char* const BoardHelp = "The arrow keys, Home, End, Page Up and Page Down 
                               "Space turns over the square you are on.";
 const char* const OutOfReachText = "The best score can no longer be beaten.";
 
+// A plain widget reads to assistive technology as a filler, even as a window; the game window
+// reads as the program's frame, as its dialogs do as dialogs.
+QAccessibleInterface* GameWindowAccessibility(const QString& className, QObject* object)
+{
+    if (object != nullptr && object->isWidgetType() &&
+        className == QLatin1String(TGameForm::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 QLabel* Caption(QWidget* parent, const QRect& geometry, const char* text)
 {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
@@ -68,13 +80,27 @@ QLabel* Counter(QWidget* parent, const QPoint& at, TColor color)
     return label;
 }
 
+// Qt tells readers of every name or description set, changed or not; the timer would have them
+// hear the same words four times a second.
+void SetAccessibleName(QWidget& widget, const QString& name)
+{
+    if (widget.accessibleName() != name)
+        widget.setAccessibleName(name);
+}
+
+void SetAccessibleDescription(QWidget& widget, const QString& description)
+{
+    if (widget.accessibleDescription() != description)
+        widget.setAccessibleDescription(description);
+}
+
 // Shows the number and fits the label's width to it; a reader hears it with its caption.
 void SetCounter(QLabel& label, const QLabel& caption, std::int32_t value)
 {
     const QString text = QString::number(value);
     label.setText(text);
     label.resize(label.fontMetrics().horizontalAdvance(text), CounterHeight);
-    label.setAccessibleName(caption.text() + QLatin1Char(' ') + text);
+    SetAccessibleName(label, caption.text() + QLatin1Char(' ') + text);
 }
 
 QPushButton* Button(QWidget* parent, const QRect& geometry, const char* caption, const char* glyph,
@@ -102,6 +128,11 @@ QString Joined(const std::vector<std::string>& lines)
 TGameForm::TGameForm(GameState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_view(state.model, m_pictures)
 {
+    static const bool readAsAWindow = [] {
+        QAccessible::installFactory(&GameWindowAccessibility);
+        return true;
+    }();
+    (void)readAsAWindow;
     BuildComponents();
     FormCreate();
 }
@@ -239,8 +270,14 @@ void TGameForm::NewGame()
 
 bool TGameForm::GameGridSelectCell(int col, int row)
 {
+    const bool inPlace = col == GameGrid->col() && row == GameGrid->row();
     if (m_state.model.PickCell(col, row))
         SetCounter(*lblTries, *Label3, m_state.model.Tries);
+    // A pick that moves the focus is read out where the focus lands; one that turns over the
+    // square the focus is on moves nothing a reader follows, and readers take no notice of a
+    // table cell's new name.
+    if (inPlace && GameGrid->hasFocus())
+        m_announcer->announce(QString::fromStdString(SquareWords(m_state.model, col, row)));
     return true;
 }
 
@@ -322,7 +359,7 @@ void TGameForm::ShowTarget()
 {
     m_view.PaintTarget(m_state.model.TargetItem());
     Target->setPixmap(QPixmap::fromImage(m_view.TargetPicture()));
-    Target->setAccessibleName(GroupBox2->title() + QLatin1Char(' ') + TargetWords());
+    SetAccessibleName(*Target, GroupBox2->title() + QLatin1Char(' ') + TargetWords());
 }
 
 QString TGameForm::TargetWords() const
@@ -337,7 +374,7 @@ void TGameForm::SetTriesColor(TColor color)
 {
     SetTextColor(*lblTries, ColorOf(color));
     // What the red tells the eye.
-    lblTries->setAccessibleDescription(color == clRed ? QString::fromLatin1(OutOfReachText) : QString());
+    SetAccessibleDescription(*lblTries, color == clRed ? QString::fromLatin1(OutOfReachText) : QString());
 }
 
 void TGameForm::keyPressEvent(QKeyEvent* event)

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <numeric>
@@ -429,7 +430,9 @@ void TDrawGrid::focusInEvent(QFocusEvent* event)
 {
     invalidateRange();
     QWidget::focusInEvent(event);
-    notifyFocusedCell();
+    // After Qt has told readers that the grid has the focus, which it does once this returns;
+    // they then go on to the cell.
+    QTimer::singleShot(0, this, [this] { notifyFocusedCell(); });
 }
 
 void TDrawGrid::focusOutEvent(QFocusEvent* event)

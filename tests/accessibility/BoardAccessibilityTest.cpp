@@ -111,6 +111,7 @@ protected:
 TEST_F(PlayAccessibilityTest, TheFindBoxAndTheCountersFollowThePlay)
 {
     Show();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Window);
     EXPECT_EQ(Name(form.GameGrid), "Board");
     EXPECT_NE(Description(form.GameGrid).find("Space"), std::string::npos);
     EXPECT_EQ(Name(form.Target), "Find: cheese");
@@ -139,16 +140,21 @@ TEST_F(PlayAccessibilityTest, WhatChangesWithoutAKeyIsAnnounced)
     Show();
     EXPECT_EQ(listening.Announcements(), std::vector<std::string>{"New game, 3 by 3. Find cheese."});
 
-    Click(0);
+    // A pick that moves the focus is read where the focus lands; one in place is announced.
+    QTest::keyClick(form.GameGrid, Qt::Key_Right);
+    EXPECT_TRUE(listening.Heard(QAccessible::Focus, "column 2, row 1, sun"));
+    EXPECT_EQ(listening.Announcements().size(), 1u);
+    QTest::keyClick(form.GameGrid, Qt::Key_Space);
+    EXPECT_EQ(listening.Announcements().back(), "column 2, row 1, face down");
+    QTest::keyClick(form.GameGrid, Qt::Key_Left);
     EXPECT_TRUE(listening.Heard(QAccessible::NameChanged, "column 1, row 1, cheese"));
-    EXPECT_EQ(listening.Announcements().size(), 1u) << "a pick is the player's own doing";
     listening.heard.clear();
     Tick();
     EXPECT_TRUE(listening.Heard(QAccessible::NameChanged, "column 1, row 1, found"));
     EXPECT_EQ(listening.Announcements(), std::vector<std::string>{"Found it! Now find light bulb."});
     EXPECT_EQ(form.announcer().message().toStdString(), "Found it! Now find light bulb.");
 
-    // The best goes out of reach once; it is said once.
+    // Three tries and eight squares left: the best goes out of reach, which is said once.
     listening.heard.clear();
     PlayCells({5, 6});
     EXPECT_EQ(listening.Announcements(), std::vector<std::string>{"The best score can no longer be beaten."});
@@ -157,7 +163,7 @@ TEST_F(PlayAccessibilityTest, WhatChangesWithoutAKeyIsAnnounced)
     PlayCells({1, 2, 3, 4, 5, 6, 7, 8});
     const std::vector<std::string> said = listening.Announcements();
     ASSERT_GE(said.size(), 2u);
-    EXPECT_EQ(said[said.size() - 2], "All found in 11 tries.");
+    EXPECT_EQ(said[said.size() - 2], "All found in 12 tries.");
     EXPECT_EQ(said.back(), "New game, 3 by 3. Find cheese.");
     EXPECT_TRUE(listening.Heard(QAccessible::NameChanged, "column 3, row 3, found"))
         << "the last find is told of before the game's end";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <map>
@@ -90,6 +91,16 @@ TEST_F(DrawGridAccessibilityTest, CellsOutsideAShrunkGridAreGoneUntilItGrowsBack
 
 TEST_F(DrawGridAccessibilityTest, ReadersHearWhereTheFocusGoesAndWhatChanged)
 {
+    // Coming into the grid, the focus goes on to its current cell once Qt has told of the grid.
+    grid.clearFocus();
+    {
+        Listening listening;
+        grid.setFocus();
+        EXPECT_FALSE(listening.Heard(QAccessible::Focus, "cell 0 0"));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(listening.Heard(QAccessible::Focus, "cell 0 0"));
+    }
+
     Listening listening;
     QTest::keyClick(&grid, Qt::Key_Right);
     EXPECT_TRUE(listening.Heard(QAccessible::Focus, "cell 1 0"));
