@@ -6,17 +6,14 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "Listening.h"
-#include "ScriptedRandom.h"
-#include "game/GameState.h"
-#include "shell/ProgramWindows.h"
+#include "ProgramRig.h"
 #include "toolkit/DrawGrid.h"
 
 namespace tandoro {
@@ -24,13 +21,7 @@ namespace {
 
 using test::Listening;
 
-class DialogAccessibilityTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    GameState state{std::make_unique<test::ScriptedRandom>(),
-                    SettingsStore(dir.filePath("Tandoro.reg").toStdString())};
-    ProgramWindows windows{state};
-};
+class DialogAccessibilityTest : public ::testing::Test, public test::ProgramRig {};
 
 // Calls visit for the interface and every one below it.
 void Walk(QAccessibleInterface* object, const std::function<void(QAccessibleInterface&)>& visit)

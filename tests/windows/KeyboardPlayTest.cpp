@@ -9,17 +9,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 #include <string>
 
 #include "BoardFixture.h"
 #include "ModalScript.h"
-#include "ScriptedRandom.h"
-#include "game/GameState.h"
-#include "shell/ProgramWindows.h"
+#include "ProgramRig.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/GlyphButton.h"
 
@@ -69,29 +65,20 @@ void TabTo(const QWidget* widget)
     ASSERT_EQ(Focus(), widget);
 }
 
-// The real windows on a 2 × 2 board, every draw 0: cell i holds item i and the target is
-// always the lowest cell not yet found. No message box is answered but by keys.
-class KeyboardPlayTest : public ::testing::Test {
+// The real windows on a 2 × 2 board, active; no message box is answered but by keys.
+class KeyboardPlayTest : public ::testing::Test, public test::ProgramRig {
 protected:
     void SetUp() override
     {
-        Settings board = Settings::Defaults();
-        board.Cols = 1;
-        board.Rows = 1;
-        ASSERT_TRUE(store().SaveSettings(board).Ok);
+        StoreTwoByTwo();
         form().show();
         form().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
     }
 
-    SettingsStore store() const { return SettingsStore(dir.filePath("Tandoro.reg").toStdString()); }
     TGameForm& form() { return *windows.GameForm; }
     std::string States() const { return test::States(state.model); }
     void Tick() { form().TimerTimer(); }
-
-    QTemporaryDir dir;
-    GameState state{std::make_unique<test::ScriptedRandom>(), store()};
-    ProgramWindows windows{state};
 };
 
 TEST_F(KeyboardPlayTest, AGameToItsEndAndTheScoresWithKeysAlone)
