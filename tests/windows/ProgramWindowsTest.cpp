@@ -6,10 +6,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include "ModalScript.h"
-#include "ProgramRig.h"
+#include "ScriptedRandom.h"
+#include "game/GameState.h"
+#include "shell/ProgramWindows.h"
 #include "toolkit/DrawGrid.h"
 
 namespace tandoro {
@@ -17,15 +22,21 @@ namespace {
 
 using test::ModalScript;
 
-class ProgramWindowsTest : public ::testing::Test, public test::ProgramRig {
+// All draws 0: cell i holds item i and the target is always the lowest cell not yet found.
+class ProgramWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        StoreTwoByTwo();
+        Settings board = Settings::Defaults();
+        board.Cols = 1;
+        board.Rows = 1;
+        ASSERT_TRUE(store().SaveSettings(board).Ok);
         windows.GameForm->show();
         QCoreApplication::processEvents();
         ASSERT_EQ(state.model.LastCell, 3);
     }
+
+    SettingsStore store() const { return SettingsStore(dir.filePath("Tandoro.reg").toStdString()); }
 
     ScoreEntry Stored(int squares) const
     {
@@ -41,6 +52,10 @@ protected:
         const QPoint at = grid->cellRect(cell / 2, cell % 2).center() + QPoint(1, 1);
         QTest::mouseClick(grid, Qt::LeftButton, {}, at);
     }
+
+    QTemporaryDir dir;
+    GameState state{std::make_unique<test::ScriptedRandom>(), store()};
+    ProgramWindows windows{state};
 };
 
 TEST_F(ProgramWindowsTest, ANewBestAsksTheNameShowsTheTableAndStoresIt)
