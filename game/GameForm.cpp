@@ -1,9 +1,12 @@
 // The game window's components and handlers.
 #include "game/GameForm.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -16,6 +19,8 @@
 #include <vector>
 
 #include "game/GameState.h"
+#include "game/ItemWords.h"
+#include "toolkit/Announcer.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/Forms.h"
@@ -41,6 +46,22 @@ const char* const AllDoneText = "All done!";
 const char* const GameStoppedText = "Game stopped! \r\nSorry, but you cannot beat the best score!";
 const char* const ExitText = "Exit Tandoro?";
 
+// For assistive technology only; nothing of this shows.
+const char* const BoardName = "Board";
+const char* const BoardHelp = "The arrow keys, Home, End, Page Up and Page Down move to a square and uncover it; "
+                              "Space turns over the square you are on.";
+const char* const OutOfReachText = "The best score can no longer be beaten.";
+
+// A plain widget reads to assistive technology as a filler, even as a window; the game window
+// reads as the program's frame, as its dialogs do as dialogs.
+QAccessibleInterface* GameWindowAccessibility(const QString& className, QObject* object)
+{
+    if (object != nullptr && object->isWidgetType() &&
+        className == QLatin1String(TGameForm::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 QLabel* Caption(QWidget* parent, const QRect& geometry, const char* text)
 {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
@@ -59,12 +80,27 @@ QLabel* Counter(QWidget* parent, const QPoint& at, TColor color)
     return label;
 }
 
-// Shows the number and fits the label's width to it.
-void SetCounter(QLabel& label, std::int32_t value)
+// Qt tells readers of every name or description set, changed or not; the timer would have them
+// hear the same words four times a second.
+void SetAccessibleName(QWidget& widget, const QString& name)
+{
+    if (widget.accessibleName() != name)
+        widget.setAccessibleName(name);
+}
+
+void SetAccessibleDescription(QWidget& widget, const QString& description)
+{
+    if (widget.accessibleDescription() != description)
+        widget.setAccessibleDescription(description);
+}
+
+// Shows the number and fits the label's width to it; a reader hears it with its caption.
+void SetCounter(QLabel& label, const QLabel& caption, std::int32_t value)
 {
     const QString text = QString::number(value);
     label.setText(text);
     label.resize(label.fontMetrics().horizontalAdvance(text), CounterHeight);
+    SetAccessibleName(label, caption.text() + QLatin1Char(' ') + text);
 }
 
 QPushButton* Button(QWidget* parent, const QRect& geometry, const char* caption, const char* glyph,
@@ -92,6 +128,11 @@ QString Joined(const std::vector<std::string>& lines)
 TGameForm::TGameForm(GameState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_view(state.model, m_pictures)
 {
+    static const bool readAsAWindow = [] {
+        QAccessible::installFactory(&GameWindowAccessibility);
+        return true;
+    }();
+    (void)readAsAWindow;
     BuildComponents();
     FormCreate();
 }
@@ -115,6 +156,10 @@ void TGameForm::BuildComponents()
         m_view.GameGridDrawCell(canvas, col, row, rect);
     });
     GameGrid->setOnSelectCell([this](int col, int row) { return GameGridSelectCell(col, row); });
+    GameGrid->setOnCellName(
+        [this](int col, int row) { return QString::fromStdString(SquareWords(m_state.model, col, row)); });
+    GameGrid->setAccessibleName(QString::fromLatin1(BoardName));
+    GameGrid->setAccessibleDescription(QString::fromLatin1(BoardHelp));
 
     GroupBox2 = new TGroupBox(QStringLiteral("Find:"), this);
     GroupBox2->setGeometry(448, 8, 137, 73);
@@ -134,8 +179,9 @@ void TGameForm::BuildComponents()
     lblTries = Counter(GroupBox1, QPoint(98, 45), clGreen);
     Label1 = Caption(GroupBox1, QRect(17, 65, 67, 16), "Best score:");
     lblBestScore = Counter(GroupBox1, QPoint(98, 65), clBlack);
-    for (QLabel* counter : {lblFound, lblTries, lblBestScore})
-        SetCounter(*counter, 0);
+    SetCounter(*lblFound, *Label2, 0);
+    SetCounter(*lblTries, *Label3, 0);
+    SetCounter(*lblBestScore, *Label1, 0);
 
     BitBtn1 = Button(this, QRect(448, 184, 137, 41), "New game", "GLYPH_NEWGAME", QSize(25, 25));
     btnAbout = Button(this, QRect(448, 232, 137, 41), "About...", "GLYPH_ABOUT", QSize(16, 16));
@@ -155,6 +201,8 @@ void TGameForm::BuildComponents()
     setTabOrder(btnColors, btnScores);
     setTabOrder(btnScores, btnExit);
     GameGrid->setFocus();
+
+    m_announcer = new TAnnouncer(this);
 
     Timer = new QTimer(this);
     Timer->setInterval(TickMilliseconds);
@@ -208,17 +256,28 @@ void TGameForm::NewGame()
     // counts are reset, so they change nothing that lasts.
     m_view.LayOutBoard(*GameGrid);
     model.DealNewGame();
-    SetCounter(*lblBestScore, model.BestForBoard);
-    SetCounter(*lblTries, model.Tries);
+    SetCounter(*lblBestScore, *Label1, model.BestForBoard);
+    SetCounter(*lblTries, *Label3, model.Tries);
     SetTriesColor(clGreen);
-    SetCounter(*lblFound, model.Found);
+    SetCounter(*lblFound, *Label2, model.Found);
     ShowTarget();
+    const Settings& settings = m_state.settings;
+    QString news = QStringLiteral("New game, %1 by %2.").arg(settings.Cols + 1).arg(settings.Rows + 1);
+    if (const QString target = TargetWords(); !target.isEmpty())
+        news += QStringLiteral(" Find %1.").arg(target);
+    m_announcer->announce(news);
 }
 
 bool TGameForm::GameGridSelectCell(int col, int row)
 {
+    const bool inPlace = col == GameGrid->col() && row == GameGrid->row();
     if (m_state.model.PickCell(col, row))
-        SetCounter(*lblTries, m_state.model.Tries);
+        SetCounter(*lblTries, *Label3, m_state.model.Tries);
+    // A pick that moves the focus is read out where the focus lands; one that turns over the
+    // square the focus is on moves nothing a reader follows, and readers take no notice of a
+    // table cell's new name.
+    if (inPlace && GameGrid->hasFocus())
+        m_announcer->announce(QString::fromStdString(SquareWords(m_state.model, col, row)));
     return true;
 }
 
@@ -228,13 +287,19 @@ void TGameForm::TimerTimer()
     switch (model.JudgeShownCell()) {
     case JudgeOutcome::NothingShown:
         break;
-    case JudgeOutcome::TargetFound:
-        SetCounter(*lblFound, model.Found);
+    case JudgeOutcome::TargetFound: {
+        SetCounter(*lblFound, *Label2, model.Found);
         ShowTarget();
         GameGrid->refresh();
+        const QString target = TargetWords();
+        m_announcer->announce(target.isEmpty() ? QStringLiteral("Found it!")
+                                               : QStringLiteral("Found it! Now find %1.").arg(target));
         break;
+    }
     case JudgeOutcome::AllFound: {
-        SetCounter(*lblFound, model.Found);
+        SetCounter(*lblFound, *Label2, model.Found);
+        GameGrid->updateAccessibleNames();
+        m_announcer->announce(QStringLiteral("All found in %1 tries.").arg(model.Tries));
         // What is processed next could deal a new game before the best-score test, which is
         // therefore given the finished game's board and tries as they are now.
         const Settings finished = m_state.settings;
@@ -248,6 +313,9 @@ void TGameForm::TimerTimer()
         SetTriesColor(clGreen);
         break;
     case JudgeOutcome::BestOutOfReach:
+        // Said once, as the counter turns red; it stays red for the rest of the game.
+        if (lblTries->accessibleDescription().isEmpty())
+            m_announcer->announce(QString::fromLatin1(OutOfReachText));
         SetTriesColor(clRed);
         break;
     case JudgeOutcome::GameStopped:
@@ -291,11 +359,35 @@ void TGameForm::ShowTarget()
 {
     m_view.PaintTarget(m_state.model.TargetItem());
     Target->setPixmap(QPixmap::fromImage(m_view.TargetPicture()));
+    SetAccessibleName(*Target, GroupBox2->title() + QLatin1Char(' ') + TargetWords());
+}
+
+QString TGameForm::TargetWords() const
+{
+    const std::int32_t item = m_state.model.TargetItem();
+    if (item < 0 || item >= ItemCount)
+        return QString();
+    return QString::fromStdString(ItemWords(m_state.settings, item));
 }
 
 void TGameForm::SetTriesColor(TColor color)
 {
     SetTextColor(*lblTries, ColorOf(color));
+    // What the red tells the eye.
+    SetAccessibleDescription(*lblTries, color == clRed ? QString::fromLatin1(OutOfReachText) : QString());
+}
+
+void TGameForm::keyPressEvent(QKeyEvent* event)
+{
+    // A button leaves Enter to its window unless it is a dialog's; here it presses the button.
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && button != nullptr && !event->isAutoRepeat()) {
+        event->accept();
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TGameForm::BitBtn1Click()
@@ -325,7 +417,7 @@ void TGameForm::btnScoresClick()
         m_dialogs.dlgScores->exec();
     // The player may have cleared the table.
     m_state.model.RefreshBestForBoard();
-    SetCounter(*lblBestScore, m_state.model.BestForBoard);
+    SetCounter(*lblBestScore, *Label1, m_state.model.BestForBoard);
 }
 
 void TGameForm::btnExitClick()

@@ -13,6 +13,7 @@
 #include "toolkit/CursorTable.h"
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QShowEvent;
@@ -21,6 +22,7 @@ class QTimer;
 namespace tandoro {
 
 struct GameState;
+class TAnnouncer;
 class TDrawGrid;
 class TGroupBox;
 
@@ -28,6 +30,11 @@ class TGroupBox;
 // window's size; the timer ticks every 250 ms from creation to the end, and is stopped only
 // while the "Game stopped!" message is open. Ticks go on inside every other modal dialog and
 // message box, so TimerTimer can run inside a handler that waits on one.
+//
+// To assistive technology the board is a table of squares named by SquareWords, so a face-down
+// square never tells what it holds; the Find box and the counters are named by what they show,
+// and what changes without a key press (a find, a new target, a new game, the end of a game,
+// the best going out of reach) is announced.
 class TGameForm : public QWidget {
     Q_OBJECT
 
@@ -43,6 +50,8 @@ public:
     // The pictures loaded at creation, kept for the run; the setup dialog draws them too.
     const BoardPictures& pictures() const { return m_pictures; }
     const BoardView& view() const { return m_view; }
+    // Where the window's announcements to assistive technology go.
+    const TAnnouncer& announcer() const { return *m_announcer; }
 
     TDrawGrid* GameGrid = nullptr;
     TGroupBox* GroupBox2 = nullptr;
@@ -77,6 +86,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Enter or Return presses the button that has the focus, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildComponents();
@@ -89,12 +100,15 @@ private:
     void ShowScoresAfterNewBest();
     void ShowTarget();
     void SetTriesColor(TColor color);
+    // The target as the Find box shows it, in words.
+    QString TargetWords() const;
 
     GameState& m_state;
     BoardPictures m_pictures;
     BoardView m_view;
     CursorTable m_cursors;
     GameDialogs m_dialogs;
+    TAnnouncer* m_announcer = nullptr;
     std::function<int()> m_screenWidth;
     bool m_activated = false;
 };

@@ -41,6 +41,8 @@ TdlgAskName::TdlgAskName(QWidget* parent) : QDialog(parent)
     edName = new QLineEdit(this);
     edName->setGeometry(153, 48, 121, 24);
     edName->setMaxLength(MaxNameLength);
+    // So that a reader names the box by its caption.
+    Label2->setBuddy(edName);
 
     BitBtn1 = AddOkButton(*this, QRect(116, 96, 81, 33));
 }

@@ -41,6 +41,10 @@ TdlgScores::TdlgScores(BestScoreTable& scores, const SettingsStore& store, QWidg
     ScoreGrid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
         ScoreGridDrawCell(canvas, col, row, rect);
     });
+    // Out of the focus chain, but a reader can still go through the table cell by cell.
+    ScoreGrid->setAccessibleName(windowTitle());
+    ScoreGrid->setOnCellName(
+        [this](int col, int row) { return col < ColCount && row < RowCount ? Cells(col, row) : QString(); });
 
     btnClearScores = new QPushButton(QStringLiteral("Reset"), this);
     btnClearScores->setGeometry(52, 304, 81, 33);
@@ -66,6 +70,7 @@ void TdlgScores::FillScoreGrid()
         }
     }
     ScoreGrid->update();
+    ScoreGrid->updateAccessibleNames();
 }
 
 void TdlgScores::FormActivate()

@@ -22,6 +22,8 @@
 #include "game/BoardLayout.h"
 #include "game/BoardPictures.h"
 #include "game/ItemLook.h"
+#include "game/ItemWords.h"
+#include "resources/PictureWords.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/Forms.h"
@@ -105,6 +107,7 @@ TdlgColors::TdlgColors(Settings& settings, const BoardPictures& pictures, QWidge
 {
     createComponents();
     nameComponents();
+    nameForReaders();
     FormCreate();
 }
 
@@ -218,6 +221,22 @@ void TdlgColors::nameComponents()
         component->setObjectName(QLatin1String(name));
 }
 
+void TdlgColors::nameForReaders()
+{
+    ColorsGrid->setAccessibleName(QStringLiteral("Item colors"));
+    ColorsGrid->setOnCellName([this](int col, int row) { return ColorsGridCellName(col, row); });
+    seColumns->setAccessibleName(QStringLiteral("Columns"));
+    seRows->setAccessibleName(QStringLiteral("Rows"));
+    cbColors->setAccessibleName(QStringLiteral("Colors"));
+    cbPictures->setAccessibleName(QStringLiteral("Pictures"));
+    cbLetters->setAccessibleName(QStringLiteral("Letters"));
+    cbNumbers->setAccessibleName(QStringLiteral("Numbers"));
+    Image3->setAccessibleName(QStringLiteral("Colors"));
+    const std::array<QLabel*, SamplePictureCount> samples = {SelPict1, SelPict2, SelPict3};
+    for (int i = 0; i < SamplePictureCount; ++i)
+        samples[i]->setAccessibleName(QString::fromUtf8(PictureSubject(i)));
+}
+
 void TdlgColors::FormCreate()
 {
     InitialGridWidth = ColorsGrid->width();
@@ -266,6 +285,8 @@ void TdlgColors::FormActivate()
 
     LastSearchFlags = SearchFlags();
     drawSamplePictures();
+    // The working copy may differ from what readers were last told, with the choices the same.
+    ColorsGrid->updateAccessibleNames();
 }
 
 void TdlgColors::drawSamplePictures()
@@ -408,6 +429,21 @@ void TdlgColors::ColorsGridDrawCell(QPainter& canvas, int col, int row, const QR
         TextOut(canvas, at, text);
     if (cbPictures->isChecked())
         m_pictures.Pictures[item].draw(canvas, rect.topLeft());
+}
+
+QString TdlgColors::ColorsGridCellName(int col, int row) const
+{
+    const std::int32_t item = col * GridSide + row;
+    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
+        return QString();
+    ItemShowing showing;
+    showing.Colors = cbColors->isChecked();
+    showing.Pictures = cbPictures->isChecked();
+    showing.Letters = cbLetters->isChecked();
+    showing.Numbers = cbNumbers->isChecked();
+    showing.Color = WorkColors[item];
+    showing.Style = WorkStyles[item];
+    return QString::fromStdString(ItemWords(item, showing, FillWording::SolidSaid));
 }
 
 void TdlgColors::ColorsGridMouseDown(const QPoint& clientPoint)

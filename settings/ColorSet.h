@@ -36,6 +36,10 @@ struct BoardPictures;
 // numbers, and at least one of the four is on. Each box's rule runs whenever its state
 // changes, by a click, by a click on its picture, by the loading at a showing or by another
 // box's rule, so a record from a hand-edited store shows repaired.
+//
+// To assistive technology the colour grid is a table whose cells say their item as it shows
+// and, while colours are on, its fill: "cheese, solid white"; the controls without a caption
+// have names of their own.
 class TdlgColors : public QDialog {
     Q_OBJECT
 
@@ -63,6 +67,8 @@ public:
     void FormActivate();
     // Paints item col × 5 + row into its cell, inside the grid's own background and focus mark.
     void ColorsGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const;
+    // What the cell shows, in words, as a reader hears it.
+    QString ColorsGridCellName(int col, int row) const;
 
     const std::array<TColor, ItemCount>& workColors() const { return WorkColors; }
     const std::array<std::uint8_t, ItemCount>& workStyles() const { return WorkStyles; }
@@ -119,6 +125,8 @@ private:
     void createComponents();
     // Each component's object name is its field's, for style sheets and for finding it.
     void nameComponents();
+    // The names a reader hears for the controls that have no caption.
+    void nameForReaders();
     void drawSamplePictures();
     std::int32_t currentItem() const;
 

@@ -51,6 +51,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     ProgramIcon->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("ABOUT_PHOTO"))));
     ProgramIcon->setScaledContents(true);
+    ProgramIcon->setAccessibleName(QStringLiteral("Photograph of a child"));
     ProgramIcon->setGeometry(8, 10, 107, 135);
 
     ProductName->setFont(ArialFont(16, true));

@@ -1,10 +1,15 @@
 // The owner-drawn grid: geometry, painting, and the mouse and keyboard rules for the current cell.
 #include "toolkit/DrawGrid.h"
 
+#include "toolkit/AccessibleEvents.h"
+#include "toolkit/DrawGridAccessible.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <numeric>
@@ -19,6 +24,7 @@ const QColor BorderColor(0x00, 0x00, 0x00);
 TDrawGrid::TDrawGrid(QWidget* parent)
     : QWidget(parent), m_colWidths(5, m_defaultColWidth), m_rowHeights(5, m_defaultRowHeight)
 {
+    InstallDrawGridAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -30,6 +36,7 @@ void TDrawGrid::setColCount(int count)
         return;
     m_colWidths.resize(static_cast<std::size_t>(count), m_defaultColWidth);
     update();
+    notifyStructureChanged();
     shrinkCurrentInside();
 }
 
@@ -40,6 +47,7 @@ void TDrawGrid::setRowCount(int count)
         return;
     m_rowHeights.resize(static_cast<std::size_t>(count), m_defaultRowHeight);
     update();
+    notifyStructureChanged();
     shrinkCurrentInside();
 }
 
@@ -153,6 +161,52 @@ void TDrawGrid::invalidateCell(int col, int row)
 void TDrawGrid::refresh()
 {
     repaint();
+    updateAccessibleNames();
+}
+
+QString TDrawGrid::cellName(int col, int row) const
+{
+    return m_onCellName ? m_onCellName(col, row) : QString();
+}
+
+void TDrawGrid::updateAccessibleNames()
+{
+    if (!AccessibilityListening()) {
+        m_toldNames.clear();
+        return;
+    }
+    m_toldNames.resize(static_cast<std::size_t>(colCount() * rowCount()));
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < colCount(); ++c) {
+            const QString name = cellName(c, r);
+            QString& told = m_toldNames[static_cast<std::size_t>(accessibleIndex(c, r))];
+            if (name == told)
+                continue;
+            told = name;
+            QAccessibleEvent event(this, QAccessible::NameChanged);
+            event.setChild(accessibleIndex(c, r));
+            NotifyAccessibility(event);
+        }
+    }
+}
+
+void TDrawGrid::notifyFocusedCell()
+{
+    if (!hasFocus() || !AccessibilityListening())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(accessibleIndex(m_col, m_row));
+    NotifyAccessibility(event);
+}
+
+void TDrawGrid::notifyStructureChanged()
+{
+    // Every index now stands for another cell.
+    m_toldNames.clear();
+    if (!AccessibilityListening())
+        return;
+    QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    NotifyAccessibility(event);
 }
 
 QSize TDrawGrid::sizeHint() const
@@ -245,9 +299,14 @@ void TDrawGrid::moveCurrent(int col, int row)
 {
     invalidateRange();
     invalidateCell(m_col, m_row);
+    const bool moved = col != m_col || row != m_row;
     m_col = m_anchorCol = col;
     m_row = m_anchorRow = row;
     invalidateCell(m_col, m_row);
+    // The names first, so that the cell the focus lands on is read as it is now.
+    updateAccessibleNames();
+    if (moved)
+        notifyFocusedCell();
 }
 
 void TDrawGrid::moveAnchor(int col, int row)
@@ -344,13 +403,21 @@ bool TDrawGrid::keyTarget(int key, Qt::KeyboardModifiers modifiers, int& col, in
 
 void TDrawGrid::keyPressEvent(QKeyEvent* event)
 {
-    int col = 0;
-    int row = 0;
-    if (!keyTarget(event->key(), event->modifiers(), col, row)) {
+    const int key = event->key();
+    int col = m_col;
+    int row = m_row;
+    const bool press = key == Qt::Key_Space && event->modifiers() == Qt::NoModifier;
+    if (!press && !keyTarget(key, event->modifiers(), col, row)) {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
+    if (press) {
+        // One press is one click, however long the key is held.
+        if (!event->isAutoRepeat() && selectCell(m_col, m_row))
+            emit clicked();
+        return;
+    }
     if (m_rangeSelect && event->modifiers().testFlag(Qt::ShiftModifier)) {
         moveAnchor(col, row);
         return;
@@ -363,6 +430,9 @@ void TDrawGrid::focusInEvent(QFocusEvent* event)
 {
     invalidateRange();
     QWidget::focusInEvent(event);
+    // After Qt has told readers that the grid has the focus, which it does once this returns;
+    // they then go on to the cell.
+    QTimer::singleShot(0, this, [this] { notifyFocusedCell(); });
 }
 
 void TDrawGrid::focusOutEvent(QFocusEvent* event)

@@ -22,9 +22,13 @@ namespace tandoro {
 //    (Ctrl with Home or End goes to the first or last cell of the grid);
 //  - the cell that the current cell is moved to when fewer columns or rows leave it outside.
 // None is raised for the second press of a double-click, for a drag, or, with range selection
-// on, for a Shift-click or a Shift-key move, which only mark a range. After an accepted select
-// event the cell becomes current and the old and new current cells are repainted. The grid
-// has no scroll bars and no fixed cells; every cell is always in view.
+// on, for a Shift-click or a Shift-key move, which only mark a range. Space on its own acts as
+// a left press and release on the current cell: a select event for it, then a click. After an
+// accepted select event the cell becomes current and the old and new current cells are
+// repainted. The grid has no scroll bars and no fixed cells; every cell is always in view.
+//
+// To assistive technology the grid is a table whose cells are its children, numbered row by
+// row; a cell's name is what the cell-name handler says, and it has no other text.
 class TDrawGrid : public QWidget {
     Q_OBJECT
 
@@ -41,6 +45,9 @@ public:
         std::function<void(QPainter& canvas, int col, int row, const QRect& rect, DrawState state)>;
     // Returns false to refuse the move; the current cell then stays where it was.
     using SelectCellEvent = std::function<bool(int col, int row)>;
+    // The words for a cell that assistive technology reads out. Asked whenever it looks, so it
+    // must tell what the cell shows at that moment.
+    using CellNameEvent = std::function<QString(int col, int row)>;
 
     static constexpr int BorderWidth = 1;
 
@@ -80,6 +87,8 @@ public:
     int row() const { return m_row; }
 
     QRect cellRect(int col, int row) const;
+    // In the marked range; the current cell always is.
+    bool isSelected(int col, int row) const;
     // The cell under a client point; a line belongs to the cell before it. False outside the
     // cells (the border, the background past the last line).
     bool mouseToCell(const QPoint& clientPoint, int& col, int& row) const;
@@ -87,6 +96,16 @@ public:
 
     void setOnDrawCell(DrawCellEvent handler) { m_onDrawCell = std::move(handler); }
     void setOnSelectCell(SelectCellEvent handler) { m_onSelectCell = std::move(handler); }
+    void setOnCellName(CellNameEvent handler) { m_onCellName = std::move(handler); }
+
+    // The cell-name handler's words; empty without one.
+    QString cellName(int col, int row) const;
+    // The cell's number among the table's children: row by row, from 0.
+    int accessibleIndex(int col, int row) const { return row * colCount() + col; }
+    // Tells assistive technology of every cell whose name has changed since it was last told.
+    // The grid does so itself after each select event and each refresh; a window calls it
+    // when what its cells show changes otherwise.
+    void updateAccessibleNames();
 
     void invalidateCell(int col, int row);
     // Repaints the whole grid before returning.
@@ -115,13 +134,15 @@ private:
     int colLeft(int col) const;
     int rowTop(int row) const;
     QPoint toClient(const QPointF& widgetPoint) const;
-    bool isSelected(int col, int row) const;
     void drawCell(QPainter& painter, int col, int row, const QRect& rect);
     void drawFocusRect(QPainter& painter, const QRect& rect);
     void drawLines(QPainter& painter);
     // Raises the select event; when accepted, makes the cell current.
     bool selectCell(int col, int row);
     void moveCurrent(int col, int row);
+    // The current cell as the focus of assistive technology, while the grid has the focus.
+    void notifyFocusedCell();
+    void notifyStructureChanged();
     void moveAnchor(int col, int row);
     void invalidateRange();
     void shrinkCurrentInside();
@@ -145,6 +166,9 @@ private:
     bool m_pressed = false;
     DrawCellEvent m_onDrawCell;
     SelectCellEvent m_onSelectCell;
+    CellNameEvent m_onCellName;
+    // The names assistive technology was last told, by accessibleIndex; empty until it asks.
+    std::vector<QString> m_toldNames;
 };
 
 }  // namespace tandoro

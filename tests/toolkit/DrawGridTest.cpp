@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -132,6 +133,27 @@ TEST(DrawGridSelectTest, SelectEventsFollowTheInput)
          {{2, 2}, {0, 0}}, {0, 0}},
         {"Shift with a key marks a range", [](auto& t) { t.Key(Qt::Key_Right, Qt::ShiftModifier); }, {}, {0, 0}},
         {"other keys", [](auto& t) { t.Key(Qt::Key_A); t.Key(Qt::Key_Return); }, {}, {0, 0}},
+        {"Space presses the current cell",
+         [](auto& t) {
+             t.Key(Qt::Key_Right);
+             t.Key(Qt::Key_Space);
+             t.Key(Qt::Key_Space);
+         },
+         {{1, 0}, {1, 0}, {1, 0}}, {1, 0}},
+        {"Space with a modifier is no press",
+         [](auto& t) {
+             t.Key(Qt::Key_Space, Qt::ShiftModifier);
+             t.Key(Qt::Key_Space, Qt::ControlModifier);
+         },
+         {}, {0, 0}},
+        {"a held Space presses once",
+         [](auto& t) {
+             QKeyEvent first(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+             QApplication::sendEvent(&t.grid, &first);
+             QApplication::sendEvent(&t.grid, &repeat);
+         },
+         {{0, 0}}, {0, 0}},
         {"fewer columns move the current cell inside",
          [](auto& t) {
              t.Press(2, 2);
@@ -209,6 +231,11 @@ TEST_F(DrawGridTest, ClicksComeFromLeftReleasesAndKeyboardMoves)
     Key(Qt::Key_Right);
     Key(Qt::Key_Right);
     EXPECT_EQ(clicks.count(), 2) << "keys that move nothing";
+    Key(Qt::Key_Space);
+    EXPECT_EQ(clicks.count(), 3) << "Space clicks the current cell";
+    accept = false;
+    Key(Qt::Key_Space);
+    EXPECT_EQ(clicks.count(), 3) << "unless its select event is refused";
 
     // Every press reports its button and its client point, the second of a double-click too.
     ASSERT_EQ(presses.count(), 4);

@@ -1,0 +1,14 @@
+// What each of the 25 item pictures shows, in the words a young child would use for it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace tandoro {
+
+// The subject of PICICON(item + 1), lower case: "cheese" for item 0, "standing person" for
+// item 24. Every subject differs from every other, so a player who hears them can tell the
+// items apart. Empty for an item outside 0..24.
+std::string_view PictureSubject(std::int32_t item);
+
+}  // namespace tandoro

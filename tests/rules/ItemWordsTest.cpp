@@ -1,0 +1,158 @@
+// The words a screen reader is given for pictures, colours, items and squares.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BoardFixture.h"
+#include "SeededRandom.h"
+#include "game/BoardModel.h"
+#include "game/ColorNames.h"
+#include "game/ItemWords.h"
+#include "resources/PictureWords.h"
+#include "scores/BestScores.h"
+
+namespace tandoro {
+namespace {
+
+TEST(ItemWordsTest, EveryPictureHasASubjectOfItsOwn)
+{
+    std::set<std::string_view> subjects;
+    for (int item = 0; item < ItemCount; ++item) {
+        EXPECT_FALSE(PictureSubject(item).empty()) << item;
+        subjects.insert(PictureSubject(item));
+    }
+    EXPECT_EQ(subjects.size(), 25u);
+    EXPECT_EQ(PictureSubject(0), "cheese");
+    EXPECT_EQ(PictureSubject(1), "light bulb");
+    EXPECT_EQ(PictureSubject(24), "standing person");
+    EXPECT_TRUE(PictureSubject(-1).empty());
+    EXPECT_TRUE(PictureSubject(25).empty());
+}
+
+// With colours only, a colour's name is all that tells two items apart.
+TEST(ItemWordsTest, TheDefaultColoursHaveTwentyFiveDifferentNames)
+{
+    std::set<std::string_view> names;
+    for (TColor color : DefaultColors)
+        names.insert(ColorName(color));
+    EXPECT_EQ(names.size(), 25u);
+}
+
+TEST(ItemWordsTest, AnyColourIsCalledAfterTheNearestNamedOne)
+{
+    struct Case { TColor color; std::string_view name; };
+    const std::vector<Case> cases = {
+        {clRed, "red"},
+        {RGB(240, 10, 20), "red"},
+        {RGB(250, 130, 10), "orange"},
+        {RGB(120, 70, 10), "brown"},
+        {RGB(255, 200, 200), "light pink"},
+        {RGB(192, 192, 192), "light gray"},
+        {RGB(0, 0, 120), "dark blue"},
+        {static_cast<TColor>(0x800000FFu), "red"},  // the top byte names no colour
+        {-1, "white"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ColorName(c.color), c.name) << std::hex << c.color;
+}
+
+TEST(ItemWordsTest, FillsAreSolidClearOrHatched)
+{
+    EXPECT_EQ(FillName(bsSolid), "solid");
+    EXPECT_EQ(FillName(1), "clear");
+    EXPECT_EQ(FillName(bsBDiagonal), "hatched");
+    EXPECT_EQ(FillName(2), "hatched");
+    EXPECT_EQ(FillName(200), "hatched");
+}
+
+TEST(ItemWordsTest, OnlyWhatShowsIsSaid)
+{
+    // Item 12: the walking person, M, 12, teal.
+    struct Case { bool colors, pictures, letters, numbers; std::uint8_t style; FillWording fill; std::string words; };
+    const std::vector<Case> cases = {
+        {true, false, false, false, bsSolid, FillWording::SolidUnsaid, "teal"},
+        {true, false, false, false, bsBDiagonal, FillWording::SolidUnsaid, "hatched teal"},
+        {true, false, false, false, bsSolid, FillWording::SolidSaid, "solid teal"},
+        {false, true, false, false, bsSolid, FillWording::SolidUnsaid, "walking person"},
+        {false, false, true, false, bsSolid, FillWording::SolidUnsaid, "letter M"},
+        {false, false, false, true, bsSolid, FillWording::SolidUnsaid, "number 12"},
+        {false, false, true, true, bsSolid, FillWording::SolidUnsaid, "letter M, number 12"},
+        {true, true, false, false, bsBDiagonal, FillWording::SolidSaid, "walking person, hatched teal"},
+        {true, false, true, true, bsSolid, FillWording::SolidUnsaid, "letter M, number 12, teal"},
+        {true, true, true, true, bsSolid, FillWording::SolidUnsaid, "walking person, letter M, number 12, teal"},
+        {false, false, false, false, bsBDiagonal, FillWording::SolidSaid, ""},
+    };
+    for (const Case& c : cases) {
+        ItemShowing showing{c.colors, c.pictures, c.letters, c.numbers, DefaultColors[12], c.style};
+        EXPECT_EQ(ItemWords(12, showing, c.fill), c.words);
+    }
+    // The board's items take their colour and fill from the settings.
+    Settings settings = Settings::Defaults();
+    settings.ShowPictures = false;
+    settings.ShowColors = true;
+    settings.ShowNumbers = true;
+    settings.Styles[0] = bsBDiagonal;
+    EXPECT_EQ(ItemWords(settings, 0), "number 0, hatched white");
+    EXPECT_EQ(ItemWords(settings, 24), "number 24, light pink");
+}
+
+// Every square's words through random games played to their end: a face-down square says its
+// place and nothing more, whatever it holds.
+TEST(ItemWordsTest, AFaceDownSquareSaysOnlyItsPlace)
+{
+    std::mt19937 player(7);
+    for (int game = 0; game < 60; ++game) {
+        Settings settings = Settings::Defaults();
+        settings.Cols = static_cast<int>(player() % 4) + 1;
+        settings.Rows = static_cast<int>(player() % 4) + 1;
+        settings.ShowColors = player() % 2 == 0;
+        settings.ShowLetters = settings.ShowNumbers = player() % 2 == 0;
+        BestScoreTable scores;
+        test::SeededRandom random(static_cast<std::uint32_t>(game));
+        BoardModel model(settings, scores, random);
+        model.NewGame();
+        for (int step = 0; step < 400 && model.Found <= model.LastCell; ++step) {
+            for (int col = 0; col <= settings.Cols; ++col) {
+                for (int row = 0; row <= settings.Rows; ++row) {
+                    const std::int32_t cell = model.CellIndex(col, row);
+                    const std::string place = "column " + std::to_string(col + 1) + ", row " + std::to_string(row + 1);
+                    const std::string words = SquareWords(model, col, row);
+                    switch (model.CellState[cell]) {
+                    case CellState::Covered:
+                        ASSERT_EQ(words, place + ", face down");
+                        break;
+                    case CellState::Cleared:
+                        ASSERT_EQ(words, place + ", found");
+                        break;
+                    case CellState::Shown:
+                        ASSERT_EQ(words, place + ", " + ItemWords(settings, model.CellItem[cell]));
+                        break;
+                    }
+                }
+            }
+            model.PickCell(static_cast<int>(player() % (settings.Cols + 1)),
+                           static_cast<int>(player() % (settings.Rows + 1)));
+            if (model.JudgeShownCell() == JudgeOutcome::AllFound)
+                break;
+        }
+    }
+}
+
+TEST(ItemWordsTest, APlaceOffTheBoardReadsAsFaceDown)
+{
+    Settings settings = Settings::Defaults();
+    BestScoreTable scores;
+    test::SeededRandom random(1);
+    BoardModel model(settings, scores, random);
+    model.NewGame();
+    test::SetStates(model, "SSSSSSSSS");
+    EXPECT_EQ(SquareWords(model, 3, 0), "column 4, row 1, face down");
+    EXPECT_EQ(SquareWords(model, 0, 3), "column 1, row 4, face down");
+    EXPECT_EQ(SquareWords(model, 2, 2), "column 3, row 3, " + std::string(PictureSubject(model.CellItem[8])));
+}
+
+}  // namespace
+}  // namespace tandoro
