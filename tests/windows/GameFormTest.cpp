@@ -65,7 +65,7 @@ TEST_F(GameFormTest, EveryComponentIsWhereTheLayoutPutsIt)
     EXPECT_EQ(form.GameGrid->rowCount(), 3);
     EXPECT_EQ(form.GameGrid->rowHeight(0), 64);
     EXPECT_FALSE(form.GameGrid->defaultDrawing());
-    EXPECT_EQ(form.Timer->interval(), 250);
+    EXPECT_EQ(designedTickInterval, 250);
     EXPECT_TRUE(form.Timer->isActive());
 
     // The window font, and the counters in bold in their colours.

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "HeldClock.h"
 #include "ScriptedRandom.h"
 #include "game/GameState.h"
 #include "shell/ProgramWindows.h"
@@ -16,6 +17,8 @@ namespace tandoro::test {
 // Every draw 0: cell i holds item i and the target is always the lowest cell not yet found.
 class ProgramRig {
 public:
+    ProgramRig() { HoldTheClock(*windows.GameForm->Timer); }
+
     SettingsStore store() const { return SettingsStore(dir.filePath("Tandoro.reg").toStdString()); }
 
     // A 2 × 2 board in the store, for the game window to load when it is first shown.

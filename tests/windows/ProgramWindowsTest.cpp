@@ -8,18 +8,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <csignal>
-#include <memory>
 
 #include "ModalScript.h"
-#include "ScriptedRandom.h"
-#include "game/GameState.h"
+#include "ProgramRig.h"
 #include "shell/ProgramEnd.h"
-#include "shell/ProgramWindows.h"
 #include "shell/SignalNotifier.h"
 #include "toolkit/DrawGrid.h"
 
@@ -28,21 +24,15 @@ namespace {
 
 using test::ModalScript;
 
-// All draws 0: cell i holds item i and the target is always the lowest cell not yet found.
-class ProgramWindowsTest : public ::testing::Test {
+class ProgramWindowsTest : public ::testing::Test, public test::ProgramRig {
 protected:
     void SetUp() override
     {
-        Settings board = Settings::Defaults();
-        board.Cols = 1;
-        board.Rows = 1;
-        ASSERT_TRUE(store().SaveSettings(board).Ok);
+        StoreTwoByTwo();
         windows.GameForm->show();
         QCoreApplication::processEvents();
         ASSERT_EQ(state.model.LastCell, 3);
     }
-
-    SettingsStore store() const { return SettingsStore(dir.filePath("Tandoro.reg").toStdString()); }
 
     ScoreEntry Stored(int squares) const
     {
@@ -58,10 +48,6 @@ protected:
         const QPoint at = grid->cellRect(cell / 2, cell % 2).center() + QPoint(1, 1);
         QTest::mouseClick(grid, Qt::LeftButton, {}, at);
     }
-
-    QTemporaryDir dir;
-    GameState state{std::make_unique<test::ScriptedRandom>(), store()};
-    ProgramWindows windows{state};
 };
 
 TEST_F(ProgramWindowsTest, ANewBestAsksTheNameShowsTheTableAndStoresIt)

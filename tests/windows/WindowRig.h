@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "HeldClock.h"
 #include "ScriptedRandom.h"
 #include "game/GameForm.h"
 #include "game/GameState.h"
@@ -95,6 +96,8 @@ public:
           form(state)
     {
         form.setScreenWidthSource([this] { return screenWidth; });
+        designedTickInterval = form.Timer->interval();
+        HoldTheClock(*form.Timer);
         SetMessageDlgHook([this](QMessageBox& box) {
             boxes.push_back({box.windowTitle().toStdString(), box.text().toStdString(), box.standardButtons(),
                              Text(form.lblFound), form.Timer->isActive()});
@@ -166,6 +169,7 @@ public:
     ScriptedRandom* draws;  // owned by the state
     GameState state;
     TGameForm form;
+    int designedTickInterval = 0;  // the clock's interval as the window set it, in ms
     std::vector<Box> boxes;
     std::deque<ModalResult> answers;  // mrOK once they run out
     std::function<void()> onBox;      // runs while a box is open
