@@ -11,6 +11,7 @@
 #include "game/ItemLook.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/DrawGrid.h"
+#include "toolkit/Forms.h"
 
 namespace tandoro {
 
@@ -58,13 +59,6 @@ void PaintItem(QPainter& canvas, const QRect& rect, const Settings& settings, co
 bool IsItem(std::int32_t item)
 {
     return item >= 0 && item < ItemCount;
-}
-
-QFont ArialFont(int pixelSize)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    return font;
 }
 
 }  // namespace
