@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "SeededRandom.h"
-#include "game/BoardModel.h"
-#include "scores/BestScores.h"
-#include "settings/Settings.h"
+#include "rules/BoardModel.h"
+#include "rules/BestScores.h"
+#include "rules/Settings.h"
 
 namespace tandoro::bench {
 
@@ -36,7 +36,7 @@ struct BenchBoard {
         for (int item = 0; item < ItemCount; ++item)
             settings.Styles[item] = item % 2 == 0 ? bsSolid : bsBDiagonal;
         for (std::int32_t cell = 0; cell <= model.LastCell; ++cell)
-            model.CellState[cell] = look == Look::Covered ? CellState::Covered : CellState::Shown;
+            model.CellState[cell] = look == Look::Covered ? CellStatus::Covered : CellStatus::Shown;
     }
 
     Settings settings;

@@ -8,8 +8,8 @@
 #include <QWidget>
 
 #include "BenchBoards.h"
-#include "game/BoardPictures.h"
-#include "game/BoardView.h"
+#include "view/BoardPictures.h"
+#include "view/BoardView.h"
 #include "toolkit/DrawGrid.h"
 
 namespace tandoro::bench {

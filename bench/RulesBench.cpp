@@ -42,7 +42,7 @@ void BM_WholeGame(benchmark::State& state)
         JudgeOutcome outcome = JudgeOutcome::NothingShown;
         while (outcome != JudgeOutcome::AllFound) {
             for (std::int32_t cell = 0; cell <= model.LastCell; ++cell) {
-                if (model.CellState[cell] == CellState::Cleared)
+                if (model.CellState[cell] == CellStatus::Cleared)
                     continue;
                 model.PickCell(cell / rows, cell % rows);
                 ++picks;

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "scores/BestScores.h"
-#include "settings/Settings.h"
-#include "settings/SettingsStore.h"
+#include "rules/BestScores.h"
+#include "rules/Settings.h"
+#include "store/SettingsStore.h"
 
 namespace tandoro::bench {
 namespace {

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "SeededRandom.h"
-#include "game/GameForm.h"
-#include "game/GameState.h"
+#include "windows/GameForm.h"
+#include "windows/GameState.h"
 #include "toolkit/DrawGrid.h"
 
 namespace tandoro::bench {

@@ -9,7 +9,7 @@
 #include <QStyleFactory>
 #include <QToolTip>
 
-#include "settings/Settings.h"
+#include "rules/Settings.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Resources.h"
 

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "game/GameForm.h"
-#include "scores/AskName.h"
-#include "scores/Scores.h"
-#include "settings/ColorSet.h"
-#include "shell/About.h"
+#include "windows/GameForm.h"
+#include "windows/AskName.h"
+#include "windows/Scores.h"
+#include "windows/SetupDialog.h"
+#include "windows/About.h"
 
 namespace tandoro {
 
@@ -23,7 +23,7 @@ struct ProgramWindows {
 
     std::unique_ptr<TGameForm> GameForm;
     std::unique_ptr<TAboutBox> AboutBox;
-    std::unique_ptr<TdlgColors> dlgColors;
+    std::unique_ptr<TdlgSetup> dlgSetup;
     std::unique_ptr<TdlgScores> dlgScores;
     std::unique_ptr<TdlgAskName> dlgAskName;
 };

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "game/GameState.h"
-#include "game/Random.h"
-#include "settings/SettingsStore.h"
+#include "windows/GameState.h"
+#include "rules/Random.h"
+#include "store/SettingsStore.h"
 #include "shell/ApplicationOptions.h"
 #include "shell/DisplayCheck.h"
 #include "shell/ProgramEnd.h"

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "scores/BestScores.h"
-#include "settings/Settings.h"
+#include "rules/BestScores.h"
+#include "rules/Settings.h"
 
 namespace tandoro {
 namespace {

@@ -8,8 +8,8 @@
 #include "BoardFixture.h"
 #include "ScriptedRandom.h"
 #include "SeededRandom.h"
-#include "game/BoardModel.h"
-#include "scores/BestScores.h"
+#include "rules/BoardModel.h"
+#include "rules/BestScores.h"
 
 namespace tandoro {
 namespace {
@@ -290,8 +290,8 @@ TEST_F(BoardModelTest, NewGameResetsTheBoardButNotTheCellsPastIt)
     scores.SetEntry(4, 11, "Bo");
     Deal(2, 2);
     EXPECT_EQ(States(model), "....");
-    EXPECT_EQ(model.CellState[4], CellState::Cleared);
-    EXPECT_EQ(model.CellState[24], CellState::Shown);
+    EXPECT_EQ(model.CellState[4], CellStatus::Cleared);
+    EXPECT_EQ(model.CellState[24], CellStatus::Shown);
     EXPECT_EQ(model.Tries, 0);
     EXPECT_EQ(model.Found, 0);
     EXPECT_EQ(model.BestForBoard, 11);

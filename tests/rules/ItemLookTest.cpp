@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "game/BoardLayout.h"
-#include "game/ItemLook.h"
-#include "game/Round.h"
+#include "rules/BoardLayout.h"
+#include "rules/ItemLook.h"
+#include "rules/Round.h"
 
 namespace tandoro {
 namespace {

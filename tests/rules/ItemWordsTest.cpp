@@ -8,11 +8,11 @@
 
 #include "BoardFixture.h"
 #include "SeededRandom.h"
-#include "game/BoardModel.h"
-#include "game/ColorNames.h"
-#include "game/ItemWords.h"
-#include "resources/PictureWords.h"
-#include "scores/BestScores.h"
+#include "rules/BoardModel.h"
+#include "rules/ColorNames.h"
+#include "rules/ItemWords.h"
+#include "rules/PictureWords.h"
+#include "rules/BestScores.h"
 
 namespace tandoro {
 namespace {
@@ -121,13 +121,13 @@ TEST(ItemWordsTest, AFaceDownSquareSaysOnlyItsPlace)
                     const std::string place = "column " + std::to_string(col + 1) + ", row " + std::to_string(row + 1);
                     const std::string words = SquareWords(model, col, row);
                     switch (model.CellState[cell]) {
-                    case CellState::Covered:
+                    case CellStatus::Covered:
                         ASSERT_EQ(words, place + ", face down");
                         break;
-                    case CellState::Cleared:
+                    case CellStatus::Cleared:
                         ASSERT_EQ(words, place + ", found");
                         break;
-                    case CellState::Shown:
+                    case CellStatus::Shown:
                         ASSERT_EQ(words, place + ", " + ItemWords(settings, model.CellItem[cell]));
                         break;
                     }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "SeededRandom.h"
-#include "game/BoardModel.h"
-#include "scores/BestScores.h"
+#include "rules/BoardModel.h"
+#include "rules/BestScores.h"
 
 namespace tandoro {
 namespace {
@@ -19,8 +19,8 @@ void ExpectInvariants(const BoardModel& model, bool inPlay, const std::string& w
     int shown = 0;
     int cleared = 0;
     for (int i = 0; i < n; ++i) {
-        shown += model.CellState[i] == CellState::Shown;
-        cleared += model.CellState[i] == CellState::Cleared;
+        shown += model.CellState[i] == CellStatus::Shown;
+        cleared += model.CellState[i] == CellStatus::Cleared;
     }
     ASSERT_LE(shown, 1) << where;
     ASSERT_EQ(model.Found, cleared) << where;
@@ -33,7 +33,7 @@ void ExpectInvariants(const BoardModel& model, bool inPlay, const std::string& w
     if (inPlay) {
         ASSERT_GE(model.TargetCell, 0) << where;
         ASSERT_LE(model.TargetCell, model.LastCell) << where;
-        ASSERT_NE(model.CellState[model.TargetCell], CellState::Cleared) << where;
+        ASSERT_NE(model.CellState[model.TargetCell], CellStatus::Cleared) << where;
     }
 }
 

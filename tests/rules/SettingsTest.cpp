@@ -1,7 +1,7 @@
 // The settings' start values against the loader's defaults, and the default colours.
 #include <gtest/gtest.h>
 
-#include "settings/Settings.h"
+#include "rules/Settings.h"
 
 namespace tandoro {
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "StoreTestSupport.h"
-#include "toolkit/registry/RegFileReader.h"
-#include "toolkit/registry/RegFileWriter.h"
-#include "toolkit/registry/TextCodec.h"
+#include "store/RegFileReader.h"
+#include "store/RegFileWriter.h"
+#include "store/TextCodec.h"
 
 namespace tandoro {
 namespace {

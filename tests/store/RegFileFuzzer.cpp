@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "toolkit/registry/RegFileReader.h"
-#include "toolkit/registry/RegFileWriter.h"
+#include "store/RegFileReader.h"
+#include "store/RegFileWriter.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "toolkit/registry/RegInteger.h"
+#include "store/RegInteger.h"
 
 namespace tandoro {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <iostream>
 
-#include "scores/BestScores.h"
-#include "settings/Settings.h"
-#include "settings/SettingsStore.h"
+#include "rules/BestScores.h"
+#include "rules/Settings.h"
+#include "store/SettingsStore.h"
 
 int main(int argc, char** argv)
 {

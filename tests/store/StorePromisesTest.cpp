@@ -14,10 +14,10 @@
 #include <unistd.h>
 
 #include "StoreTestSupport.h"
-#include "scores/BestScores.h"
-#include "settings/Settings.h"
-#include "settings/SettingsStore.h"
-#include "toolkit/registry/RegFileReader.h"
+#include "rules/BestScores.h"
+#include "rules/Settings.h"
+#include "store/SettingsStore.h"
+#include "store/RegFileReader.h"
 
 namespace tandoro {
 namespace {

@@ -12,7 +12,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "toolkit/registry/TextCodec.h"
+#include "store/TextCodec.h"
 
 namespace tandoro::test {
 namespace {

@@ -11,7 +11,7 @@
 
 #include <sys/types.h>
 
-#include "toolkit/registry/RegistryTree.h"
+#include "store/RegistryTree.h"
 
 namespace tandoro::test {
 

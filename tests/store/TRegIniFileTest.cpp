@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 
 #include "StoreTestSupport.h"
-#include "toolkit/registry/RegFileReader.h"
-#include "toolkit/registry/TRegIniFile.h"
+#include "store/RegFileReader.h"
+#include "store/TRegIniFile.h"
 
 namespace tandoro {
 namespace {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/Random.h"
+#include "rules/Random.h"
 
 namespace tandoro::test {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <random>
 
-#include "game/Random.h"
+#include "rules/Random.h"
 
 namespace tandoro::test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ViewFixture.h"
-#include "game/ItemLook.h"
+#include "rules/ItemLook.h"
 
 namespace tandoro::test {
 namespace {
@@ -23,7 +23,7 @@ QImage CellCanvas()
 class CellPaintTest : public ViewTest {
 protected:
     // Column 2, row 2: cell 12, item 12.
-    QImage Paint(tandoro::CellState state, QImage image = CellCanvas())
+    QImage Paint(CellStatus state, QImage image = CellCanvas())
     {
         model.CellState[12] = state;
         return PaintCell(2, 2, CellRect, std::move(image));
@@ -32,7 +32,7 @@ protected:
 
 TEST_F(CellPaintTest, ACoveredCellIsGreyWithTheLogoCentredAndTheGreyShowingThroughIt)
 {
-    const QImage image = Paint(CellState::Covered);
+    const QImage image = Paint(CellStatus::Covered);
     // (82 - 32) div 2 = 25, (80 - 32) div 2 = 24.
     const QPoint logo = CellRect.topLeft() + QPoint(25, 24);
     for (int y = 0; y < 32; ++y) {
@@ -50,17 +50,17 @@ TEST_F(CellPaintTest, FillsFollowTheStateAndTheColoursChoice)
     settings.Colors[12] = clRed;
     struct Case {
         const char* what;
-        tandoro::CellState state;
+        CellStatus state;
         bool colors;
         std::uint8_t style;
         QRgb fill;
     };
     const std::vector<Case> cases = {
-        {"cleared", CellState::Cleared, true, bsSolid, Silver},
-        {"cleared, colours off", CellState::Cleared, false, bsSolid, Silver},
-        {"shown in its colour", CellState::Shown, true, bsSolid, qRgb(255, 0, 0)},
-        {"shown, colours off", CellState::Shown, false, bsSolid, Aqua},
-        {"shown, colours off, a hatch stored", CellState::Shown, false, bsBDiagonal, Aqua},
+        {"cleared", CellStatus::Cleared, true, bsSolid, Silver},
+        {"cleared, colours off", CellStatus::Cleared, false, bsSolid, Silver},
+        {"shown in its colour", CellStatus::Shown, true, bsSolid, qRgb(255, 0, 0)},
+        {"shown, colours off", CellStatus::Shown, false, bsSolid, Aqua},
+        {"shown, colours off, a hatch stored", CellStatus::Shown, false, bsBDiagonal, Aqua},
     };
     for (const Case& c : cases) {
         settings.ShowColors = c.colors;
@@ -72,12 +72,12 @@ TEST_F(CellPaintTest, FillsFollowTheStateAndTheColoursChoice)
 
 TEST_F(CellPaintTest, AnUnknownStateShowsFaceDownAndAMissingLogoLeavesPlainGrey)
 {
-    QImage image = Paint(static_cast<tandoro::CellState>(7));
+    QImage image = Paint(static_cast<CellStatus>(7));
     EXPECT_EQ(Count(image, CellRect, LogoInk), 20);
     EXPECT_EQ(Count(image, CellRect, Gray), 82 * 80 - 20);
 
     pictures.LogoIcon = TIcon();
-    image = Paint(CellState::Covered);
+    image = Paint(CellStatus::Covered);
     EXPECT_EQ(Count(image, CellRect, Gray), 82 * 80);
 }
 
@@ -103,17 +103,17 @@ TEST_F(CellPaintTest, AHatchPaintsItsLinesOverTheCoveredGreyWhateverWasThereBefo
     settings.Colors[12] = clRed;
     settings.Styles[12] = bsBDiagonal;
     // Uncovered from its face-down look, and painted over a white background.
-    QImage image = Paint(CellState::Shown, Paint(CellState::Covered));
+    QImage image = Paint(CellStatus::Shown, Paint(CellStatus::Covered));
     ExpectHatch(image, CellRect, qRgb(255, 0, 0), Gray);
     QImage onWhite = CellCanvas();
     onWhite.fill(White);
-    EXPECT_EQ(Diff(Paint(CellState::Shown, onWhite).copy(CellRect), image.copy(CellRect)), "") << "the gaps never keep the old content";
+    EXPECT_EQ(Diff(Paint(CellStatus::Shown, onWhite).copy(CellRect), image.copy(CellRect)), "") << "the gaps never keep the old content";
 
     // Covered again: solid grey and the logo, nothing of the hatch left.
-    image = Paint(CellState::Covered, image);
-    EXPECT_EQ(Diff(image, Paint(CellState::Covered)), "");
+    image = Paint(CellStatus::Covered, image);
+    EXPECT_EQ(Diff(image, Paint(CellStatus::Covered)), "");
     // A cell painted after a hatched one is solid.
-    image = Paint(CellState::Cleared, Paint(CellState::Shown));
+    image = Paint(CellStatus::Cleared, Paint(CellStatus::Shown));
     EXPECT_EQ(Count(image, CellRect, Silver), 82 * 80);
 }
 
@@ -142,7 +142,7 @@ TEST_F(CellPaintTest, TextIsCentredInTheBoardFontInBlackOrWhiteByTheFill)
     };
     for (const Case& c : cases) {
         const int cell = model.CellIndex(c.col, c.row);
-        model.CellState[cell] = CellState::Shown;
+        model.CellState[cell] = CellStatus::Shown;
         settings.ShowColors = c.colors;
         settings.ShowLetters = c.letters;
         settings.ShowNumbers = c.numbers;
@@ -166,7 +166,7 @@ TEST_F(CellPaintTest, OnAHatchTheTextTakesTheInvertedColour)
     for (const Case& c : std::vector<Case>{{clRed, qRgb(255, 0, 0), Black}, {clWhite, White, White}}) {
         settings.Colors[12] = c.color;
         settings.Styles[12] = bsBDiagonal;
-        const QImage image = Paint(CellState::Shown);
+        const QImage image = Paint(CellStatus::Shown);
         // Text pixels are exact only where the glyphs are solid; count them in the middle.
         const QRect middle(CellRect.center() - QPoint(15, 15), QSize(30, 30));
         EXPECT_GT(Count(image, middle, c.ink), 30) << c.ink;
@@ -183,7 +183,7 @@ TEST_F(CellPaintTest, APictureIsCentredOverTheTextAndItsTransparentPixelsShowThe
     settings.ShowNumbers = true;
     settings.ShowPictures = true;
     settings.Colors[12] = clYellow;
-    const QImage image = Paint(CellState::Shown);
+    const QImage image = Paint(CellStatus::Shown);
     const QImage picture = ItemPicture(12);
     EXPECT_EQ(Diff(image, Reference(CellCanvas(), CellRect, Arial(27), qRgb(255, 255, 0),
                                     QStringLiteral("M12"), Black, &picture)), "");
@@ -195,9 +195,9 @@ TEST_F(CellPaintTest, APictureIsCentredOverTheTextAndItsTransparentPixelsShowThe
 
     // Pictures only: the fill and the picture, no text; a missing picture leaves the fill alone.
     settings.ShowLetters = settings.ShowNumbers = false;
-    EXPECT_EQ(Count(Paint(CellState::Shown), CellRect, qRgb(255, 255, 0)), 82 * 80 - 65);
+    EXPECT_EQ(Count(Paint(CellStatus::Shown), CellRect, qRgb(255, 255, 0)), 82 * 80 - 65);
     pictures.Pictures[12] = TIcon();
-    EXPECT_EQ(Count(Paint(CellState::Shown), CellRect, qRgb(255, 255, 0)), 82 * 80);
+    EXPECT_EQ(Count(Paint(CellStatus::Shown), CellRect, qRgb(255, 255, 0)), 82 * 80);
 }
 
 class TargetPaintTest : public ViewTest {};

@@ -12,10 +12,10 @@
 #include "BoardFixture.h"
 #include "ImageCompare.h"
 #include "ScriptedRandom.h"
-#include "game/BoardModel.h"
-#include "game/BoardPictures.h"
-#include "game/BoardView.h"
-#include "scores/BestScores.h"
+#include "rules/BoardModel.h"
+#include "view/BoardPictures.h"
+#include "view/BoardView.h"
+#include "rules/BestScores.h"
 #include "toolkit/Canvas.h"
 
 namespace tandoro::test {

@@ -29,17 +29,17 @@ TEST_F(GameFormTest, EveryComponentIsWhereTheLayoutPutsIt)
     };
     const std::vector<Place> places = {
         {form.GameGrid, {16, 8, 420, 409}, nullptr},
-        {form.GroupBox2, {448, 8, 137, 73}, "Find:"},
+        {form.grpFind, {448, 8, 137, 73}, "Find:"},
         {form.Target, {56, 16, 57, 49}, nullptr},
-        {form.Bevel1, {56, 16, 57, 49}, nullptr},
-        {form.GroupBox1, {448, 88, 137, 89}, "Score"},
-        {form.Label2, {44, 17, 40, 16}, "Found:"},
+        {form.bvlTarget, {56, 16, 57, 49}, nullptr},
+        {form.grpScore, {448, 88, 137, 89}, "Score"},
+        {form.lblFoundCaption, {44, 17, 40, 16}, "Found:"},
         {form.lblFound, {98, 17, 7, 16}, "0"},
-        {form.Label3, {52, 45, 32, 16}, "Tries:"},
+        {form.lblTriesCaption, {52, 45, 32, 16}, "Tries:"},
         {form.lblTries, {98, 45, 7, 16}, "0"},
-        {form.Label1, {17, 65, 67, 16}, "Best score:"},
+        {form.lblBestScoreCaption, {17, 65, 67, 16}, "Best score:"},
         {form.lblBestScore, {98, 65, 7, 16}, "0"},
-        {form.BitBtn1, {448, 184, 137, 41}, "New game"},
+        {form.btnNewGame, {448, 184, 137, 41}, "New game"},
         {form.btnAbout, {448, 232, 137, 41}, "About..."},
         {form.btnColors, {448, 279, 137, 41}, "Setup..."},
         {form.btnScores, {448, 327, 137, 41}, "Scores..."},
@@ -72,14 +72,14 @@ TEST_F(GameFormTest, EveryComponentIsWhereTheLayoutPutsIt)
     EXPECT_EQ(QFontInfo(form.font()).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
     EXPECT_EQ(form.font().pixelSize(), 13);
     EXPECT_EQ(form.btnScores->font(), form.font());
-    EXPECT_FALSE(form.Label1->font().bold());
+    EXPECT_FALSE(form.lblBestScoreCaption->font().bold());
     for (const auto& [counter, color] : {std::pair{form.lblFound, QColor(0, 0, 255)}, std::pair{form.lblTries, Green},
                                          std::pair{form.lblBestScore, QColor(0, 0, 0)}}) {
         EXPECT_TRUE(counter->font().bold());
         EXPECT_EQ(counter->font().pixelSize(), 13);
         EXPECT_EQ(TextColor(counter), color);
     }
-    for (const QLabel* caption : {form.Label1, form.Label2, form.Label3})
+    for (const QLabel* caption : {form.lblBestScoreCaption, form.lblFoundCaption, form.lblTriesCaption})
         EXPECT_TRUE(caption->alignment().testFlag(Qt::AlignRight));
 
     // Glyphs beside four captions; Scores has none.
@@ -87,7 +87,7 @@ TEST_F(GameFormTest, EveryComponentIsWhereTheLayoutPutsIt)
         const QPushButton* button;
         QSize size;
     };
-    for (const Glyph& glyph : {Glyph{form.BitBtn1, {25, 25}}, Glyph{form.btnAbout, {16, 16}},
+    for (const Glyph& glyph : {Glyph{form.btnNewGame, {25, 25}}, Glyph{form.btnAbout, {16, 16}},
                                Glyph{form.btnColors, {32, 32}}, Glyph{form.btnExit, {18, 18}}}) {
         EXPECT_FALSE(glyph.button->icon().isNull()) << glyph.button->text().toStdString();
         EXPECT_EQ(glyph.button->iconSize(), glyph.size) << glyph.button->text().toStdString();
@@ -95,15 +95,15 @@ TEST_F(GameFormTest, EveryComponentIsWhereTheLayoutPutsIt)
     EXPECT_TRUE(form.btnScores->icon().isNull());
 
     // The hand over the board and the five buttons, with its fingertip as the hot spot.
-    for (const QWidget* widget : std::initializer_list<const QWidget*>{form.GameGrid, form.BitBtn1, form.btnAbout,
+    for (const QWidget* widget : std::initializer_list<const QWidget*>{form.GameGrid, form.btnNewGame, form.btnAbout,
                                                                        form.btnColors, form.btnScores, form.btnExit}) {
         EXPECT_EQ(widget->cursor().shape(), Qt::BitmapCursor);
         EXPECT_EQ(widget->cursor().hotSpot(), QPoint(11, 0));
     }
-    EXPECT_EQ(form.GroupBox1->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(form.grpScore->cursor().shape(), Qt::ArrowCursor);
 
     // Tab order: the board first, then New game, About, Setup, Scores, Exit.
-    const std::vector<QWidget*> chain = {form.GameGrid, form.BitBtn1, form.btnAbout,
+    const std::vector<QWidget*> chain = {form.GameGrid, form.btnNewGame, form.btnAbout,
                                          form.btnColors, form.btnScores, form.btnExit};
     const auto nextTabStop = [](QWidget* widget) {
         do
@@ -231,7 +231,7 @@ TEST_F(GameFormTest, ANewGameDealtWhileTheFinalCountIsPaintedDoesNotChangeTheSco
     PlayCells({1, 0, 1, 2});
     Click(3);
     // Runs inside the events processed before the best-score test.
-    QMetaObject::invokeMethod(form.BitBtn1, &QPushButton::click, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(form.btnNewGame, &QPushButton::click, Qt::QueuedConnection);
     Tick();
     EXPECT_EQ(state.scores.Entry(4).Score, 5);
     EXPECT_EQ(States(), "....");
@@ -429,7 +429,7 @@ TEST_F(GameFormTest, SetupOkSavesAndDealsAGameOnTheNewSizeFromACellOutsideIt)
         state.settings.ShowLetters = true;
     };
     GameDialogs dialogs;
-    dialogs.dlgColors = &setup;
+    dialogs.dlgSetup = &setup;
     form.setDialogs(dialogs);
     Show();
     // The current cell in the last column and row, uncovered.
@@ -458,7 +458,7 @@ TEST_F(GameFormTest, SetupCancelledLeavesTheGameInPlayAndTheStore)
     ScriptedDialog setup;
     setup.result = QDialog::Rejected;
     GameDialogs dialogs;
-    dialogs.dlgColors = &setup;
+    dialogs.dlgSetup = &setup;
     form.setDialogs(dialogs);
     Show();
     Click(4);
@@ -488,7 +488,7 @@ TEST(GameFormStoreTest, AFailedSaveIsReportedAndTheNewGameStillStarts)
     ScriptedDialog setup;
     setup.whileOpen = [&] { rig.state.settings.Rows = 1; };
     GameDialogs dialogs;
-    dialogs.dlgColors = &setup;
+    dialogs.dlgSetup = &setup;
     rig.form.setDialogs(dialogs);
     rig.Show();
     rig.Click(0);

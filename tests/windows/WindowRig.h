@@ -21,8 +21,8 @@
 #include "BoardFixture.h"
 #include "HeldClock.h"
 #include "ScriptedRandom.h"
-#include "game/GameForm.h"
-#include "game/GameState.h"
+#include "windows/GameForm.h"
+#include "windows/GameState.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/MessageDlg.h"
 

@@ -14,11 +14,11 @@
 #include <optional>
 #include <string>
 
-#include "game/BoardModel.h"
-#include "game/BoardPictures.h"
-#include "game/BoardView.h"
-#include "game/Random.h"
-#include "scores/BestScores.h"
+#include "rules/BoardModel.h"
+#include "view/BoardPictures.h"
+#include "view/BoardView.h"
+#include "rules/Random.h"
+#include "rules/BestScores.h"
 #include "toolkit/CursorTable.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/Resources.h"
@@ -72,17 +72,17 @@ struct Look {
     const char* name;
     bool colors, letters, numbers, pictures;
     // The state of cell i of n.
-    std::function<CellState(int i, int n)> state;
+    std::function<CellStatus(int i, int n)> state;
 };
 
 const Look Looks[] = {
-    {"covered", true, true, true, false, [](int, int) { return CellState::Covered; }},
-    {"shown-colours-text", true, true, true, false, [](int, int) { return CellState::Shown; }},
-    {"shown-numbers-aqua", false, false, true, false, [](int, int) { return CellState::Shown; }},
-    {"shown-pictures", false, false, false, true, [](int, int) { return CellState::Shown; }},
-    {"shown-colours-pictures", true, false, false, true, [](int, int) { return CellState::Shown; }},
-    {"mixed", true, true, false, false, [](int i, int) { return static_cast<CellState>(i % 3); }},
-    {"cleared", true, true, true, false, [](int, int) { return CellState::Cleared; }},
+    {"covered", true, true, true, false, [](int, int) { return CellStatus::Covered; }},
+    {"shown-colours-text", true, true, true, false, [](int, int) { return CellStatus::Shown; }},
+    {"shown-numbers-aqua", false, false, true, false, [](int, int) { return CellStatus::Shown; }},
+    {"shown-pictures", false, false, false, true, [](int, int) { return CellStatus::Shown; }},
+    {"shown-colours-pictures", true, false, false, true, [](int, int) { return CellStatus::Shown; }},
+    {"mixed", true, true, false, false, [](int i, int) { return static_cast<CellStatus>(i % 3); }},
+    {"cleared", true, true, true, false, [](int, int) { return CellStatus::Cleared; }},
 };
 
 bool Save(const QImage& image, const QDir& folder, const QString& name)
@@ -169,7 +169,7 @@ int Show(QApplication& app)
     rig.settings.ShowPictures = true;
     rig.Deal(5, 5);
     for (int i = 0; i <= rig.model.LastCell; ++i)
-        rig.model.CellState[i] = static_cast<CellState>(i % 3);
+        rig.model.CellState[i] = static_cast<CellStatus>(i % 3);
     target.setPixmap(QPixmap::fromImage(rig.view.TargetPicture()));
     rig.grid.setOnSelectCell([&rig](int col, int row) {
         rig.model.PickCell(col, row);

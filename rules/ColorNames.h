@@ -1,0 +1,20 @@
+// Plain names for colours and fills, as a child would say them.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "rules/Settings.h"
+
+namespace tandoro {
+
+// Each of the 25 default item colours has a name of its own ("white", "mint green", ...); any
+// other colour takes the name of the nearest named one. The top byte is ignored, as it is
+// when the colour is painted.
+std::string_view ColorName(TColor color);
+
+// How a brush style fills: "solid" (0), "clear" (1, which paints nothing), "hatched" (every
+// other style, all of them patterns of lines).
+std::string_view FillName(std::uint8_t style);
+
+}  // namespace tandoro

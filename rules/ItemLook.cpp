@@ -1,0 +1,35 @@
+// Text colour over a fill and the text of an item.
+#include "rules/ItemLook.h"
+
+#include "rules/Round.h"
+
+namespace tandoro {
+
+TColor ContrastColor(TColor color, std::uint8_t style)
+{
+    const auto value = static_cast<std::uint32_t>(color);
+    const std::uint32_t r = value & 0xFF;
+    const std::uint32_t g = (value >> 8) & 0xFF;
+    // Deliberately unmasked: a non-zero top byte adds 256 times its value, so the system
+    // colours (top byte 0x80) always count as bright.
+    const std::uint32_t b = value >> 16;
+    const std::uint32_t sum = r + g + b;
+    // sum / 3 never ends in one half, so this is the integer nearest to it: sum <= 382 is dark.
+    const std::int32_t brightness = Round(static_cast<double>(sum) / 3.0);
+    TColor text = brightness <= 127 ? clWhite : clBlack;
+    if (style != bsSolid)
+        text ^= 0x00FFFFFF;
+    return text;
+}
+
+std::string ItemText(std::int32_t item, bool showLetters, bool showNumbers)
+{
+    std::string text;
+    if (showLetters)
+        text += static_cast<char>('A' + item);
+    if (showNumbers)
+        text += std::to_string(item);
+    return text;
+}
+
+}  // namespace tandoro

@@ -1,0 +1,134 @@
+// Loading and updating the registry file: folder, lock, re-read, keep-aside copy, replacement.
+#include "store/RegistryFile.h"
+
+#include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <string_view>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+#include "store/AtomicFile.h"
+#include "store/FileLock.h"
+#include "store/RegFileReader.h"
+#include "store/RegFileWriter.h"
+
+namespace tandoro {
+namespace {
+
+// Long enough for any other game's save to finish; a save holds the lock for milliseconds.
+constexpr std::chrono::milliseconds LockTimeout{5000};
+constexpr int MaxKeepAsideNames = 100;
+
+std::string Explain(std::string_view what, int error)
+{
+    return std::string(what) + " (" + std::generic_category().message(error) + ")";
+}
+
+RegistryWrite Failure(std::string reason) { return RegistryWrite{false, std::move(reason)}; }
+
+int MakeFolder(const std::filesystem::path& folder)
+{
+    struct stat info {};
+    if (folder.empty() || ::stat(folder.c_str(), &info) == 0)
+        return 0;
+    if (folder.has_parent_path() && folder.parent_path() != folder) {
+        if (const int error = MakeFolder(folder.parent_path()); error != 0)
+            return error;
+    }
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return errno;
+    return 0;
+}
+
+// Leftovers of writers killed before their rename. Only the lock holder writes temporary
+// files, so while the lock is held every one of them is stale.
+void RemoveStaleTemporaries(const std::filesystem::path& file)
+{
+    const std::string prefix = TemporaryNamePrefix(file);
+    std::error_code ignored;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    for (std::filesystem::directory_iterator it(folder, ignored), end; !ignored && it != end; it.increment(ignored)) {
+        if (it->path().filename().string().starts_with(prefix))
+            std::filesystem::remove(it->path(), ignored);
+    }
+}
+
+std::string LocalTimeStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return stamp;
+}
+
+// Returns 0 or the errno that kept the copy from being made; copy names the copy made.
+int KeepAside(const std::filesystem::path& file, std::string_view contents, std::filesystem::path& copy)
+{
+    const std::string base = file.string() + ".corrupt-" + LocalTimeStamp();
+    int error = EEXIST;
+    for (int n = 1; n <= MaxKeepAsideNames && error == EEXIST; ++n) {
+        copy = n == 1 ? base : base + "-" + std::to_string(n);
+        error = WriteNewFile(copy, contents);
+    }
+    return error;
+}
+
+}  // namespace
+
+RegistryLoad LoadRegistryFile(const std::filesystem::path& file)
+{
+    RegistryLoad load;
+    std::string contents;
+    const int error = ReadWholeFile(file, contents);
+    if (error != 0 && error != ENOENT) {
+        load.Error = error;
+        return load;
+    }
+    ParsedRegFile parsed = ParseRegFile(contents);
+    load.Tree = std::move(parsed.Tree);
+    load.Damaged = parsed.Damaged;
+    return load;
+}
+
+RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
+                                 const std::function<void(RegistryTree&)>& change)
+{
+    if (const int error = MakeFolder(file.parent_path()); error != 0)
+        return Failure(Explain("its folder could not be made", error));
+
+    FileLock lock;
+    if (const int error = lock.Acquire(file.string() + ".lock", LockTimeout); error != 0) {
+        if (error == ETIMEDOUT)
+            return Failure("another program kept the file locked");
+        return Failure(Explain("the file could not be locked", error));
+    }
+    RemoveStaleTemporaries(file);
+
+    std::string contents;
+    const int readError = ReadWholeFile(file, contents);
+    if (readError != 0 && readError != ENOENT)
+        return Failure(Explain("the file as it is now could not be read", readError));
+    ParsedRegFile parsed = ParseRegFile(contents);
+    change(parsed.Tree);
+
+    std::filesystem::path copy;
+    if (parsed.Damaged) {
+        if (const int error = KeepAside(file, contents, copy); error != 0)
+            return Failure(Explain("a copy of the damaged file could not be kept", error));
+    }
+    const FileError error = ReplaceFile(file, FormatRegFile(parsed.Tree));
+    if (error.Error != 0) {
+        if (!copy.empty())
+            ::unlink(copy.c_str());
+        return Failure(Explain(error.At == FileError::Step::Replace ? "the new file could not be put in its place"
+                                                                    : "the new file could not be written",
+                               error.Error));
+    }
+    return RegistryWrite{};
+}
+
+}  // namespace tandoro

@@ -1,0 +1,108 @@
+// The INI-style view over the registry file: typed reads, pending writes, commit under the lock.
+#include "store/TRegIniFile.h"
+
+#include "store/RegInteger.h"
+#include "store/TextCodec.h"
+
+namespace tandoro {
+
+RegistryTypeError::RegistryTypeError(std::string_view valueName)
+    : std::runtime_error("Invalid data type for '" + std::string(valueName) + "'")
+{
+}
+
+TRegIniFile::TRegIniFile(std::string_view keyName, std::filesystem::path file)
+    : m_file(std::move(file)), m_keyPath("HKEY_CURRENT_USER\\" + std::string(keyName))
+{
+    m_tree = LoadRegistryFile(m_file).Tree;
+    if (!m_tree.KeyExists(m_keyPath) && RegistryTree::IsValidKeyPath(m_keyPath)) {
+        m_tree.CreateKey(m_keyPath);
+        m_pending.push_back(PendingWrite{m_keyPath, std::nullopt});
+        Commit();
+    }
+}
+
+std::string TRegIniFile::SectionPath(std::string_view section) const
+{
+    return section.empty() ? m_keyPath : m_keyPath + "\\" + std::string(section);
+}
+
+const RegValue* TRegIniFile::FindValue(std::string_view section, std::string_view name) const
+{
+    const RegKey* key = m_tree.FindKey(SectionPath(section));
+    return key == nullptr ? nullptr : key->FindValue(name);
+}
+
+std::string TRegIniFile::ReadString(std::string_view section, std::string_view name,
+                                    const std::string& defaultValue) const
+{
+    const RegValue* value = FindValue(section, name);
+    if (value == nullptr)
+        return defaultValue;
+    if (value->Data.empty())
+        return {};
+    if (value->Type != REG_SZ && value->Type != REG_EXPAND_SZ)
+        throw RegistryTypeError(name);
+    return DecodeUtf16Le(value->Data.data(), value->Data.size(), true).Utf8;
+}
+
+std::int32_t TRegIniFile::ReadInteger(std::string_view section, std::string_view name,
+                                      std::int32_t defaultValue) const
+{
+    if (FindValue(section, name) == nullptr)
+        return defaultValue;
+    return ParseRegInteger(ReadString(section, name, {})).value_or(defaultValue);
+}
+
+bool TRegIniFile::ReadBool(std::string_view section, std::string_view name, bool defaultValue) const
+{
+    return ReadInteger(section, name, defaultValue ? 1 : 0) != 0;
+}
+
+void TRegIniFile::Write(std::string_view section, RegValue value)
+{
+    const std::string path = SectionPath(section);
+    if (!RegistryTree::IsValidKeyPath(path) || !RegistryTree::IsValidValueName(value.Name))
+        return;
+    m_tree.CreateKey(path).SetValue(value);
+    m_pending.push_back(PendingWrite{path, std::move(value)});
+}
+
+void TRegIniFile::WriteString(std::string_view section, std::string_view name, std::string_view value)
+{
+    Utf16LeBytes data = EncodeUtf16Le(DecodeUtf8(value).Utf8);
+    data.insert(data.end(), {0, 0});
+    Write(section, RegValue{std::string(name), REG_SZ, std::move(data)});
+}
+
+void TRegIniFile::WriteInteger(std::string_view section, std::string_view name, std::int32_t value)
+{
+    WriteString(section, name, FormatRegInteger(value));
+}
+
+void TRegIniFile::WriteBool(std::string_view section, std::string_view name, bool value)
+{
+    WriteInteger(section, name, value ? 1 : 0);
+}
+
+RegistryWrite TRegIniFile::Commit()
+{
+    if (m_pending.empty())
+        return RegistryWrite{};
+    RegistryTree written;
+    RegistryWrite result = UpdateRegistryFile(m_file, [&](RegistryTree& tree) {
+        for (const PendingWrite& write : m_pending) {
+            RegKey& key = tree.CreateKey(write.KeyPath);
+            if (write.Value)
+                key.SetValue(*write.Value);
+        }
+        written = tree;
+    });
+    if (result.Ok) {
+        m_tree = std::move(written);
+        m_pending.clear();
+    }
+    return result;
+}
+
+}  // namespace tandoro

@@ -1,0 +1,72 @@
+// The INI-style view of one registry key in the registry file: sections are its subkeys.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/RegistryFile.h"
+#include "store/RegistryTree.h"
+
+namespace tandoro {
+
+// A read met a value of the right name whose type is neither REG_SZ nor REG_EXPAND_SZ and
+// whose data is not empty. what() is "Invalid data type for '<name>'".
+class RegistryTypeError : public std::runtime_error {
+public:
+    explicit RegistryTypeError(std::string_view valueName);
+};
+
+class TRegIniFile {
+public:
+    // Opens HKEY_CURRENT_USER\<keyName> in the registry file, creating the key there when it is
+    // missing, so it exists from the first run on. A file that cannot be read or written is no
+    // error here: reads then give their defaults and Commit reports why nothing can be saved.
+    TRegIniFile(std::string_view keyName, std::filesystem::path file);
+
+    // Reads never create a section or a value. A value read as text is its data up to the first
+    // NUL, REG_EXPAND_SZ as stored with nothing expanded; data that is empty reads as empty
+    // text whatever its type; any other type throws RegistryTypeError.
+    std::string ReadString(std::string_view section, std::string_view name, const std::string& defaultValue) const;
+    // The text by the integer rule (ParseRegInteger); text that breaks it gives the default.
+    std::int32_t ReadInteger(std::string_view section, std::string_view name, std::int32_t defaultValue) const;
+    // ReadInteger with the default 0 or 1; true when not 0.
+    bool ReadBool(std::string_view section, std::string_view name, bool defaultValue) const;
+
+    // Each writer stores a REG_SZ value, creating the section when missing, and is seen by the
+    // reads at once; the file changes only at Commit. A section or name that the file format
+    // cannot hold (a line break in it) is not written.
+    void WriteString(std::string_view section, std::string_view name, std::string_view value);
+    // Text that ReadInteger reads back as value (FormatRegInteger).
+    void WriteInteger(std::string_view section, std::string_view name, std::int32_t value);
+    // 1 for true, 0 for false.
+    void WriteBool(std::string_view section, std::string_view name, bool value);
+
+    // Writes the values written since the last Commit into the file as it is on disk now,
+    // leaving every other key and value there as it is. On failure the file is unchanged and
+    // the writes stay pending.
+    RegistryWrite Commit();
+
+    const std::filesystem::path& FileName() const { return m_file; }
+
+private:
+    struct PendingWrite {
+        std::string KeyPath;
+        std::optional<RegValue> Value;  // none: the key only
+    };
+
+    std::string SectionPath(std::string_view section) const;
+    const RegValue* FindValue(std::string_view section, std::string_view name) const;
+    void Write(std::string_view section, RegValue value);
+
+    std::filesystem::path m_file;
+    std::string m_keyPath;
+    RegistryTree m_tree;
+    std::vector<PendingWrite> m_pending;
+};
+
+}  // namespace tandoro

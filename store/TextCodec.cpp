@@ -1,0 +1,159 @@
+// UTF-8 and UTF-16LE conversions for the registry file.
+#include "store/TextCodec.h"
+
+namespace tandoro {
+namespace {
+
+constexpr char32_t Replacement = 0xFFFD;
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one sequence at bytes[i]; returns its length, 0 when it is undecodable.
+std::size_t DecodeOne(std::string_view bytes, std::size_t i, char32_t& c)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length;
+    char32_t min;
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, min = 0x80, c = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, min = 0x800, c = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, min = 0x10000, c = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (bytes.size() - i < length)
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+}  // namespace
+
+DecodedText DecodeUtf8(std::string_view bytes)
+{
+    DecodedText text;
+    text.Utf8.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        char32_t c = 0;
+        const std::size_t length = DecodeOne(bytes, i, c);
+        if (length == 0) {
+            AppendUtf8(text.Utf8, Replacement);
+            text.Clean = false;
+            ++i;
+        } else {
+            text.Utf8.append(bytes.substr(i, length));
+            i += length;
+        }
+    }
+    return text;
+}
+
+DecodedText DecodeUtf16Le(const std::uint8_t* data, std::size_t size, bool stopAtNul)
+{
+    DecodedText text;
+    const std::size_t units = size / 2;
+    const auto unit = [&](std::size_t k) -> char32_t { return data[2 * k] | (data[2 * k + 1] << 8); };
+    std::size_t k = 0;
+    for (; k < units; ++k) {
+        const char32_t u = unit(k);
+        if (u == 0 && stopAtNul)
+            return text;
+        if (u >= 0xD800 && u <= 0xDBFF && k + 1 < units && unit(k + 1) >= 0xDC00 && unit(k + 1) <= 0xDFFF) {
+            AppendUtf8(text.Utf8, 0x10000 + ((u - 0xD800) << 10) + (unit(k + 1) - 0xDC00));
+            ++k;
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
+            AppendUtf8(text.Utf8, Replacement);
+            text.Clean = false;
+        } else {
+            AppendUtf8(text.Utf8, u);
+        }
+    }
+    if (size % 2 != 0) {
+        AppendUtf8(text.Utf8, Replacement);
+        text.Clean = false;
+    }
+    return text;
+}
+
+DecodedText DecodeFileBytes(std::string_view bytes)
+{
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF
+        && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+        return DecodeUtf16Le(reinterpret_cast<const std::uint8_t*>(bytes.data()) + 2, bytes.size() - 2,
+                             false);
+    }
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    return DecodeUtf8(bytes);
+}
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+Utf16LeBytes EncodeUtf16Le(std::string_view utf8)
+{
+    Utf16LeBytes out;
+    out.reserve(utf8.size() * 2);
+    const auto push = [&](char32_t u) {
+        out.push_back(static_cast<std::uint8_t>(u & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(u >> 8));
+    };
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        char32_t c = 0;
+        const std::size_t length = DecodeOne(utf8, i, c);
+        if (length == 0) {
+            c = Replacement;
+            ++i;
+        } else {
+            i += length;
+        }
+        if (c >= 0x10000) {
+            push(0xD800 + ((c - 0x10000) >> 10));
+            push(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            push(c);
+        }
+    }
+    return out;
+}
+
+}  // namespace tandoro

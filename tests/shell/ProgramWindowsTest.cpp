@@ -1,0 +1,234 @@
+// The program's windows as start-up wires them: the game window's buttons and the end of a
+// game open the real dialogs, and what they change reaches the store.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+
+#include "ModalScript.h"
+#include "ProgramRig.h"
+#include "shell/ProgramEnd.h"
+#include "shell/SignalNotifier.h"
+#include "toolkit/DrawGrid.h"
+
+namespace tandoro {
+namespace {
+
+using test::ModalScript;
+
+class ProgramWindowsTest : public ::testing::Test, public test::ProgramRig {
+protected:
+    void SetUp() override
+    {
+        StoreTwoByTwo();
+        windows.GameForm->show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(state.model.LastCell, 3);
+    }
+
+    ScoreEntry Stored(int squares) const
+    {
+        Settings settings;
+        BestScoreTable table;
+        EXPECT_TRUE(store().LoadSettings(settings, table).empty());
+        return table.Entry(squares);
+    }
+
+    void Pick(int cell)
+    {
+        TDrawGrid* grid = windows.GameForm->GameGrid;
+        const QPoint at = grid->cellRect(cell / 2, cell % 2).center() + QPoint(1, 1);
+        QTest::mouseClick(grid, Qt::LeftButton, {}, at);
+    }
+};
+
+TEST_F(ProgramWindowsTest, ANewBestAsksTheNameShowsTheTableAndStoresIt)
+{
+    QString shownName;
+    ModalScript script;
+    script.OnModal<TdlgAskName>([](TdlgAskName& prompt) {
+        QTest::keyClicks(prompt.edName, "Ann");
+        QTest::keyClick(prompt.edName, Qt::Key_Return);
+    });
+    script.OnModal<TdlgScores>([&](TdlgScores& scores) {
+        shownName = scores.Cells(3, 1);
+        QTest::mouseClick(scores.btnOK, Qt::LeftButton);
+    });
+    for (int cell = 0; cell < 4; ++cell) {
+        Pick(cell);
+        windows.GameForm->TimerTimer();
+    }
+    EXPECT_EQ(script.StepsMet(), 2u);
+    EXPECT_EQ(shownName, "Ann");
+    EXPECT_EQ(Stored(4).Score, 4);
+    EXPECT_EQ(Stored(4).Name, "Ann");
+    EXPECT_EQ(state.model.Tries, 0) << "a new game is dealt";
+    EXPECT_EQ(state.model.BestForBoard, 4);
+}
+
+TEST_F(ProgramWindowsTest, AGameEndingWhileTheScoresDialogIsOpenRefillsItsGrid)
+{
+    for (int cell = 0; cell < 3; ++cell) {
+        Pick(cell);
+        windows.GameForm->TimerTimer();
+    }
+    Pick(3);  // the last target, uncovered just before the Scores button is pressed
+
+    int showings = 0;
+    QString nameAfterTheTick;
+    ModalScript script;
+    script.OnModal<TdlgScores>([&](TdlgScores& scores) {
+        ++showings;
+        ASSERT_TRUE(scores.Cells(3, 1).isEmpty());
+        windows.GameForm->TimerTimer();  // the tick that arrives while the dialog is open
+        nameAfterTheTick = scores.Cells(3, 1);
+        EXPECT_TRUE(scores.isVisible());
+        QTest::mouseClick(scores.btnOK, Qt::LeftButton);
+    });
+    script.OnModal<TdlgAskName>([](TdlgAskName& prompt) {
+        QTest::keyClicks(prompt.edName, "Bo");
+        QTest::mouseClick(prompt.btnOK, Qt::LeftButton);
+    });
+    script.OnModal<TdlgScores>([&](TdlgScores& scores) {
+        ++showings;
+        scores.reject();
+    });
+    QTest::mouseClick(windows.GameForm->btnScores, Qt::LeftButton);
+
+    EXPECT_EQ(script.StepsMet(), 2u) << "the scores dialog is not shown a second time";
+    EXPECT_EQ(showings, 1);
+    EXPECT_EQ(nameAfterTheTick, "Bo");
+    EXPECT_EQ(Stored(4).Name, "Bo");
+    EXPECT_EQ(windows.GameForm->lblBestScore->text(), "4");
+}
+
+TEST_F(ProgramWindowsTest, TheAboutAndSetupButtonsOpenTheirDialogs)
+{
+    ModalScript script;
+    script.OnModal<TAboutBox>([](TAboutBox& about) { QTest::keyClick(&about, Qt::Key_Return); });
+    QTest::mouseClick(windows.GameForm->btnAbout, Qt::LeftButton);
+    EXPECT_EQ(script.StepsMet(), 1u);
+
+    Pick(0);
+    script.OnModal<TdlgSetup>([](TdlgSetup& setup) {
+        setup.seColumns->stepBy(2);
+        QTest::mouseClick(setup.btnCancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(windows.GameForm->btnColors, Qt::LeftButton);
+    EXPECT_EQ(script.StepsMet(), 2u);
+    EXPECT_EQ(state.settings.Cols, 1) << "Cancel changes no setting";
+    EXPECT_EQ(state.model.Tries, 1) << "and the game in play goes on";
+
+    script.OnModal<TdlgSetup>([](TdlgSetup& setup) {
+        setup.seColumns->stepBy(2);
+        QTest::mouseClick(setup.btnOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(windows.GameForm->btnColors, Qt::LeftButton);
+    EXPECT_EQ(script.StepsMet(), 3u);
+    EXPECT_EQ(windows.GameForm->GameGrid->colCount(), 4);
+    EXPECT_EQ(state.model.Tries, 0);
+    Settings saved;
+    BestScoreTable table;
+    store().LoadSettings(saved, table);
+    EXPECT_EQ(saved.Cols, 3);
+}
+
+// The program as main() runs it, ended from outside by a signal.
+class ProgramEndTest : public ProgramWindowsTest, public ::testing::WithParamInterface<int> {
+protected:
+    ProgramEndTest()
+    {
+        QObject::connect(&termination, &SignalNotifier::received, &programEnd, &ProgramEnd::Begin);
+    }
+
+    // The application's event loop until the game window's closing ends it; its exit code.
+    static int RunUntilTheEnd()
+    {
+        QTimer patience;
+        patience.setSingleShot(true);
+        QObject::connect(&patience, &QTimer::timeout, [] {
+            ADD_FAILURE() << "the program did not end";
+            QCoreApplication::exit(99);
+        });
+        patience.start(20000);
+        return QApplication::exec();
+    }
+
+    QByteArray StoredBytes() const
+    {
+        QFile file(dir.filePath("Tandoro.reg"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    ProgramEnd programEnd{*windows.GameForm};
+    SignalNotifier termination{{SIGTERM, SIGINT}};
+};
+
+INSTANTIATE_TEST_SUITE_P(TermAndInt, ProgramEndTest, ::testing::Values(SIGTERM, SIGINT));
+
+TEST_P(ProgramEndTest, ASignalClosesTheGameWindowAndEndsTheProgramSavingNothing)
+{
+    ASSERT_TRUE(termination.isCatching());
+    const QByteArray before = StoredBytes();
+    Pick(0);
+    QTimer::singleShot(0, [] { std::raise(GetParam()); });
+    EXPECT_EQ(RunUntilTheEnd(), 0);
+    EXPECT_FALSE(windows.GameForm->isVisible());
+    EXPECT_EQ(StoredBytes(), before);
+}
+
+TEST_P(ProgramEndTest, ASignalDuringANewBestClosesThePromptAndTheScoresDialogWhichSavesTheTable)
+{
+    ModalScript script;
+    script.OnModal<TdlgAskName>([](TdlgAskName&) { std::raise(GetParam()); });
+    QTimer::singleShot(0, [this] {
+        for (int cell = 0; cell < 4; ++cell) {
+            Pick(cell);
+            windows.GameForm->TimerTimer();
+        }
+    });
+    EXPECT_EQ(RunUntilTheEnd(), 0);
+    EXPECT_EQ(script.StepsMet(), 1u);
+    EXPECT_FALSE(windows.dlgAskName->isVisible());
+    EXPECT_FALSE(windows.dlgScores->isVisible());
+    EXPECT_FALSE(windows.GameForm->isVisible());
+    EXPECT_EQ(Stored(4).Score, 4);
+}
+
+// The Exit question is a message box: the window waits for its answer in the box's own loop.
+TEST_P(ProgramEndTest, ASignalWhileTheExitQuestionIsOpenEndsTheProgram)
+{
+    ModalScript script;
+    script.OnModal<QMessageBox>([](QMessageBox&) { std::raise(GetParam()); });
+    QTimer::singleShot(0, [this] { QTest::mouseClick(windows.GameForm->btnExit, Qt::LeftButton); });
+    EXPECT_EQ(RunUntilTheEnd(), 0);
+    EXPECT_EQ(script.StepsMet(), 1u);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(windows.GameForm->isVisible());
+}
+
+TEST(SignalNotifierTest, GivesBackThePreviousActionWhenDestroyed)
+{
+    struct sigaction action {};
+    {
+        SignalNotifier notifier{{SIGTERM}};
+        ASSERT_TRUE(notifier.isCatching());
+        SignalNotifier second{{SIGTERM}};
+        EXPECT_FALSE(second.isCatching()) << "the pipe belongs to the first";
+        ASSERT_EQ(sigaction(SIGTERM, nullptr, &action), 0);
+        EXPECT_NE(action.sa_handler, SIG_DFL);
+    }
+    ASSERT_EQ(sigaction(SIGTERM, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL);
+}
+
+}  // namespace
+}  // namespace tandoro

@@ -1,0 +1,20 @@
+// The icons the board draws: the logo on face-down squares and the pictures of the 25 items.
+#pragma once
+
+#include <array>
+
+#include "rules/Settings.h"
+#include "toolkit/Icon.h"
+
+namespace tandoro {
+
+struct BoardPictures {
+    TIcon LogoIcon;
+    // Index = item: Pictures[i] is the resource PICICON(i + 1).
+    std::array<TIcon, ItemCount> Pictures;
+};
+
+// LOGOICON, then PICICON1 .. PICICON25 in turn. A missing picture is an empty icon.
+BoardPictures LoadBoardPictures();
+
+}  // namespace tandoro

@@ -1,0 +1,147 @@
+// Laying out the board grid and painting its cells and the Find box.
+#include "view/BoardView.h"
+
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+#include "rules/BoardLayout.h"
+#include "rules/BoardModel.h"
+#include "view/BoardPictures.h"
+#include "rules/ItemLook.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/DrawGrid.h"
+#include "toolkit/Forms.h"
+
+namespace tandoro {
+
+namespace {
+
+struct Fill {
+    TColor Color = clGray;
+    std::uint8_t Style = bsSolid;
+};
+
+Fill ItemFill(const Settings& settings, std::int32_t item)
+{
+    if (!settings.ShowColors)
+        return {clAqua, bsSolid};
+    return {settings.Colors[item], settings.Styles[item]};
+}
+
+void PaintFill(QPainter& canvas, const QRect& rect, const Fill& fill)
+{
+    if (fill.Style != bsSolid)
+        FillRect(canvas, rect, clGray, bsSolid);
+    FillRect(canvas, rect, fill.Color, fill.Style);
+}
+
+void DrawCentredIcon(QPainter& canvas, const QRect& rect, const TIcon& icon)
+{
+    icon.draw(canvas, CentredIn(rect, QSize(icon.width(), icon.height())));
+}
+
+// The item's text centred in the rectangle, in the canvas's font, black or white by the fill;
+// then its picture over it.
+void PaintItem(QPainter& canvas, const QRect& rect, const Settings& settings, const Fill& fill,
+               const BoardPictures& pictures, std::int32_t item)
+{
+    const QString text =
+        QString::fromStdString(ItemText(item, settings.ShowLetters, settings.ShowNumbers));
+    const QPoint at = CentredIn(rect, QSize(TextWidth(canvas, text), TextHeight(canvas)));
+    canvas.setPen(ColorOf(ContrastColor(fill.Color, fill.Style)));
+    if (!text.isEmpty())
+        TextOut(canvas, at, text);
+    if (settings.ShowPictures)
+        DrawCentredIcon(canvas, rect, pictures.Pictures[item]);
+}
+
+bool IsItem(std::int32_t item)
+{
+    return item >= 0 && item < ItemCount;
+}
+
+}  // namespace
+
+BoardView::BoardView(BoardModel& model, const BoardPictures& pictures)
+    : m_model(model), m_pictures(pictures), m_target(TargetWidth, TargetHeight, QImage::Format_RGB32)
+{
+    m_target.fill(Qt::white);
+}
+
+QFont BoardView::BoardFont()
+{
+    return ArialFont(27);
+}
+
+QFont BoardView::TargetFont()
+{
+    return ArialFont(19);
+}
+
+void BoardView::SetUpBoard(TDrawGrid& grid)
+{
+    AvailWidth = grid.width();
+    AvailHeight = grid.height();
+    grid.setFont(BoardFont());
+}
+
+void BoardView::LayOutBoard(TDrawGrid& grid)
+{
+    const Settings& settings = m_model.settings();
+    grid.setColCount(settings.Cols + 1);
+    grid.setRowCount(settings.Rows + 1);
+    const BoardLayout layout =
+        LayOutSizes(settings.Cols, settings.Rows, AvailWidth, AvailHeight, grid.gridLineWidth());
+    grid.resize(layout.GridWidth, layout.GridHeight);
+    for (int c = 0; c < layout.ColCount; ++c)
+        grid.setColWidth(c, layout.ColWidth);
+    for (int r = 0; r < layout.RowCount; ++r)
+        grid.setRowHeight(r, layout.RowHeight);
+    m_model.CoverBoard();
+    grid.refresh();
+}
+
+void BoardView::GameGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const
+{
+    const std::int32_t cell = m_model.CellIndex(col, row);
+    // A cell past the arrays can be asked for only by a grid larger than the board; it shows
+    // face down.
+    const bool onBoard = cell >= 0 && cell < ItemCount;
+    const CellStatus state = onBoard ? m_model.CellState[cell] : CellStatus::Covered;
+    const std::int32_t item = onBoard ? m_model.CellItem[cell] : 0;
+
+    switch (state) {
+    case CellStatus::Shown: {
+        if (!IsItem(item))
+            break;
+        const Settings& settings = m_model.settings();
+        const Fill fill = ItemFill(settings, item);
+        PaintFill(canvas, rect, fill);
+        PaintItem(canvas, rect, settings, fill, m_pictures, item);
+        return;
+    }
+    case CellStatus::Cleared:
+        FillRect(canvas, rect, clSilver, bsSolid);
+        return;
+    case CellStatus::Covered:
+        break;
+    }
+    FillRect(canvas, rect, clGray, bsSolid);
+    DrawCentredIcon(canvas, rect, m_pictures.LogoIcon);
+}
+
+void BoardView::PaintTarget(std::int32_t item)
+{
+    if (!IsItem(item))
+        return;
+    const Settings& settings = m_model.settings();
+    QPainter canvas(&m_target);
+    const QRect whole = m_target.rect();
+    const Fill fill = ItemFill(settings, item);
+    PaintFill(canvas, whole, fill);
+    canvas.setFont(TargetFont());
+    PaintItem(canvas, whole, settings, fill, m_pictures, item);
+}
+
+}  // namespace tandoro

@@ -1,0 +1,97 @@
+// The about box's components, laid out in pixels, and its closing.
+#include "windows/About.h"
+
+#include "toolkit/Forms.h"
+#include "toolkit/GlyphButton.h"
+#include "toolkit/Resources.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QMargins>
+#include <QPixmap>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace tandoro {
+
+namespace {
+
+constexpr int ClientWidth = 329;
+constexpr int ClientHeight = 215;
+
+// A one-line label as wide and high as its caption, on its parent's background.
+void PlaceLabel(QLabel& label, int left, int top)
+{
+    label.move(left, top);
+    label.resize(label.sizeHint());
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , Panel1(new QFrame(this))
+    , ProgramIcon(new QLabel(Panel1))
+    , ProductName(new QLabel(QStringLiteral("Tandoro"), Panel1))
+    , Version(new QLabel(QStringLiteral("Version 1.1  32 bit (Win 95)"), Panel1))
+    , OKButton(new TGlyphButton(this))
+{
+    setWindowTitle(QStringLiteral("About Tandoro"));
+    setFixedSize(ClientWidth, ClientHeight);
+    setFont(ArialFont(13, false));
+    SetTextColor(*this, Qt::black);
+
+    // A one-pixel lowered outer edge with a one-pixel raised edge inside it.
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setMidLineWidth(0);
+    Panel1->setGeometry(8, 8, 313, 161);
+
+    ProgramIcon->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("ABOUT_PHOTO"))));
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setAccessibleName(QStringLiteral("Photograph of a child"));
+    ProgramIcon->setGeometry(8, 10, 107, 135);
+
+    ProductName->setFont(ArialFont(16, true));
+    SetTextColor(*ProductName, Qt::blue);
+    PlaceLabel(*ProductName, 122, 7);
+
+    Version->setFont(ArialFont(12, false));
+    PlaceLabel(*Version, 122, 46);
+
+    // No such face on Linux: the first sans-serif that is there stands in.
+    QFont buttonFont;
+    buttonFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                            QStringLiteral("DejaVu Sans")});
+    buttonFont.setStyleHint(QFont::SansSerif);
+    buttonFont.setPixelSize(12);
+    buttonFont.setBold(true);
+    OKButton->setFont(buttonFont);
+    SetTextColor(*OKButton, Qt::black, QPalette::ButtonText);
+    OKButton->setText(QStringLiteral("Close"));
+    OKButton->setIcon(LoadGlyph(QStringLiteral("GLYPH_CLOSE")));
+    OKButton->setIconSize(QSize(18, 18));
+    OKButton->setMargin(2);
+    OKButton->setSpacing(-1);
+    OKButton->setDefault(true);
+    OKButton->setGeometry(186, 176, 97, 33);
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    CentreOnScreen(*this);
+    OKButton->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TAboutBox::OKButtonClick()
+{
+    accept();
+}
+
+}  // namespace tandoro

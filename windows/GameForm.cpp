@@ -1,0 +1,429 @@
+// The game window's components and handlers.
+#include "windows/GameForm.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "windows/GameState.h"
+#include "rules/ItemWords.h"
+#include "toolkit/Announcer.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/DrawGrid.h"
+#include "toolkit/Forms.h"
+#include "toolkit/GroupBox.h"
+#include "toolkit/MessageDlg.h"
+#include "toolkit/Resources.h"
+
+namespace tandoro {
+
+namespace {
+
+constexpr int ClientWidth = 600;
+constexpr int ClientHeight = 450;
+// A screen this wide or narrower has the window maximised at its first activation.
+constexpr int SmallScreenWidth = 640;
+constexpr int TickMilliseconds = 250;
+// The counters' height; their width follows their text.
+constexpr int CounterHeight = 16;
+// The hand, in the cursor table's slot 1.
+constexpr int HandCursor = 1;
+
+const char* const AllDoneText = "All done!";
+const char* const GameStoppedText = "Game stopped! \r\nSorry, but you cannot beat the best score!";
+const char* const ExitText = "Exit Tandoro?";
+
+// For assistive technology only; nothing of this shows.
+const char* const BoardName = "Board";
+const char* const BoardHelp = "The arrow keys, Home, End, Page Up and Page Down move to a square and uncover it; "
+                              "Space turns over the square you are on.";
+const char* const OutOfReachText = "The best score can no longer be beaten.";
+
+// A plain widget reads to assistive technology as a filler, even as a window; the game window
+// reads as the program's frame, as its dialogs do as dialogs.
+QAccessibleInterface* GameWindowAccessibility(const QString& className, QObject* object)
+{
+    if (object != nullptr && object->isWidgetType() &&
+        className == QLatin1String(TGameForm::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+QLabel* Caption(QWidget* parent, const QRect& geometry, const char* text)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return label;
+}
+
+QLabel* Counter(QWidget* parent, const QPoint& at, TColor color)
+{
+    auto* label = new QLabel(parent);
+    label->move(at);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(ArialFont(13, true));
+    SetTextColor(*label, ColorOf(color));
+    return label;
+}
+
+// Qt tells readers of every name or description set, changed or not; the timer would have them
+// hear the same words four times a second.
+void SetAccessibleName(QWidget& widget, const QString& name)
+{
+    if (widget.accessibleName() != name)
+        widget.setAccessibleName(name);
+}
+
+void SetAccessibleDescription(QWidget& widget, const QString& description)
+{
+    if (widget.accessibleDescription() != description)
+        widget.setAccessibleDescription(description);
+}
+
+// Shows the number and fits the label's width to it; a reader hears it with its caption.
+void SetCounter(QLabel& label, const QLabel& caption, std::int32_t value)
+{
+    const QString text = QString::number(value);
+    label.setText(text);
+    label.resize(label.fontMetrics().horizontalAdvance(text), CounterHeight);
+    SetAccessibleName(label, caption.text() + QLatin1Char(' ') + text);
+}
+
+QPushButton* Button(QWidget* parent, const QRect& geometry, const char* caption, const char* glyph,
+                    const QSize& glyphSize)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setGeometry(geometry);
+    if (glyph != nullptr) {
+        button->setIcon(LoadGlyph(QString::fromLatin1(glyph)));
+        button->setIconSize(glyphSize);
+    }
+    return button;
+}
+
+QString Joined(const std::vector<std::string>& lines)
+{
+    QStringList text;
+    for (const std::string& line : lines)
+        text << QString::fromStdString(line);
+    return text.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+TGameForm::TGameForm(GameState& state, QWidget* parent)
+    : QWidget(parent), m_state(state), m_view(state.model, m_pictures)
+{
+    static const bool readAsAWindow = [] {
+        QAccessible::installFactory(&GameWindowAccessibility);
+        return true;
+    }();
+    (void)readAsAWindow;
+    BuildComponents();
+    FormCreate();
+}
+
+void TGameForm::BuildComponents()
+{
+    setWindowTitle(QStringLiteral("Tandoro"));
+    resize(ClientWidth, ClientHeight);
+    setFont(ArialFont(13));
+    SetTextColor(*this, ColorOf(clBlack));
+    setWindowIcon(QIcon(QPixmap::fromImage(LoadIcon(QStringLiteral("MAINICON")).image())));
+
+    GameGrid = new TDrawGrid(this);
+    GameGrid->setGeometry(16, 8, 420, 409);
+    GameGrid->setColor(ColorOf(clWhite));
+    GameGrid->setDefaultRowHeight(64);
+    GameGrid->setColCount(3);
+    GameGrid->setRowCount(3);
+    GameGrid->setDefaultDrawing(false);
+    GameGrid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
+        m_view.GameGridDrawCell(canvas, col, row, rect);
+    });
+    GameGrid->setOnSelectCell([this](int col, int row) { return GameGridSelectCell(col, row); });
+    GameGrid->setOnCellName(
+        [this](int col, int row) { return QString::fromStdString(SquareWords(m_state.model, col, row)); });
+    GameGrid->setAccessibleName(QString::fromLatin1(BoardName));
+    GameGrid->setAccessibleDescription(QString::fromLatin1(BoardHelp));
+
+    grpFind = new TGroupBox(QStringLiteral("Find:"), this);
+    grpFind->setGeometry(448, 8, 137, 73);
+    Target = new QLabel(grpFind);
+    Target->setGeometry(56, 16, BoardView::TargetWidth, BoardView::TargetHeight);
+    // Made after Target, so its frame lies over the picture's edge.
+    bvlTarget = new QFrame(grpFind);
+    bvlTarget->setGeometry(56, 16, BoardView::TargetWidth, BoardView::TargetHeight);
+    bvlTarget->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bvlTarget->setLineWidth(1);
+
+    grpScore = new TGroupBox(QStringLiteral("Score"), this);
+    grpScore->setGeometry(448, 88, 137, 89);
+    lblFoundCaption = Caption(grpScore, QRect(44, 17, 40, 16), "Found:");
+    lblFound = Counter(grpScore, QPoint(98, 17), clBlue);
+    lblTriesCaption = Caption(grpScore, QRect(52, 45, 32, 16), "Tries:");
+    lblTries = Counter(grpScore, QPoint(98, 45), clGreen);
+    lblBestScoreCaption = Caption(grpScore, QRect(17, 65, 67, 16), "Best score:");
+    lblBestScore = Counter(grpScore, QPoint(98, 65), clBlack);
+    SetCounter(*lblFound, *lblFoundCaption, 0);
+    SetCounter(*lblTries, *lblTriesCaption, 0);
+    SetCounter(*lblBestScore, *lblBestScoreCaption, 0);
+
+    btnNewGame = Button(this, QRect(448, 184, 137, 41), "New game", "GLYPH_NEWGAME", QSize(25, 25));
+    btnAbout = Button(this, QRect(448, 232, 137, 41), "About...", "GLYPH_ABOUT", QSize(16, 16));
+    btnColors = Button(this, QRect(448, 279, 137, 41), "Setup...", "GLYPH_SETUP", QSize(32, 32));
+    btnScores = Button(this, QRect(448, 327, 137, 41), "Scores...", nullptr, QSize());
+    btnExit = Button(this, QRect(448, 374, 137, 41), "Exit", "GLYPH_EXIT", QSize(18, 18));
+    connect(btnNewGame, &QPushButton::clicked, this, &TGameForm::btnNewGameClick);
+    connect(btnAbout, &QPushButton::clicked, this, &TGameForm::btnAboutClick);
+    connect(btnColors, &QPushButton::clicked, this, &TGameForm::btnColorsClick);
+    connect(btnScores, &QPushButton::clicked, this, &TGameForm::btnScoresClick);
+    connect(btnExit, &QPushButton::clicked, this, &TGameForm::btnExitClick);
+
+    // The group boxes hold nothing that takes the focus, so only these six are in the chain.
+    setTabOrder(GameGrid, btnNewGame);
+    setTabOrder(btnNewGame, btnAbout);
+    setTabOrder(btnAbout, btnColors);
+    setTabOrder(btnColors, btnScores);
+    setTabOrder(btnScores, btnExit);
+    GameGrid->setFocus();
+
+    m_announcer = new TAnnouncer(this);
+
+    Timer = new QTimer(this);
+    Timer->setInterval(TickMilliseconds);
+    connect(Timer, &QTimer::timeout, this, &TGameForm::TimerTimer);
+    Timer->start();
+}
+
+void TGameForm::FormCreate()
+{
+    if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR")))
+        m_cursors.set(HandCursor, *hand);
+    for (QWidget* widget : std::initializer_list<QWidget*>{GameGrid, btnNewGame, btnAbout, btnColors, btnScores, btnExit})
+        widget->setCursor(m_cursors.cursor(HandCursor));
+    // The view holds a reference to m_pictures, which keeps its place when assigned.
+    m_pictures = LoadBoardPictures();
+    // The generator was seeded from the clock when start-up made it, once for the run.
+}
+
+void TGameForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_activated)
+        return;
+    m_activated = true;
+    tandoro::CentreOnScreen(*this);
+    FormActivate();
+}
+
+void TGameForm::FormActivate()
+{
+    const int screenWidth = m_screenWidth ? m_screenWidth() : screen()->geometry().width();
+    if (screenWidth <= SmallScreenWidth)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    const std::vector<std::string> errors = m_state.store.LoadSettings(m_state.settings, m_state.scores);
+    // The grid is still at its laid-out 420 × 409: maximising does not resize it.
+    m_view.SetUpBoard(*GameGrid);
+    NewGame();
+    // Values of the wrong type have taken their defaults; the player is told once, over the
+    // board of the first game, which plays on after the box.
+    if (!errors.empty()) {
+        const QString text = Joined(errors);
+        QTimer::singleShot(0, this, [text] { MessageDlg(text, mtError, mbOK); });
+    }
+}
+
+void TGameForm::NewGame()
+{
+    BoardModel& model = m_state.model;
+    model.BeginNewGame();
+    // The grid's select events while it shrinks come before the board is covered and the
+    // counts are reset, so they change nothing that lasts.
+    m_view.LayOutBoard(*GameGrid);
+    model.DealNewGame();
+    SetCounter(*lblBestScore, *lblBestScoreCaption, model.BestForBoard);
+    SetCounter(*lblTries, *lblTriesCaption, model.Tries);
+    SetTriesColor(clGreen);
+    SetCounter(*lblFound, *lblFoundCaption, model.Found);
+    ShowTarget();
+    const Settings& settings = m_state.settings;
+    QString news = QStringLiteral("New game, %1 by %2.").arg(settings.Cols + 1).arg(settings.Rows + 1);
+    if (const QString target = TargetWords(); !target.isEmpty())
+        news += QStringLiteral(" Find %1.").arg(target);
+    m_announcer->announce(news);
+}
+
+bool TGameForm::GameGridSelectCell(int col, int row)
+{
+    const bool inPlace = col == GameGrid->col() && row == GameGrid->row();
+    if (m_state.model.PickCell(col, row))
+        SetCounter(*lblTries, *lblTriesCaption, m_state.model.Tries);
+    // A pick that moves the focus is read out where the focus lands; one that turns over the
+    // square the focus is on moves nothing a reader follows, and readers take no notice of a
+    // table cell's new name.
+    if (inPlace && GameGrid->hasFocus())
+        m_announcer->announce(QString::fromStdString(SquareWords(m_state.model, col, row)));
+    return true;
+}
+
+void TGameForm::TimerTimer()
+{
+    BoardModel& model = m_state.model;
+    switch (model.JudgeShownCell()) {
+    case JudgeOutcome::NothingShown:
+        break;
+    case JudgeOutcome::TargetFound: {
+        SetCounter(*lblFound, *lblFoundCaption, model.Found);
+        ShowTarget();
+        GameGrid->refresh();
+        const QString target = TargetWords();
+        m_announcer->announce(target.isEmpty() ? QStringLiteral("Found it!")
+                                               : QStringLiteral("Found it! Now find %1.").arg(target));
+        break;
+    }
+    case JudgeOutcome::AllFound: {
+        SetCounter(*lblFound, *lblFoundCaption, model.Found);
+        GameGrid->updateAccessibleNames();
+        m_announcer->announce(QStringLiteral("All found in %1 tries.").arg(model.Tries));
+        // What is processed next could deal a new game before the best-score test, which is
+        // therefore given the finished game's board and tries as they are now.
+        const Settings finished = m_state.settings;
+        const std::int32_t tries = model.Tries;
+        // Paints the final count before any box opens; input waits for the box.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        FinishGame(finished, tries);
+        break;
+    }
+    case JudgeOutcome::WrongCell:
+        SetTriesColor(clGreen);
+        break;
+    case JudgeOutcome::BestOutOfReach:
+        // Said once, as the counter turns red; it stays red for the rest of the game.
+        if (lblTries->accessibleDescription().isEmpty())
+            m_announcer->announce(QString::fromLatin1(OutOfReachText));
+        SetTriesColor(clRed);
+        break;
+    case JudgeOutcome::GameStopped:
+        SetTriesColor(clRed);
+        // The shown cell would be judged again at every tick inside the box.
+        Timer->stop();
+        MessageDlg(QString::fromLatin1(GameStoppedText), mtError, mbOK);
+        NewGame();
+        Timer->start();
+        break;
+    }
+}
+
+void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
+{
+    const bool newBest = m_dialogs.RecordBestScore
+                             ? m_dialogs.RecordBestScore(settings, tries)
+                             : m_state.scores.RecordBestScore(settings, tries, [] { return std::string(); });
+    if (newBest)
+        ShowScoresAfterNewBest();
+    else
+        MessageDlg(QString::fromLatin1(AllDoneText), mtInformation, mbOK);
+    NewGame();
+}
+
+void TGameForm::ShowScoresAfterNewBest()
+{
+    QDialog* scores = m_dialogs.dlgScores;
+    if (scores == nullptr)
+        return;
+    // The game can end by a tick inside the scores dialog that the Scores button opened.
+    if (scores->isVisible()) {
+        if (m_dialogs.FillScoreGrid)
+            m_dialogs.FillScoreGrid();
+        return;
+    }
+    scores->exec();
+}
+
+void TGameForm::ShowTarget()
+{
+    m_view.PaintTarget(m_state.model.TargetItem());
+    Target->setPixmap(QPixmap::fromImage(m_view.TargetPicture()));
+    SetAccessibleName(*Target, grpFind->title() + QLatin1Char(' ') + TargetWords());
+}
+
+QString TGameForm::TargetWords() const
+{
+    const std::int32_t item = m_state.model.TargetItem();
+    if (item < 0 || item >= ItemCount)
+        return QString();
+    return QString::fromStdString(ItemWords(m_state.settings, item));
+}
+
+void TGameForm::SetTriesColor(TColor color)
+{
+    SetTextColor(*lblTries, ColorOf(color));
+    // What the red tells the eye.
+    SetAccessibleDescription(*lblTries, color == clRed ? QString::fromLatin1(OutOfReachText) : QString());
+}
+
+void TGameForm::keyPressEvent(QKeyEvent* event)
+{
+    // A button leaves Enter to its window unless it is a dialog's; here it presses the button.
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && button != nullptr && !event->isAutoRepeat()) {
+        event->accept();
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TGameForm::btnNewGameClick()
+{
+    NewGame();
+}
+
+void TGameForm::btnAboutClick()
+{
+    if (m_dialogs.AboutBox != nullptr)
+        m_dialogs.AboutBox->exec();
+}
+
+void TGameForm::btnColorsClick()
+{
+    if (m_dialogs.dlgSetup == nullptr || m_dialogs.dlgSetup->exec() != QDialog::Accepted)
+        return;
+    const StoreSaveResult saved = m_state.store.SaveSettings(m_state.settings);
+    if (!saved.Ok)
+        MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
+    NewGame();
+}
+
+void TGameForm::btnScoresClick()
+{
+    if (m_dialogs.dlgScores != nullptr)
+        m_dialogs.dlgScores->exec();
+    // The player may have cleared the table.
+    m_state.model.RefreshBestForBoard();
+    SetCounter(*lblBestScore, *lblBestScoreCaption, m_state.model.BestForBoard);
+}
+
+void TGameForm::btnExitClick()
+{
+    if (MessageDlg(QString::fromLatin1(ExitText), mtConfirmation, mbYes | mbNo) == mrYes)
+        close();
+}
+
+}  // namespace tandoro

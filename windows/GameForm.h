@@ -1,0 +1,116 @@
+// The game window: the board, the Find box, the score box and the buttons, and the play flow.
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+#include "view/BoardPictures.h"
+#include "view/BoardView.h"
+#include "windows/GameDialogs.h"
+#include "rules/Settings.h"
+#include "toolkit/CursorTable.h"
+
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QShowEvent;
+class QTimer;
+
+namespace tandoro {
+
+struct GameState;
+class TAnnouncer;
+class TDrawGrid;
+class TGroupBox;
+
+// The program's main window. Its components keep their positions and sizes whatever the
+// window's size; the timer ticks every 250 ms from creation to the end, and is stopped only
+// while the "Game stopped!" message is open. Ticks go on inside every other modal dialog and
+// message box, so TimerTimer can run inside a handler that waits on one.
+//
+// To assistive technology the board is a table of squares named by SquareWords, so a face-down
+// square never tells what it holds; the Find box and the counters are named by what they show,
+// and what changes without a key press (a find, a new target, a new game, the end of a game,
+// the best going out of reach) is announced.
+class TGameForm : public QWidget {
+    Q_OBJECT
+
+public:
+    // The state, and the dialogs handed over later, must outlive the window.
+    explicit TGameForm(GameState& state, QWidget* parent = nullptr);
+
+    void setDialogs(const GameDialogs& dialogs) { m_dialogs = dialogs; }
+    // Where the first activation reads the screen's width in pixels; by default the width of
+    // the screen the window is on.
+    void setScreenWidthSource(std::function<int()> source) { m_screenWidth = std::move(source); }
+
+    // The pictures loaded at creation, kept for the run; the setup dialog draws them too.
+    const BoardPictures& pictures() const { return m_pictures; }
+    const BoardView& view() const { return m_view; }
+    // Where the window's announcements to assistive technology go.
+    const TAnnouncer& announcer() const { return *m_announcer; }
+
+    TDrawGrid* GameGrid = nullptr;
+    TGroupBox* grpFind = nullptr;
+    QLabel* Target = nullptr;
+    QFrame* bvlTarget = nullptr;
+    TGroupBox* grpScore = nullptr;
+    QLabel* lblFoundCaption = nullptr;
+    QLabel* lblFound = nullptr;
+    QLabel* lblTriesCaption = nullptr;
+    QLabel* lblTries = nullptr;
+    QLabel* lblBestScoreCaption = nullptr;
+    QLabel* lblBestScore = nullptr;
+    QPushButton* btnNewGame = nullptr;
+    QPushButton* btnAbout = nullptr;
+    QPushButton* btnColors = nullptr;
+    QPushButton* btnScores = nullptr;
+    QPushButton* btnExit = nullptr;
+    QTimer* Timer = nullptr;
+
+    // Deals a new game on the board size in the settings, dropping the game in play.
+    void NewGame();
+    // The grid's select event: always accepted.
+    bool GameGridSelectCell(int col, int row);
+    // One tick of the timer: judges the uncovered cell and acts on the outcome.
+    void TimerTimer();
+
+    void btnNewGameClick();
+    void btnAboutClick();
+    void btnColorsClick();
+    void btnScoresClick();
+    void btnExitClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Enter or Return presses the button that has the focus, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildComponents();
+    void FormCreate();
+    // Once, when the window is first shown, whether or not the platform activates it.
+    void FormActivate();
+    // After the last find: the best-score test of the game finished on that board with that
+    // many tries, its dialogs, then the next game.
+    void FinishGame(const Settings& settings, std::int32_t tries);
+    void ShowScoresAfterNewBest();
+    void ShowTarget();
+    void SetTriesColor(TColor color);
+    // The target as the Find box shows it, in words.
+    QString TargetWords() const;
+
+    GameState& m_state;
+    BoardPictures m_pictures;
+    BoardView m_view;
+    CursorTable m_cursors;
+    GameDialogs m_dialogs;
+    TAnnouncer* m_announcer = nullptr;
+    std::function<int()> m_screenWidth;
+    bool m_activated = false;
+};
+
+}  // namespace tandoro

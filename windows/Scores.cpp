@@ -1,0 +1,139 @@
+// The scores dialog: its layout, the grid's texts and painting, the reset and the save on closing.
+#include "windows/Scores.h"
+
+#include "windows/DialogFrame.h"
+#include "store/SettingsStore.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/DrawGrid.h"
+#include "toolkit/MessageDlg.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace tandoro {
+
+namespace {
+
+constexpr std::array<int, TdlgScores::ColCount> ColWidths = {50, 54, 75, 100};
+constexpr int RowHeight = 24;
+// Where the grid draws a cell's text, from the cell's top-left corner.
+const QPoint TextOffset(2, 2);
+
+}  // namespace
+
+TdlgScores::TdlgScores(BestScoreTable& scores, const SettingsStore& store, QWidget* parent)
+    : QDialog(parent), m_scores(scores), m_store(store)
+{
+    SetUpFixedDialog(*this, QStringLiteral("Best scores"), QSize(353, 345));
+
+    // Created in tab order: OK first, then Reset; the disabled grid never takes the focus.
+    btnOK = AddOkButton(*this, QRect(220, 304, 81, 33));
+
+    ScoreGrid = new TDrawGrid(this);
+    ScoreGrid->setGeometry(32, 16, 289, 281);
+    ScoreGrid->setColCount(ColCount);
+    ScoreGrid->setDefaultRowHeight(RowHeight);
+    ScoreGrid->setRowCount(RowCount);
+    ScoreGrid->setDefaultDrawing(false);
+    ScoreGrid->setFocusPolicy(Qt::NoFocus);
+    ScoreGrid->setEnabled(false);
+    ScoreGrid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
+        ScoreGridDrawCell(canvas, col, row, rect);
+    });
+    // Out of the focus chain, but a reader can still go through the table cell by cell.
+    ScoreGrid->setAccessibleName(windowTitle());
+    ScoreGrid->setOnCellName(
+        [this](int col, int row) { return col < ColCount && row < RowCount ? Cells(col, row) : QString(); });
+
+    btnClearScores = new QPushButton(QStringLiteral("Reset"), this);
+    btnClearScores->setGeometry(52, 304, 81, 33);
+    connect(btnClearScores, &QPushButton::clicked, this, &TdlgScores::btnClearScoresClick);
+}
+
+bool TdlgScores::RecordBestScore(const Settings& settings, std::int32_t tries, const NameSource& askName)
+{
+    return m_scores.RecordBestScore(settings, tries, askName);
+}
+
+void TdlgScores::FillScoreGrid()
+{
+    int row = 1;
+    for (int i = 2; i <= 5; ++i) {
+        for (int j = i; j <= 5; ++j) {
+            const ScoreEntry& entry = m_scores.Entry(i * j);
+            m_cells[0][row] = QStringLiteral("%1 x %2").arg(i).arg(j);
+            m_cells[1][row] = QString::number(i * j);
+            m_cells[2][row] = entry.Score != 0 ? QString::number(entry.Score) : QString();
+            m_cells[3][row] = entry.Score != 0 ? QString::fromStdString(entry.Name) : QString();
+            ++row;
+        }
+    }
+    ScoreGrid->update();
+    ScoreGrid->updateAccessibleNames();
+}
+
+void TdlgScores::FormActivate()
+{
+    m_cells[0][0] = QStringLiteral("Board");
+    m_cells[1][0] = QStringLiteral("Squares");
+    m_cells[2][0] = QStringLiteral("Best score");
+    m_cells[3][0] = QStringLiteral("Name");
+    for (int col = 0; col < ColCount; ++col)
+        ScoreGrid->setColWidth(col, ColWidths[col]);
+    FillScoreGrid();
+    btnOK->setFocus(Qt::OtherFocusReason);
+}
+
+void TdlgScores::FormClose()
+{
+    const StoreSaveResult saved = m_store.SaveScores(m_scores);
+    if (!saved.Ok)
+        MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
+}
+
+void TdlgScores::btnClearScoresClick()
+{
+    if (MessageDlg(QStringLiteral("Are you sure you want to clear all the scores?"), mtConfirmation, mbYes | mbNo)
+        != mrYes)
+        return;
+    m_scores.ClearBestScores();
+    // The grid is not refilled: the dialog closes at once and its closing saves the cleared table.
+    close();
+}
+
+void TdlgScores::done(int result)
+{
+    // Every way of closing ends here (accept, reject, the close box), once per showing.
+    if (isVisible())
+        FormClose();
+    QDialog::done(result);
+}
+
+void TdlgScores::showEvent(QShowEvent* event)
+{
+    // A spontaneous show is the window coming back from being minimised, not a new showing.
+    if (!event->spontaneous())
+        FormActivate();
+    QDialog::showEvent(event);
+}
+
+void TdlgScores::ScoreGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const
+{
+    if (row == 0) {
+        // The fixed row: a raised face, light along the top and left, shadow along the bottom
+        // and right.
+        canvas.fillRect(rect, palette().color(QPalette::Button));
+        canvas.fillRect(rect.left(), rect.top(), rect.width(), 1, palette().color(QPalette::Light));
+        canvas.fillRect(rect.left(), rect.top(), 1, rect.height(), palette().color(QPalette::Light));
+        canvas.fillRect(rect.left(), rect.bottom(), rect.width(), 1, palette().color(QPalette::Dark));
+        canvas.fillRect(rect.right(), rect.top(), 1, rect.height(), palette().color(QPalette::Dark));
+    } else {
+        canvas.fillRect(rect, ScoreGrid->color());
+    }
+    // The painter is clipped to the cell, so a long text is cut at its edge.
+    canvas.setPen(Qt::black);
+    TextOut(canvas, rect.topLeft() + TextOffset, m_cells[col][row]);
+}
+
+}  // namespace tandoro

@@ -1,0 +1,66 @@
+// The scores dialog: the best score and its holder for each board shape, and a reset of them all.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+#include "rules/BestScores.h"
+
+class QPainter;
+class QPushButton;
+
+namespace tandoro {
+
+class SettingsStore;
+class TDrawGrid;
+struct Settings;
+
+// Every showing rebuilds the grid from the table; every closing (OK, Enter, the close box, a
+// confirmed reset) writes the whole table with the store, and a failed write is reported in
+// an error box while the table in memory stays as it was. Escape closes nothing.
+class TdlgScores : public QDialog {
+    Q_OBJECT
+
+public:
+    // The header row and one row per board shape, 2 x 2 to 5 x 5.
+    static constexpr int ColCount = 4;
+    static constexpr int RowCount = 11;
+
+    // The table and the store must outlive the dialog.
+    TdlgScores(BestScoreTable& scores, const SettingsStore& store, QWidget* parent = nullptr);
+
+    QPushButton* btnOK = nullptr;  // OK
+    TDrawGrid* ScoreGrid = nullptr;  // disabled: no focus, no clicks, no keys
+    QPushButton* btnClearScores = nullptr;
+
+    // The table's rule for a finished game (see BestScoreTable::RecordBestScore); the dialog's
+    // own state is not involved.
+    bool RecordBestScore(const Settings& settings, std::int32_t tries, const NameSource& askName);
+
+    // Rows 1..10 from the table and the grid repainted; also for a game that ends while the
+    // dialog is open.
+    void FillScoreGrid();
+
+    // The text the grid shows in a cell, 0 <= col < ColCount, 0 <= row < RowCount.
+    const QString& Cells(int col, int row) const { return m_cells.at(col).at(row); }
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormActivate();
+    void FormClose();
+    void btnClearScoresClick();
+    void ScoreGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const;
+
+    BestScoreTable& m_scores;
+    const SettingsStore& m_store;
+    std::array<std::array<QString, RowCount>, ColCount> m_cells;
+};
+
+}  // namespace tandoro

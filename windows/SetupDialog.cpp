@@ -1,0 +1,518 @@
+// The setup dialog: its layout, the loading at each showing, the search rules and the colour menu.
+#include "windows/SetupDialog.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <utility>
+
+#include "rules/BoardLayout.h"
+#include "view/BoardPictures.h"
+#include "rules/ItemLook.h"
+#include "rules/ItemWords.h"
+#include "rules/PictureWords.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/DrawGrid.h"
+#include "toolkit/Forms.h"
+#include "toolkit/GroupBox.h"
+#include "toolkit/Resources.h"
+
+namespace tandoro {
+
+namespace {
+
+// The colour grid shows every item, five columns of five, column by column.
+constexpr int GridSide = 5;
+// The board sizes the spin edits offer, in columns or rows.
+constexpr int MinSide = 2;
+constexpr int MaxSide = 5;
+constexpr int SamplePictureCount = 3;
+
+const char* const GridHint = "Click a color to change it";
+const char* const ColorsHint = "Click here to turn colors on or off";
+const char* const PicturesHint = "Click here to turn pictures on or off";
+
+// A stored count minus one as the spin edits show it. Widened first: a hand-edited store may
+// hold any 32-bit value, and the largest would overflow.
+int SpinValue(std::int32_t countMinusOne)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{countMinusOne} + 1, MinSide, MaxSide));
+}
+
+QSpinBox* MakeSpinEdit(QWidget* parent, const QRect& geometry, const char* hint)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setGeometry(geometry);
+    spin->setFont(ArialFont(16, true));
+    spin->setToolTip(QString::fromLatin1(hint));
+    spin->setRange(MinSide, MaxSide);
+    // The number is only stepped, never typed.
+    if (auto* edit = spin->findChild<QLineEdit*>())
+        edit->setReadOnly(true);
+    return spin;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QRect& geometry, const char* caption, const char* hint)
+{
+    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+    box->setGeometry(geometry);
+    box->setToolTip(QString::fromLatin1(hint));
+    return box;
+}
+
+QLabel* MakeImage(QWidget* parent, const QRect& geometry, const char* hint)
+{
+    auto* image = new QLabel(parent);
+    image->setGeometry(geometry);
+    image->setToolTip(QString::fromLatin1(hint));
+    return image;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const char* caption, const char* glyph)
+{
+    auto* button = new QPushButton(LoadGlyph(QString::fromLatin1(glyph)), QString::fromLatin1(caption), parent);
+    button->setGeometry(geometry);
+    button->setIconSize(QSize(18, 18));
+    return button;
+}
+
+QAction* MakeRadioItem(QMenu* menu, QActionGroup* group, const char* caption)
+{
+    QAction* item = menu->addAction(QString::fromLatin1(caption));
+    item->setCheckable(true);
+    group->addAction(item);
+    return item;
+}
+
+}  // namespace
+
+TdlgSetup::TdlgSetup(Settings& settings, const BoardPictures& pictures, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_settings(settings),
+      m_pictures(pictures)
+{
+    createComponents();
+    nameComponents();
+    nameForReaders();
+    FormCreate();
+}
+
+void TdlgSetup::createComponents()
+{
+    setWindowTitle(QStringLiteral("Tandoro Setup"));
+    setFixedSize(442, 292);
+    setFont(ArialFont(13, false));
+
+    grpGridSize = new TGroupBox(QStringLiteral("Grid size"), this);
+    grpGridSize->setGeometry(8, 8, 281, 241);
+    // The arrows first, so that the spin edits lie on top of them.
+    imgWidthArrow = new QLabel(grpGridSize);
+    imgWidthArrow->setGeometry(32, 208, 161, 11);
+    imgWidthArrow->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("IMAGE_WIDTH"))));
+    imgHeightArrow = new QLabel(grpGridSize);
+    imgHeightArrow->setGeometry(232, 24, 11, 161);
+    imgHeightArrow->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("IMAGE_HEIGHT"))));
+
+    ColorsGrid = new TDrawGrid(grpGridSize);
+    ColorsGrid->setGeometry(28, 20, 169, 169);
+    ColorsGrid->setColCount(4);
+    ColorsGrid->setRowCount(4);
+    ColorsGrid->setDefaultColWidth(40);
+    ColorsGrid->setDefaultRowHeight(40);
+    ColorsGrid->setRangeSelect(false);
+    ColorsGrid->setToolTip(QString::fromLatin1(GridHint));
+    ColorsGrid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
+        ColorsGridDrawCell(canvas, col, row, rect);
+    });
+    connect(ColorsGrid, &TDrawGrid::clicked, this, &TdlgSetup::ColorsGridClick);
+    connect(ColorsGrid, &TDrawGrid::mouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint& point) { ColorsGridMouseDown(point); });
+
+    seColumns = MakeSpinEdit(grpGridSize, QRect(84, 199, 57, 29), "Selects how many squares wide the board will be");
+    seRows = MakeSpinEdit(grpGridSize, QRect(209, 90, 57, 29), "Selects how many squares high the board will be");
+
+    btnOK = MakeButton(this, QRect(310, 184, 115, 41), "OK", "GLYPH_OK");
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        OKBtnClick();
+        accept();
+    });
+    btnCancel = MakeButton(this, QRect(310, 240, 115, 41), "Cancel", "GLYPH_CANCEL");
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    grpSearchFor = new TGroupBox(QStringLiteral("Search for"), this);
+    grpSearchFor->setGeometry(296, 8, 137, 161);
+    grpSearchFor->setToolTip(QStringLiteral("Check the things you want to match"));
+    imgColors = MakeImage(grpSearchFor, QRect(32, 24, 89, 17), ColorsHint);
+    // Stretched pixel for pixel, as a bitmap is stretched: no smoothing between the swatches.
+    imgColors->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("IMAGE_COLORS"))
+                                             .scaled(imgColors->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    imgPicture1 = MakeImage(grpSearchFor, QRect(32, 51, 32, 32), PicturesHint);
+    imgPicture2 = MakeImage(grpSearchFor, QRect(63, 51, 32, 32), PicturesHint);
+    imgPicture3 = MakeImage(grpSearchFor, QRect(94, 51, 32, 32), PicturesHint);
+    for (QLabel* image : {imgColors, imgPicture1, imgPicture2, imgPicture3})
+        image->installEventFilter(this);
+
+    cbColors = MakeCheckBox(grpSearchFor, QRect(10, 24, 15, 17), "", ColorsHint);
+    cbColors->setChecked(true);
+    cbPictures = MakeCheckBox(grpSearchFor, QRect(10, 59, 15, 17), "", PicturesHint);
+    cbLetters = MakeCheckBox(grpSearchFor, QRect(10, 93, 97, 17), " A,B,C,D...", "Click here to turn letters on or off");
+    cbNumbers = MakeCheckBox(grpSearchFor, QRect(10, 128, 97, 17), " 1,2,3,4...", "Click here to turn numbers on or off");
+    cbLetters->setFont(ArialFont(16, true));
+    cbNumbers->setFont(ArialFont(16, true));
+    // Connected after the boxes take their laid-out states, so that building them runs no rule.
+    connect(cbColors, &QCheckBox::toggled, this, &TdlgSetup::cbColorsClick);
+    connect(cbPictures, &QCheckBox::toggled, this, &TdlgSetup::cbPicturesClick);
+    connect(cbLetters, &QCheckBox::toggled, this, &TdlgSetup::cbLettersClick);
+    connect(cbNumbers, &QCheckBox::toggled, this, &TdlgSetup::cbNumbersClick);
+
+    cbMustWin = MakeCheckBox(this, QRect(16, 264, 249, 17), "Stop game if best score can't be beat",
+                             "If you check this, you have to beat the best score or else you'll get shut down!");
+
+    setTabOrder(ColorsGrid, seColumns);
+    setTabOrder(seColumns, seRows);
+    setTabOrder(seRows, btnOK);
+    setTabOrder(btnOK, btnCancel);
+    setTabOrder(btnCancel, cbColors);
+    setTabOrder(cbColors, cbPictures);
+    setTabOrder(cbPictures, cbLetters);
+    setTabOrder(cbLetters, cbNumbers);
+    setTabOrder(cbNumbers, cbMustWin);
+
+    puColor = new QMenu(this);
+    menuColor = puColor->addAction(QStringLiteral("Color..."));
+    menuSeparator = puColor->addSeparator();
+    auto* fills = new QActionGroup(puColor);
+    fills->setExclusive(true);
+    menuSolid = MakeRadioItem(puColor, fills, "Solid");
+    menuHatch = MakeRadioItem(puColor, fills, "Hatch");
+    connect(menuColor, &QAction::triggered, this, &TdlgSetup::menuColorClick);
+    connect(menuSolid, &QAction::triggered, this, &TdlgSetup::menuSolidClick);
+    connect(menuHatch, &QAction::triggered, this, &TdlgSetup::menuHatchClick);
+}
+
+void TdlgSetup::nameComponents()
+{
+    const std::pair<QObject*, const char*> names[] = {
+        {grpGridSize, "grpGridSize"},     {imgWidthArrow, "imgWidthArrow"},         {imgHeightArrow, "imgHeightArrow"},
+        {ColorsGrid, "ColorsGrid"}, {seColumns, "seColumns"},   {seRows, "seRows"},
+        {btnOK, "btnOK"},           {btnCancel, "btnCancel"},   {grpSearchFor, "grpSearchFor"},
+        {imgColors, "imgColors"},         {imgPicture1, "imgPicture1"},     {imgPicture2, "imgPicture2"},
+        {imgPicture3, "imgPicture3"},     {cbColors, "cbColors"},     {cbPictures, "cbPictures"},
+        {cbLetters, "cbLetters"},   {cbNumbers, "cbNumbers"},   {cbMustWin, "cbMustWin"},
+        {puColor, "puColor"},       {menuColor, "menuColor"},
+        {menuSeparator, "menuSeparator"},                 {menuSolid, "menuSolid"},   {menuHatch, "menuHatch"},
+    };
+    for (const auto& [component, name] : names)
+        component->setObjectName(QLatin1String(name));
+}
+
+void TdlgSetup::nameForReaders()
+{
+    ColorsGrid->setAccessibleName(QStringLiteral("Item colors"));
+    ColorsGrid->setOnCellName([this](int col, int row) { return ColorsGridCellName(col, row); });
+    seColumns->setAccessibleName(QStringLiteral("Columns"));
+    seRows->setAccessibleName(QStringLiteral("Rows"));
+    cbColors->setAccessibleName(QStringLiteral("Colors"));
+    cbPictures->setAccessibleName(QStringLiteral("Pictures"));
+    cbLetters->setAccessibleName(QStringLiteral("Letters"));
+    cbNumbers->setAccessibleName(QStringLiteral("Numbers"));
+    imgColors->setAccessibleName(QStringLiteral("Colors"));
+    const std::array<QLabel*, SamplePictureCount> samples = {imgPicture1, imgPicture2, imgPicture3};
+    for (int i = 0; i < SamplePictureCount; ++i)
+        samples[i]->setAccessibleName(QString::fromUtf8(PictureSubject(i)));
+}
+
+void TdlgSetup::FormCreate()
+{
+    InitialGridWidth = ColorsGrid->width();
+    InitialGridHeight = ColorsGrid->height();
+}
+
+void TdlgSetup::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        FormActivate();
+        CentreOnScreen(*this);
+    }
+    // Moved already, so the dialog's own placement over its parent keeps out of it.
+    QDialog::showEvent(event);
+}
+
+void TdlgSetup::FormActivate()
+{
+    WorkColors = m_settings.Colors;
+    WorkStyles = m_settings.Styles;
+
+    // Five cells and their lines shared out over the grid as laid out, as the board grid is
+    // over the board area: 32 × 32 cells, the pictures' own size, in a 168 × 168 grid.
+    ColorsGrid->setColCount(GridSide);
+    ColorsGrid->setRowCount(GridSide);
+    const BoardLayout layout = LayOutSizes(GridSide - 1, GridSide - 1, InitialGridWidth, InitialGridHeight,
+                                           ColorsGrid->gridLineWidth());
+    ColorsGrid->resize(layout.GridWidth, layout.GridHeight);
+    for (int r = 0; r < GridSide; ++r)
+        ColorsGrid->setRowHeight(r, layout.RowHeight);
+    for (int c = 0; c < GridSide; ++c)
+        ColorsGrid->setColWidth(c, layout.ColWidth);
+
+    seColumns->setRange(MinSide, MaxSide);
+    seRows->setRange(MinSide, MaxSide);
+    seColumns->setValue(SpinValue(m_settings.Cols));
+    seRows->setValue(SpinValue(m_settings.Rows));
+
+    // In this order, each change running its box's rule, so a record against the rules ends up
+    // repaired the same way whatever the boxes showed before.
+    cbNumbers->setChecked(m_settings.ShowNumbers);
+    cbLetters->setChecked(m_settings.ShowLetters);
+    cbColors->setChecked(m_settings.ShowColors);
+    cbPictures->setChecked(m_settings.ShowPictures);
+    cbMustWin->setChecked(m_settings.MustWin);
+
+    LastSearchFlags = SearchFlags();
+    drawSamplePictures();
+    // The working copy may differ from what readers were last told, with the choices the same.
+    ColorsGrid->updateAccessibleNames();
+}
+
+void TdlgSetup::drawSamplePictures()
+{
+    const std::array<QLabel*, SamplePictureCount> images = {imgPicture1, imgPicture2, imgPicture3};
+    for (int i = 0; i < SamplePictureCount; ++i) {
+        // Each image is a white bitmap of its own size with the picture at its top-left corner.
+        QImage canvas(images[i]->size(), QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        m_pictures.Pictures[i].draw(painter, QPoint(0, 0));
+        painter.end();
+        images[i]->setPixmap(QPixmap::fromImage(canvas));
+    }
+}
+
+std::uint8_t TdlgSetup::SearchFlags() const
+{
+    std::uint8_t flags = 0;
+    if (cbColors->isChecked())
+        flags |= sfColors;
+    if (cbNumbers->isChecked())
+        flags |= sfNumbers;
+    if (cbLetters->isChecked())
+        flags |= sfLetters;
+    if (cbPictures->isChecked())
+        flags |= sfPictures;
+    return flags;
+}
+
+void TdlgSetup::RefreshOnSearchChange()
+{
+    const std::uint8_t flags = SearchFlags();
+    if (flags == LastSearchFlags)
+        return;
+    ColorsGrid->refresh();
+    LastSearchFlags = flags;
+    ColorsGrid->setToolTip(cbColors->isChecked() ? QString::fromLatin1(GridHint) : QString());
+}
+
+// Each rule sees its box's new state; a box it sets runs its own rule at once, nested.
+void TdlgSetup::cbColorsClick(bool on)
+{
+    if (!on && !cbLetters->isChecked() && !cbNumbers->isChecked())
+        cbPictures->setChecked(true);
+    RefreshOnSearchChange();
+}
+
+void TdlgSetup::cbPicturesClick(bool on)
+{
+    if (on) {
+        cbNumbers->setChecked(false);
+        cbLetters->setChecked(false);
+    } else if (!cbLetters->isChecked() && !cbNumbers->isChecked()) {
+        cbColors->setChecked(true);
+    }
+    RefreshOnSearchChange();
+}
+
+void TdlgSetup::cbLettersClick(bool on)
+{
+    textChoiceRule(on, *cbNumbers);
+}
+
+void TdlgSetup::cbNumbersClick(bool on)
+{
+    textChoiceRule(on, *cbLetters);
+}
+
+// Letters and numbers share one rule, each with the other as its partner.
+void TdlgSetup::textChoiceRule(bool on, const QCheckBox& otherText)
+{
+    if (on)
+        cbPictures->setChecked(false);
+    else if (!cbColors->isChecked() && !otherText.isChecked())
+        cbPictures->setChecked(true);
+    RefreshOnSearchChange();
+}
+
+void TdlgSetup::imgColorsClick()
+{
+    cbColors->setChecked(!cbColors->isChecked());
+}
+
+void TdlgSetup::imgPictureClick()
+{
+    cbPictures->setChecked(!cbPictures->isChecked());
+}
+
+bool TdlgSetup::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* image = qobject_cast<QLabel*>(watched);
+    const bool clickable = image == imgColors || image == imgPicture1 || image == imgPicture2 || image == imgPicture3;
+    if (!clickable)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        // Taken, so that the release comes to the image too.
+        m_pressedImage = image;
+        return true;
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double-click makes no click of its own.
+        m_pressedImage = nullptr;
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        const bool click = m_pressedImage == image && image->rect().contains(mouse->position().toPoint());
+        m_pressedImage = nullptr;
+        if (click && image == imgColors)
+            imgColorsClick();
+        else if (click)
+            imgPictureClick();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TdlgSetup::ColorsGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const
+{
+    const std::int32_t item = col * GridSide + row;
+    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
+        return;
+    const bool colors = cbColors->isChecked();
+    const TColor fill = colors ? WorkColors[item] : clAqua;
+    const std::uint8_t style = colors ? WorkStyles[item] : bsSolid;
+    FillRect(canvas, rect, fill, style);
+
+    // Arial 10 points, bold.
+    canvas.setFont(ArialFont(13, true));
+    const QString text = QString::fromStdString(ItemText(item, cbLetters->isChecked(), cbNumbers->isChecked()));
+    const QPoint at = CentredIn(rect, QSize(TextWidth(canvas, text), TextHeight(canvas)));
+    canvas.setPen(ColorOf(ContrastColor(fill, style)));
+    if (!text.isEmpty())
+        TextOut(canvas, at, text);
+    if (cbPictures->isChecked())
+        m_pictures.Pictures[item].draw(canvas, rect.topLeft());
+}
+
+QString TdlgSetup::ColorsGridCellName(int col, int row) const
+{
+    const std::int32_t item = col * GridSide + row;
+    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
+        return QString();
+    ItemShowing showing;
+    showing.Colors = cbColors->isChecked();
+    showing.Pictures = cbPictures->isChecked();
+    showing.Letters = cbLetters->isChecked();
+    showing.Numbers = cbNumbers->isChecked();
+    showing.Color = WorkColors[item];
+    showing.Style = WorkStyles[item];
+    return QString::fromStdString(ItemWords(item, showing, FillWording::SolidSaid));
+}
+
+void TdlgSetup::ColorsGridMouseDown(const QPoint& clientPoint)
+{
+    const QPoint screenPoint = ColorsGrid->clientToGlobal(clientPoint);
+    PopupX = screenPoint.x();
+    PopupY = screenPoint.y();
+}
+
+std::int32_t TdlgSetup::currentItem() const
+{
+    return ColorsGrid->col() * GridSide + ColorsGrid->row();
+}
+
+void TdlgSetup::ColorsGridClick()
+{
+    if (!cbColors->isChecked())
+        return;
+    (WorkStyles[currentItem()] != bsSolid ? menuHatch : menuSolid)->setChecked(true);
+    // Modal: the command chosen runs after the menu has closed, before this returns.
+    puColor->exec(QPoint(PopupX, PopupY));
+}
+
+void TdlgSetup::menuColorClick()
+{
+    EditCellColor(ColorsGrid->col(), ColorsGrid->row());
+}
+
+void TdlgSetup::EditCellColor(int col, int row)
+{
+    const std::int32_t item = col * GridSide + row;
+    // Made at first use: building the chooser costs more than the rest of start-up together.
+    if (ColorDialog == nullptr) {
+        ColorDialog = new QColorDialog(this);
+        ColorDialog->setObjectName(QStringLiteral("ColorDialog"));
+    }
+    ColorDialog->setCurrentColor(ColorOf(WorkColors[item]));
+    if (ColorDialog->exec() != QDialog::Accepted)
+        return;
+    WorkColors[item] = ColorValue(ColorDialog->selectedColor());
+    // At once, so the new colour shows as the chooser closes.
+    ColorsGrid->refresh();
+}
+
+void TdlgSetup::menuSolidClick()
+{
+    menuSolid->setChecked(true);
+    WorkStyles[currentItem()] = bsSolid;
+    ColorsGrid->refresh();
+}
+
+void TdlgSetup::menuHatchClick()
+{
+    menuHatch->setChecked(true);
+    WorkStyles[currentItem()] = bsBDiagonal;
+    ColorsGrid->refresh();
+}
+
+void TdlgSetup::OKBtnClick()
+{
+    m_settings.Cols = seColumns->value() - 1;
+    m_settings.Rows = seRows->value() - 1;
+    m_settings.ShowColors = cbColors->isChecked();
+    m_settings.ShowNumbers = cbNumbers->isChecked();
+    m_settings.ShowLetters = cbLetters->isChecked();
+    m_settings.ShowPictures = cbPictures->isChecked();
+    m_settings.MustWin = cbMustWin->isChecked();
+    m_settings.Colors = WorkColors;
+    m_settings.Styles = WorkStyles;
+}
+
+}  // namespace tandoro
