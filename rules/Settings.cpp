@@ -3,7 +3,9 @@
 
 namespace tandoro {
 
+// Five items a line, as the setup grid shows them.
 // Items 10, 11 and 12 use 127, not the 128 of the standard dark red, purple and teal.
+// clang-format off
 const std::array<TColor, ItemCount> DefaultColors = {
     clWhite,           clYellow,          clRed,             clBlue,            clGreen,
     clFuchsia,         clAqua,            clLime,            RGB(0, 64, 128),   clBlack,
@@ -11,6 +13,7 @@ const std::array<TColor, ItemCount> DefaultColors = {
     RGB(196, 189, 196), RGB(124, 124, 124), RGB(206, 206, 0), RGB(146, 201, 201), RGB(179, 179, 255),
     RGB(0, 128, 192),  RGB(255, 255, 198), RGB(255, 189, 123), RGB(149, 255, 202), RGB(255, 202, 202),
 };
+// clang-format on
 
 Settings Settings::Defaults()
 {
