@@ -1,12 +1,12 @@
 // Boards the benchmarks play and paint: a model of its own, and the looks a board can take.
 #pragma once
 
-#include <cstdint>
-
 #include "SeededRandom.h"
-#include "rules/BoardModel.h"
 #include "rules/BestScores.h"
+#include "rules/BoardModel.h"
 #include "rules/Settings.h"
+
+#include <cstdint>
 
 namespace tandoro::bench {
 

@@ -1,4 +1,9 @@
 // Painting: a whole board, one cell, the Find box, and laying the board out on a shown grid.
+#include "BenchBoards.h"
+#include "toolkit/DrawGrid.h"
+#include "view/BoardPictures.h"
+#include "view/BoardView.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -6,11 +11,6 @@
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
-
-#include "BenchBoards.h"
-#include "view/BoardPictures.h"
-#include "view/BoardView.h"
-#include "toolkit/DrawGrid.h"
 
 namespace tandoro::bench {
 namespace {
@@ -24,10 +24,11 @@ struct BoardWindow {
         grid->setGeometry(16, 8, 420, 409);
         grid->setDefaultDrawing(false);
         grid->setColor(Qt::white);
-        grid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
-            view.GameGridDrawCell(canvas, col, row, rect);
-            ++cellsPainted;
-        });
+        grid->setOnDrawCell(
+            [this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
+                view.GameGridDrawCell(canvas, col, row, rect);
+                ++cellsPainted;
+            });
         view.SetUpBoard(*grid);
         view.LayOutBoard(*grid);
     }
@@ -51,8 +52,8 @@ void BM_PaintBoard(benchmark::State& state, Look look)
         rig.grid->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["cells_painted"] = benchmark::Counter(static_cast<double>(rig.cellsPainted),
-                                                         benchmark::Counter::kAvgIterations);
+    state.counters["cells_painted"] =
+        benchmark::Counter(static_cast<double>(rig.cellsPainted), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(BM_PaintBoard, covered, Look::Covered)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PaintBoard, pictures_and_text, Look::PicturesAndText)->Unit(benchmark::kMicrosecond);
@@ -116,8 +117,8 @@ void BM_LayOutBoard(benchmark::State& state)
     for (auto _ : state)
         rig.view.LayOutBoard(*rig.grid);
     // side × side when every lay-out repainted the whole board before it returned.
-    state.counters["cells_painted"] = benchmark::Counter(static_cast<double>(rig.cellsPainted),
-                                                         benchmark::Counter::kAvgIterations);
+    state.counters["cells_painted"] =
+        benchmark::Counter(static_cast<double>(rig.cellsPainted), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LayOutBoard)->DenseRange(2, 5)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,7 @@
 // The rules alone: one judging of the uncovered cell, and whole games from the deal to the end.
-#include <benchmark/benchmark.h>
-
 #include "BenchBoards.h"
+
+#include <benchmark/benchmark.h>
 
 namespace tandoro::bench {
 namespace {
@@ -53,7 +53,8 @@ void BM_WholeGame(benchmark::State& state)
         }
         benchmark::DoNotOptimize(model.Tries);
     }
-    state.counters["picks"] = benchmark::Counter(static_cast<double>(picks), benchmark::Counter::kAvgIterations);
+    state.counters["picks"] =
+        benchmark::Counter(static_cast<double>(picks), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeGame)->DenseRange(2, 5);
 

@@ -1,14 +1,14 @@
 // The store on a full file: every setting, colour, fill and best score written, names included.
+#include "rules/BestScores.h"
+#include "rules/Settings.h"
+#include "store/SettingsStore.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
 #include <filesystem>
 #include <string>
-
-#include "rules/BestScores.h"
-#include "rules/Settings.h"
-#include "store/SettingsStore.h"
 
 namespace tandoro::bench {
 namespace {

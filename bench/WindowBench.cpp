@@ -1,5 +1,10 @@
 // The game window at play: a pick through the board grid, and a tick of the timer, each with
 // what it repaints.
+#include "SeededRandom.h"
+#include "toolkit/DrawGrid.h"
+#include "windows/GameForm.h"
+#include "windows/GameState.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,11 +14,6 @@
 #include <QTimer>
 
 #include <memory>
-
-#include "SeededRandom.h"
-#include "windows/GameForm.h"
-#include "windows/GameState.h"
-#include "toolkit/DrawGrid.h"
 
 namespace tandoro::bench {
 namespace {
@@ -49,8 +49,9 @@ private:
 // The game window shown on a 5 × 5 board, with the store in a folder of its own.
 struct ShownGame {
     ShownGame()
-        : state(std::make_unique<test::SeededRandom>(20240611),
-                SettingsStore(std::filesystem::path(dir.filePath(QStringLiteral("Tandoro.reg")).toStdString())))
+        : state(
+            std::make_unique<test::SeededRandom>(20240611),
+            SettingsStore(std::filesystem::path(dir.filePath(QStringLiteral("Tandoro.reg")).toStdString())))
     {
         form = std::make_unique<TGameForm>(state);
         // The benchmarks tick it themselves.
@@ -68,7 +69,7 @@ struct ShownGame {
     {
         const int rows = state.settings.Rows + 1;
         return form->GameGrid->cellRect(cell / rows, cell % rows).center()
-               + QPoint(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
+            + QPoint(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
     }
     void Pick(std::int32_t cell) { QTest::mouseClick(form->GameGrid, Qt::LeftButton, {}, CellPoint(cell)); }
 

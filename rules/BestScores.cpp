@@ -23,8 +23,7 @@ void BestScoreTable::ClearBestScores()
     m_entries.fill(ScoreEntry{});
 }
 
-bool BestScoreTable::RecordBestScore(const Settings& settings, std::int32_t tries,
-                                     const NameSource& askName)
+bool BestScoreTable::RecordBestScore(const Settings& settings, std::int32_t tries, const NameSource& askName)
 {
     const int squares = settings.SquareCount();
     if (!HasEntry(squares))

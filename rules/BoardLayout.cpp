@@ -10,8 +10,8 @@ namespace {
 constexpr std::int32_t BorderWidth = 2;
 
 // The size of one cell along a side of count cells, and the grid's outer size along it.
-void LayOutSide(std::int32_t count, std::int32_t avail, std::int32_t lineWidth,
-                std::int32_t& cell, std::int32_t& outer)
+void LayOutSide(std::int32_t count, std::int32_t avail, std::int32_t lineWidth, std::int32_t& cell,
+                std::int32_t& outer)
 {
     const std::int32_t lines = lineWidth * (count + 1);
     cell = Round(static_cast<double>(avail - lines) / count) - 1;

@@ -1,10 +1,10 @@
 // The board's rules.
 #include "rules/BoardModel.h"
 
-#include <algorithm>
-
-#include "rules/Random.h"
 #include "rules/BestScores.h"
+#include "rules/Random.h"
+
+#include <algorithm>
 
 namespace tandoro {
 
@@ -81,9 +81,8 @@ void BoardModel::ShuffleItems()
 
 std::int32_t BoardModel::CountUnfound() const
 {
-    return static_cast<std::int32_t>(
-        std::count_if(CellState.begin(), CellState.begin() + LastCell + 1,
-                      [](CellStatus s) { return s != CellStatus::Cleared; }));
+    return static_cast<std::int32_t>(std::count_if(CellState.begin(), CellState.begin() + LastCell + 1,
+                                                   [](CellStatus s) { return s != CellStatus::Cleared; }));
 }
 
 void BoardModel::ChooseTarget()
@@ -119,9 +118,7 @@ bool BoardModel::PickCell(std::int32_t column, std::int32_t row)
     if (i > LastCell)
         return false;
     switch (CellState[i]) {
-    case CellStatus::Shown:
-        CellState[i] = CellStatus::Covered;
-        return false;
+    case CellStatus::Shown: CellState[i] = CellStatus::Covered; return false;
     case CellStatus::Covered: {
         ++Tries;
         std::int32_t shown = 0;
@@ -130,8 +127,7 @@ bool BoardModel::PickCell(std::int32_t column, std::int32_t row)
         CellState[i] = CellStatus::Shown;
         return true;
     }
-    case CellStatus::Cleared:
-        break;
+    case CellStatus::Cleared: break;
     }
     return false;
 }

@@ -1,10 +1,10 @@
 // The game in play and its rules: dealing, the target, picks, judging, the must-win test.
 #pragma once
 
+#include "rules/Settings.h"
+
 #include <array>
 #include <cstdint>
-
-#include "rules/Settings.h"
 
 namespace tandoro {
 

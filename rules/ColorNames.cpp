@@ -46,9 +46,18 @@ constexpr std::array<NamedColor, 28> Names = {{
     {RGB(0, 64, 0), "dark green"},
 }};
 
-int Red(TColor c) { return c & 0xFF; }
-int Green(TColor c) { return (c >> 8) & 0xFF; }
-int Blue(TColor c) { return (c >> 16) & 0xFF; }
+int Red(TColor c)
+{
+    return c & 0xFF;
+}
+int Green(TColor c)
+{
+    return (c >> 8) & 0xFF;
+}
+int Blue(TColor c)
+{
+    return (c >> 16) & 0xFF;
+}
 
 // Squared distance with the channels weighted by the mean red, which follows how far apart
 // people see two colours far better than plain RGB distance does. Scaled by 256 to stay integral.

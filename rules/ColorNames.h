@@ -1,10 +1,10 @@
 // Plain names for colours and fills, as a child would say them.
 #pragma once
 
+#include "rules/Settings.h"
+
 #include <cstdint>
 #include <string_view>
-
-#include "rules/Settings.h"
 
 namespace tandoro {
 

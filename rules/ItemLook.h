@@ -1,10 +1,10 @@
 // What an item looks like, apart from any pixels: its text, and black or white text over a fill.
 #pragma once
 
+#include "rules/Settings.h"
+
 #include <cstdint>
 #include <string>
-
-#include "rules/Settings.h"
 
 namespace tandoro {
 

@@ -59,18 +59,17 @@ std::string SquareWords(const BoardModel& model, int col, int row)
 {
     std::string words = "column " + std::to_string(col + 1) + ", row " + std::to_string(row + 1) + ", ";
     const std::int32_t cell = model.CellIndex(col, row);
-    const bool onBoard = col >= 0 && row >= 0 && row <= model.settings().Rows && cell >= 0 && cell <= model.LastCell;
+    const bool onBoard =
+        col >= 0 && row >= 0 && row <= model.settings().Rows && cell >= 0 && cell <= model.LastCell;
     const CellStatus state = onBoard ? model.CellState[static_cast<std::size_t>(cell)] : CellStatus::Covered;
     switch (state) {
-    case CellStatus::Covered:
-        return words + "face down";
-    case CellStatus::Cleared:
-        return words + "found";
-    case CellStatus::Shown:
-        break;
+    case CellStatus::Covered: return words + "face down";
+    case CellStatus::Cleared: return words + "found";
+    case CellStatus::Shown: break;
     }
     const std::int32_t item = model.CellItem[static_cast<std::size_t>(cell)];
-    const std::string shown = item >= 0 && item < ItemCount ? ItemWords(model.settings(), item) : std::string();
+    const std::string shown =
+        item >= 0 && item < ItemCount ? ItemWords(model.settings(), item) : std::string();
     return words + (shown.empty() ? "uncovered" : shown);
 }
 

@@ -1,10 +1,10 @@
 // What an item, a board square or the Find box shows, put into words for a screen reader.
 #pragma once
 
+#include "rules/Settings.h"
+
 #include <cstdint>
 #include <string>
-
-#include "rules/Settings.h"
 
 namespace tandoro {
 

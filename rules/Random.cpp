@@ -7,7 +7,7 @@ namespace tandoro {
 
 ClockRandom::ClockRandom()
     : m_engine(static_cast<std::mt19937::result_type>(
-          std::chrono::high_resolution_clock::now().time_since_epoch().count()))
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()))
 {
 }
 

@@ -27,7 +27,10 @@ constexpr TColor clFuchsia = 0x00FF00FF;
 constexpr TColor clAqua = 0x00FFFF00;
 constexpr TColor clWhite = 0x00FFFFFF;
 
-constexpr TColor RGB(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr TColor RGB(int r, int g, int b)
+{
+    return r + 256 * g + 65536 * b;
+}
 
 // Brush-style ordinals. Only these two are produced; the store may hand over any 0..255.
 constexpr std::uint8_t bsSolid = 0;

@@ -1,6 +1,10 @@
 // Application-wide options: title, icon, the hint delay and the hint colour.
 #include "shell/ApplicationOptions.h"
 
+#include "rules/Settings.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Resources.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QPalette>
@@ -8,10 +12,6 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QToolTip>
-
-#include "rules/Settings.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/Resources.h"
 
 namespace tandoro {
 

@@ -1,13 +1,13 @@
 // The program's five windows, made once at start-up in a fixed order and kept for the run.
 #pragma once
 
-#include <memory>
-
-#include "windows/GameForm.h"
+#include "windows/About.h"
 #include "windows/AskName.h"
+#include "windows/GameForm.h"
 #include "windows/Scores.h"
 #include "windows/SetupDialog.h"
-#include "windows/About.h"
+
+#include <memory>
 
 namespace tandoro {
 

@@ -1,19 +1,19 @@
 // The program's entry: application options, the program's state and windows, the event loop.
+#include "rules/Random.h"
+#include "shell/ApplicationOptions.h"
+#include "shell/DisplayCheck.h"
+#include "shell/ProgramEnd.h"
+#include "shell/ProgramWindows.h"
+#include "shell/SignalNotifier.h"
+#include "store/SettingsStore.h"
+#include "windows/GameState.h"
+
 #include <QApplication>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-
-#include "windows/GameState.h"
-#include "rules/Random.h"
-#include "store/SettingsStore.h"
-#include "shell/ApplicationOptions.h"
-#include "shell/DisplayCheck.h"
-#include "shell/ProgramEnd.h"
-#include "shell/ProgramWindows.h"
-#include "shell/SignalNotifier.h"
 
 int main(int argc, char** argv)
 {
@@ -30,7 +30,8 @@ int main(int argc, char** argv)
     // the program ends cleanly and the scores dialog, if open, still saves.
     tandoro::ProgramEnd programEnd(*windows.GameForm);
     tandoro::SignalNotifier termination({SIGTERM, SIGINT});
-    QObject::connect(&termination, &tandoro::SignalNotifier::received, &programEnd, &tandoro::ProgramEnd::Begin);
+    QObject::connect(&termination, &tandoro::SignalNotifier::received, &programEnd,
+                     &tandoro::ProgramEnd::Begin);
     // The first showing deals the first game. Closing the game window ends the loop; nothing
     // is saved then.
     windows.GameForm->show();

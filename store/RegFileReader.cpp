@@ -1,11 +1,11 @@
 // The registry file reader: header, key lines, value lines with their data forms, continuations.
 #include "store/RegFileReader.h"
 
+#include "store/TextCodec.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "store/TextCodec.h"
 
 namespace tandoro {
 namespace {
@@ -26,7 +26,10 @@ std::string_view TrimRight(std::string_view s)
     return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
 }
 
-std::string_view Trim(std::string_view s) { return TrimRight(TrimLeft(s)); }
+std::string_view Trim(std::string_view s)
+{
+    return TrimRight(TrimLeft(s));
+}
 
 // What may follow a value's data: blanks, then nothing or a ';' comment.
 bool IsEmptyTail(std::string_view s)
@@ -102,7 +105,9 @@ bool ReadByteChunk(std::string_view chunk, std::vector<std::uint8_t>& bytes, boo
 
 class Reader {
 public:
-    Reader(std::vector<std::string_view> lines, bool unicode) : m_lines(std::move(lines)), m_unicode(unicode) {}
+    Reader(std::vector<std::string_view> lines, bool unicode) : m_lines(std::move(lines)), m_unicode(unicode)
+    {
+    }
 
     RegistryTree Read()
     {
@@ -168,9 +173,11 @@ private:
             const std::optional<std::uint32_t> dword = ReadHex32(data.substr(6), digits);
             if (!dword || !IsEmptyTail(data.substr(6 + digits)))
                 return;
-            key->SetValue(RegValue{std::move(name), REG_DWORD,
-                                   {static_cast<std::uint8_t>(*dword), static_cast<std::uint8_t>(*dword >> 8),
-                                    static_cast<std::uint8_t>(*dword >> 16), static_cast<std::uint8_t>(*dword >> 24)}});
+            key->SetValue(
+                RegValue{std::move(name),
+                         REG_DWORD,
+                         {static_cast<std::uint8_t>(*dword), static_cast<std::uint8_t>(*dword >> 8),
+                          static_cast<std::uint8_t>(*dword >> 16), static_cast<std::uint8_t>(*dword >> 24)}});
         } else if (StartsWithNoCase(data, "hex:")) {
             ReadByteValue(std::move(name), REG_BINARY, data.substr(4));
         } else if (StartsWithNoCase(data, "hex(")) {

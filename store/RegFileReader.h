@@ -1,9 +1,9 @@
 // Reads the registry export text format into a tree of keys and typed values.
 #pragma once
 
-#include <string_view>
-
 #include "store/RegistryTree.h"
+
+#include <string_view>
 
 namespace tandoro {
 

@@ -1,9 +1,9 @@
 // The registry file writer: quoted text, dword and byte-list forms, lines wrapped as the format does.
 #include "store/RegFileWriter.h"
 
-#include <optional>
-
 #include "store/TextCodec.h"
+
+#include <optional>
 
 namespace tandoro {
 namespace {
@@ -86,7 +86,7 @@ void AppendValue(std::string& out, const RegValue& value)
     }
     if (value.Type == REG_DWORD && value.Data.size() == 4) {
         const unsigned dword = value.Data[0] | value.Data[1] << 8 | value.Data[2] << 16
-                               | static_cast<unsigned>(value.Data[3]) << 24;
+            | static_cast<unsigned>(value.Data[3]) << 24;
         line += "dword:";
         AppendHex(line, dword, 8);
         out += line;

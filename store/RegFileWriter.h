@@ -1,9 +1,9 @@
 // Writes a tree of keys and typed values in the registry export text format.
 #pragma once
 
-#include <string>
-
 #include "store/RegistryTree.h"
+
+#include <string>
 
 namespace tandoro {
 

@@ -1,9 +1,9 @@
 // The integer rule for values stored as text.
 #include "store/RegInteger.h"
 
-#include <limits>
-
 #include "store/TextCodec.h"
+
+#include <limits>
 
 namespace tandoro {
 namespace {

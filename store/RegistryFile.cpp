@@ -1,6 +1,11 @@
 // Loading and updating the registry file: folder, lock, re-read, keep-aside copy, replacement.
 #include "store/RegistryFile.h"
 
+#include "store/AtomicFile.h"
+#include "store/FileLock.h"
+#include "store/RegFileReader.h"
+#include "store/RegFileWriter.h"
+
 #include <cerrno>
 #include <chrono>
 #include <ctime>
@@ -8,11 +13,6 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
-
-#include "store/AtomicFile.h"
-#include "store/FileLock.h"
-#include "store/RegFileReader.h"
-#include "store/RegFileWriter.h"
 
 namespace tandoro {
 namespace {
@@ -26,7 +26,10 @@ std::string Explain(std::string_view what, int error)
     return std::string(what) + " (" + std::generic_category().message(error) + ")";
 }
 
-RegistryWrite Failure(std::string reason) { return RegistryWrite{false, std::move(reason)}; }
+RegistryWrite Failure(std::string reason)
+{
+    return RegistryWrite{false, std::move(reason)};
+}
 
 int MakeFolder(const std::filesystem::path& folder)
 {
@@ -49,7 +52,8 @@ void RemoveStaleTemporaries(const std::filesystem::path& file)
     const std::string prefix = TemporaryNamePrefix(file);
     std::error_code ignored;
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    for (std::filesystem::directory_iterator it(folder, ignored), end; !ignored && it != end; it.increment(ignored)) {
+    for (std::filesystem::directory_iterator it(folder, ignored), end; !ignored && it != end;
+         it.increment(ignored)) {
         if (it->path().filename().string().starts_with(prefix))
             std::filesystem::remove(it->path(), ignored);
     }
@@ -124,8 +128,9 @@ RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
     if (error.Error != 0) {
         if (!copy.empty())
             ::unlink(copy.c_str());
-        return Failure(Explain(error.At == FileError::Step::Replace ? "the new file could not be put in its place"
-                                                                    : "the new file could not be written",
+        return Failure(Explain(error.At == FileError::Step::Replace
+                                   ? "the new file could not be put in its place"
+                                   : "the new file could not be written",
                                error.Error));
     }
     return RegistryWrite{};

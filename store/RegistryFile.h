@@ -1,11 +1,11 @@
 // The registry file on disk: reading it, and changing it under a lock without tearing it.
 #pragma once
 
+#include "store/RegistryTree.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
-
-#include "store/RegistryTree.h"
 
 namespace tandoro {
 

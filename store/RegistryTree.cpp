@@ -19,7 +19,10 @@ std::vector<std::string> FoldedComponents(std::string_view path)
     }
 }
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameName(std::string_view a, std::string_view b)
 {
@@ -49,7 +52,8 @@ const RegValue* RegKey::FindValue(std::string_view name) const
 
 void RegKey::SetValue(RegValue value)
 {
-    const auto it = std::ranges::find_if(Values, [&](const RegValue& v) { return SameName(v.Name, value.Name); });
+    const auto it =
+        std::ranges::find_if(Values, [&](const RegValue& v) { return SameName(v.Name, value.Name); });
     if (it == Values.end()) {
         Values.push_back(std::move(value));
     } else {

@@ -1,14 +1,14 @@
 // The store's layout: sections, value names, kinds and defaults of every setting and score.
 #include "store/SettingsStore.h"
 
-#include <array>
-#include <functional>
-#include <string_view>
-
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
 #include "store/ConfigHome.h"
 #include "store/TRegIniFile.h"
+
+#include <array>
+#include <functional>
+#include <string_view>
 
 namespace tandoro {
 namespace {
@@ -21,7 +21,10 @@ constexpr std::string_view ColorsSection = "Colors";
 constexpr std::string_view StylesSection = "Styles";
 constexpr std::string_view ScoresSection = "Scores";
 
-std::string Numbered(std::string_view name, int n) { return std::string(name) + std::to_string(n); }
+std::string Numbered(std::string_view name, int n)
+{
+    return std::string(name) + std::to_string(n);
+}
 
 // The flags in the order they are read and written, with their defaults.
 struct Flag {
@@ -53,8 +56,9 @@ StoreSaveResult Outcome(const RegistryWrite& write, std::string_view what, const
 {
     if (write.Ok)
         return StoreSaveResult{};
-    return StoreSaveResult{false, "Could not save the " + std::string(what) + " to \"" + file.string()
-                                      + "\": " + write.Reason + "."};
+    return StoreSaveResult{false,
+                           "Could not save the " + std::string(what) + " to \"" + file.string()
+                               + "\": " + write.Reason + "."};
 }
 
 }  // namespace
@@ -80,19 +84,18 @@ std::vector<std::string> SettingsStore::LoadSettings(Settings& settings, BestSco
     settings.Rows = integer(SettingsSection, "Rows", defaults.Rows);
     settings.Cols = integer(SettingsSection, "Cols", defaults.Cols);
     for (const Flag& flag : Flags) {
-        settings.*flag.Field = ReadOr<bool>(errors, flag.Default, [&] {
-            return store.ReadBool(SettingsSection, flag.Name, flag.Default);
-        });
+        settings.*flag.Field = ReadOr<bool>(
+            errors, flag.Default, [&] { return store.ReadBool(SettingsSection, flag.Name, flag.Default); });
     }
     for (int i = 0; i < ItemCount; ++i) {
         settings.Colors[i] = integer(ColorsSection, Numbered("Color", i), DefaultColors[i]);
-        settings.Styles[i] = static_cast<std::uint8_t>(integer(StylesSection, Numbered("Style", i), bsSolid) & 0xFF);
+        settings.Styles[i] =
+            static_cast<std::uint8_t>(integer(StylesSection, Numbered("Style", i), bsSolid) & 0xFF);
     }
     for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n) {
         const std::int32_t score = integer(ScoresSection, Numbered("Score", n), 0);
-        std::string name = ReadOr<std::string>(errors, {}, [&] {
-            return store.ReadString(ScoresSection, Numbered("Name", n), {});
-        });
+        std::string name = ReadOr<std::string>(
+            errors, {}, [&] { return store.ReadString(ScoresSection, Numbered("Name", n), {}); });
         scores.SetEntry(n, score, std::move(name));
     }
     return errors;

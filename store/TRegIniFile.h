@@ -1,6 +1,9 @@
 // The INI-style view of one registry key in the registry file: sections are its subkeys.
 #pragma once
 
+#include "store/RegistryFile.h"
+#include "store/RegistryTree.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -8,9 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "store/RegistryFile.h"
-#include "store/RegistryTree.h"
 
 namespace tandoro {
 
@@ -31,9 +31,11 @@ public:
     // Reads never create a section or a value. A value read as text is its data up to the first
     // NUL, REG_EXPAND_SZ as stored with nothing expanded; data that is empty reads as empty
     // text whatever its type; any other type throws RegistryTypeError.
-    std::string ReadString(std::string_view section, std::string_view name, const std::string& defaultValue) const;
+    std::string ReadString(std::string_view section, std::string_view name,
+                           const std::string& defaultValue) const;
     // The text by the integer rule (ParseRegInteger); text that breaks it gives the default.
-    std::int32_t ReadInteger(std::string_view section, std::string_view name, std::int32_t defaultValue) const;
+    std::int32_t ReadInteger(std::string_view section, std::string_view name,
+                             std::int32_t defaultValue) const;
     // ReadInteger with the default 0 or 1; true when not 0.
     bool ReadBool(std::string_view section, std::string_view name, bool defaultValue) const;
 

@@ -12,13 +12,15 @@ namespace {
 
 class AnnouncerAccessible final : public QAccessibleWidget {
 public:
-    explicit AnnouncerAccessible(QWidget* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+    explicit AnnouncerAccessible(QWidget* announcer) : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
 };
 
 QAccessibleInterface* AnnouncerFactory(const QString& className, QObject* object)
 {
-    if (object != nullptr && object->isWidgetType() &&
-        className == QLatin1String(TAnnouncer::staticMetaObject.className()))
+    if (object != nullptr && object->isWidgetType()
+        && className == QLatin1String(TAnnouncer::staticMetaObject.className()))
         return new AnnouncerAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }

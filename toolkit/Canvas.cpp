@@ -21,8 +21,8 @@ std::int32_t ColorValue(const QColor& color)
 QBrush BrushOf(std::int32_t color, std::uint8_t style)
 {
     static constexpr Qt::BrushStyle patterns[] = {
-        Qt::SolidPattern,    Qt::NoBrush,        Qt::HorPattern,   Qt::VerPattern,
-        Qt::FDiagPattern,    Qt::BDiagPattern,   Qt::CrossPattern, Qt::DiagCrossPattern,
+        Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
+        Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
     };
     const Qt::BrushStyle pattern = style < std::size(patterns) ? patterns[style] : Qt::BDiagPattern;
     return QBrush(ColorOf(color), pattern);

@@ -134,8 +134,8 @@ bool TDrawGrid::mouseToCell(const QPoint& clientPoint, int& col, int& row) const
     for (int y = clientPoint.y(); r < rowCount() && y >= rowHeight(r) + gridLineWidth(); ++r)
         y -= rowHeight(r) + gridLineWidth();
     const QSize client = size() - QSize(2 * BorderWidth, 2 * BorderWidth);
-    if (c == colCount() || r == rowCount() || clientPoint.x() >= client.width() ||
-        clientPoint.y() >= client.height())
+    if (c == colCount() || r == rowCount() || clientPoint.x() >= client.width()
+        || clientPoint.y() >= client.height())
         return false;
     col = c;
     row = r;
@@ -216,8 +216,8 @@ QSize TDrawGrid::sizeHint() const
 
 bool TDrawGrid::isSelected(int col, int row) const
 {
-    return col >= std::min(m_col, m_anchorCol) && col <= std::max(m_col, m_anchorCol) &&
-           row >= std::min(m_row, m_anchorRow) && row <= std::max(m_row, m_anchorRow);
+    return col >= std::min(m_col, m_anchorCol) && col <= std::max(m_col, m_anchorCol)
+        && row >= std::min(m_row, m_anchorRow) && row <= std::max(m_row, m_anchorRow);
 }
 
 void TDrawGrid::paintEvent(QPaintEvent* event)
@@ -251,7 +251,8 @@ void TDrawGrid::drawCell(QPainter& painter, int col, int row, const QRect& rect)
     if (m_defaultDrawing) {
         const bool highlight = state.Selected && !state.Focused;
         painter.fillRect(rect, highlight ? palette().color(QPalette::Highlight) : m_color);
-        painter.setPen(highlight ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
+        painter.setPen(highlight ? palette().color(QPalette::HighlightedText)
+                                 : palette().color(QPalette::Text));
     }
     if (m_onDrawCell) {
         painter.save();
@@ -322,7 +323,8 @@ void TDrawGrid::invalidateRange()
     // While the grid shrinks, the current cell may lie outside for a moment.
     const int lastCol = std::min(std::max(m_col, m_anchorCol), colCount() - 1);
     const int lastRow = std::min(std::max(m_row, m_anchorRow), rowCount() - 1);
-    const QRect first = cellRect(std::min({m_col, m_anchorCol, lastCol}), std::min({m_row, m_anchorRow, lastRow}));
+    const QRect first =
+        cellRect(std::min({m_col, m_anchorCol, lastCol}), std::min({m_row, m_anchorRow, lastRow}));
     const QRect last = cellRect(lastCol, lastRow);
     update(first.united(last).translated(BorderWidth, BorderWidth));
 }
@@ -356,8 +358,8 @@ void TDrawGrid::mouseMoveEvent(QMouseEvent* event)
 {
     int col = 0;
     int row = 0;
-    if (!m_pressed || !event->buttons().testFlag(Qt::LeftButton) ||
-        !mouseToCell(toClient(event->position()), col, row))
+    if (!m_pressed || !event->buttons().testFlag(Qt::LeftButton)
+        || !mouseToCell(toClient(event->position()), col, row))
         return;
     if (m_rangeSelect)
         moveAnchor(col, row);

@@ -18,13 +18,19 @@ class GridCellAccessible final : public QAccessibleInterface, public QAccessible
 public:
     GridCellAccessible(TDrawGrid* grid, int col, int row) : m_grid(grid), m_col(col), m_row(row) {}
 
-    bool isValid() const override { return m_grid && m_col < m_grid->colCount() && m_row < m_grid->rowCount(); }
+    bool isValid() const override
+    {
+        return m_grid && m_col < m_grid->colCount() && m_row < m_grid->rowCount();
+    }
     // A cell is no object of its own.
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
 
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_grid.data()); }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_grid.data());
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -62,7 +68,8 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
-        return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+        return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                    : nullptr;
     }
 
     bool isSelected() const override { return isValid() && m_grid->isSelected(m_col, m_row); }
@@ -117,7 +124,8 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const QPoint client = grid()->mapFromGlobal(QPoint(x, y)) - QPoint(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
+        const QPoint client =
+            grid()->mapFromGlobal(QPoint(x, y)) - QPoint(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
         int col = 0;
         int row = 0;
         return grid()->mouseToCell(client, col, row) ? cell(col, row) : nullptr;
@@ -182,7 +190,8 @@ private:
 
 QAccessibleInterface* GridFactory(const QString& className, QObject* object)
 {
-    if (object != nullptr && object->isWidgetType() && className == QLatin1String(TDrawGrid::staticMetaObject.className()))
+    if (object != nullptr && object->isWidgetType()
+        && className == QLatin1String(TDrawGrid::staticMetaObject.className()))
         return new GridAccessible(static_cast<TDrawGrid*>(object));
     return nullptr;
 }

@@ -31,10 +31,7 @@ GlyphPlacement PlaceGlyph(const QRect& button, const QSize& glyph, const QSize& 
     return {glyphRect, captionRect};
 }
 
-TGlyphButton::TGlyphButton(QWidget* parent)
-    : QPushButton(parent)
-{
-}
+TGlyphButton::TGlyphButton(QWidget* parent) : QPushButton(parent) {}
 
 void TGlyphButton::setMargin(int margin)
 {

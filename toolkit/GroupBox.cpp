@@ -24,7 +24,8 @@ void TGroupBox::paintEvent(QPaintEvent*)
         return;
     const QRect caption(CaptionLeft, 0, fontMetrics().horizontalAdvance(title()), fontMetrics().height());
     painter.fillRect(caption, palette().color(QPalette::Window));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
 }
 

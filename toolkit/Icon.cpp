@@ -10,8 +10,8 @@ TIcon::TIcon(const QImage& picture)
     if (picture.isNull())
         return;
     QImage image = picture.size() == QSize(Size, Size)
-                       ? picture
-                       : picture.scaled(Size, Size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        ? picture
+        : picture.scaled(Size, Size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     m_image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 

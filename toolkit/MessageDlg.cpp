@@ -76,9 +76,9 @@ ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons butto
         if (buttons.testFlag(kind.button))
             box.addButton(kind.standard);
     }
-    box.setDefaultButton(buttons.testFlag(mbYes) ? QMessageBox::Yes
-                         : buttons.testFlag(mbOK) ? QMessageBox::Ok
-                                                  : QMessageBox::NoButton);
+    box.setDefaultButton(buttons.testFlag(mbYes)      ? QMessageBox::Yes
+                             : buttons.testFlag(mbOK) ? QMessageBox::Ok
+                                                      : QMessageBox::NoButton);
     if (Hook())
         return Hook()(box);
     box.exec();

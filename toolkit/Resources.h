@@ -1,6 +1,8 @@
 // Pictures, icons, cursors and button glyphs looked up by resource name in the program's data.
 #pragma once
 
+#include "toolkit/Icon.h"
+
 #include <QByteArray>
 #include <QCursor>
 #include <QIcon>
@@ -9,8 +11,6 @@
 #include <QString>
 
 #include <optional>
-
-#include "toolkit/Icon.h"
 
 namespace tandoro {
 

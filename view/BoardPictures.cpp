@@ -1,9 +1,9 @@
 // Loading the board's icons by name.
 #include "view/BoardPictures.h"
 
-#include <QString>
-
 #include "toolkit/Resources.h"
+
+#include <QString>
 
 namespace tandoro {
 

@@ -1,10 +1,10 @@
 // The icons the board draws: the logo on face-down squares and the pictures of the 25 items.
 #pragma once
 
-#include <array>
-
 #include "rules/Settings.h"
 #include "toolkit/Icon.h"
+
+#include <array>
 
 namespace tandoro {
 

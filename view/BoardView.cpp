@@ -1,17 +1,17 @@
 // Laying out the board grid and painting its cells and the Find box.
 #include "view/BoardView.h"
 
-#include <QPainter>
-#include <QRect>
-#include <QString>
-
 #include "rules/BoardLayout.h"
 #include "rules/BoardModel.h"
-#include "view/BoardPictures.h"
 #include "rules/ItemLook.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/Forms.h"
+#include "view/BoardPictures.h"
+
+#include <QPainter>
+#include <QRect>
+#include <QString>
 
 namespace tandoro {
 
@@ -46,8 +46,7 @@ void DrawCentredIcon(QPainter& canvas, const QRect& rect, const TIcon& icon)
 void PaintItem(QPainter& canvas, const QRect& rect, const Settings& settings, const Fill& fill,
                const BoardPictures& pictures, std::int32_t item)
 {
-    const QString text =
-        QString::fromStdString(ItemText(item, settings.ShowLetters, settings.ShowNumbers));
+    const QString text = QString::fromStdString(ItemText(item, settings.ShowLetters, settings.ShowNumbers));
     const QPoint at = CentredIn(rect, QSize(TextWidth(canvas, text), TextHeight(canvas)));
     canvas.setPen(ColorOf(ContrastColor(fill.Color, fill.Style)));
     if (!text.isEmpty())
@@ -121,11 +120,8 @@ void BoardView::GameGridDrawCell(QPainter& canvas, int col, int row, const QRect
         PaintItem(canvas, rect, settings, fill, m_pictures, item);
         return;
     }
-    case CellStatus::Cleared:
-        FillRect(canvas, rect, clSilver, bsSolid);
-        return;
-    case CellStatus::Covered:
-        break;
+    case CellStatus::Cleared: FillRect(canvas, rect, clSilver, bsSolid); return;
+    case CellStatus::Covered: break;
     }
     FillRect(canvas, rect, clGray, bsSolid);
     DrawCentredIcon(canvas, rect, m_pictures.LogoIcon);

@@ -30,13 +30,14 @@ void PlaceLabel(QLabel& label, int left, int top)
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , Panel1(new QFrame(this))
-    , ProgramIcon(new QLabel(Panel1))
-    , ProductName(new QLabel(QStringLiteral("Tandoro"), Panel1))
-    , Version(new QLabel(QStringLiteral("Version 1.1  32 bit (Win 95)"), Panel1))
-    , OKButton(new TGlyphButton(this))
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Panel1(new QFrame(this)),
+      ProgramIcon(new QLabel(Panel1)),
+      ProductName(new QLabel(QStringLiteral("Tandoro"), Panel1)),
+      Version(new QLabel(QStringLiteral("Version 1.1  32 bit (Win 95)"), Panel1)),
+      OKButton(new TGlyphButton(this))
 {
     setWindowTitle(QStringLiteral("About Tandoro"));
     setFixedSize(ClientWidth, ClientHeight);
@@ -63,8 +64,8 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     // No such face on Linux: the first sans-serif that is there stands in.
     QFont buttonFont;
-    buttonFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                            QStringLiteral("DejaVu Sans")});
+    buttonFont.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     buttonFont.setStyleHint(QFont::SansSerif);
     buttonFont.setPixelSize(12);
     buttonFont.setBold(true);

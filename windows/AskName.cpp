@@ -34,7 +34,8 @@ TdlgAskName::TdlgAskName(QWidget* parent) : QDialog(parent)
     bvlPrompt->setLineWidth(1);
     bvlPrompt->setMidLineWidth(0);
 
-    lblBestMessage = AddLabel(this, QStringLiteral("You've made the best score for this size board!"), QRect(22, 24, 270, 16));
+    lblBestMessage = AddLabel(this, QStringLiteral("You've made the best score for this size board!"),
+                              QRect(22, 24, 270, 16));
     lblEnterName = AddLabel(this, QStringLiteral("Enter your name:"), QRect(39, 52, 100, 16));
 
     // Created in tab order: the name box, then OK.

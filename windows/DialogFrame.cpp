@@ -24,7 +24,8 @@ protected:
         // A spontaneous show is the window coming back from being minimised, not a new showing.
         if (event->type() == QEvent::Show && !event->spontaneous())
             CentreOnScreen(*static_cast<QWidget*>(watched));
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
             return true;
         return QObject::eventFilter(watched, event);
     }

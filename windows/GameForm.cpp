@@ -1,6 +1,16 @@
 // The game window's components and handlers.
 #include "windows/GameForm.h"
 
+#include "rules/ItemWords.h"
+#include "toolkit/Announcer.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/DrawGrid.h"
+#include "toolkit/Forms.h"
+#include "toolkit/GroupBox.h"
+#include "toolkit/MessageDlg.h"
+#include "toolkit/Resources.h"
+#include "windows/GameState.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -17,16 +27,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "windows/GameState.h"
-#include "rules/ItemWords.h"
-#include "toolkit/Announcer.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/DrawGrid.h"
-#include "toolkit/Forms.h"
-#include "toolkit/GroupBox.h"
-#include "toolkit/MessageDlg.h"
-#include "toolkit/Resources.h"
 
 namespace tandoro {
 
@@ -48,16 +48,17 @@ const char* const ExitText = "Exit Tandoro?";
 
 // For assistive technology only; nothing of this shows.
 const char* const BoardName = "Board";
-const char* const BoardHelp = "The arrow keys, Home, End, Page Up and Page Down move to a square and uncover it; "
-                              "Space turns over the square you are on.";
+const char* const BoardHelp =
+    "The arrow keys, Home, End, Page Up and Page Down move to a square and uncover it; "
+    "Space turns over the square you are on.";
 const char* const OutOfReachText = "The best score can no longer be beaten.";
 
 // A plain widget reads to assistive technology as a filler, even as a window; the game window
 // reads as the program's frame, as its dialogs do as dialogs.
 QAccessibleInterface* GameWindowAccessibility(const QString& className, QObject* object)
 {
-    if (object != nullptr && object->isWidgetType() &&
-        className == QLatin1String(TGameForm::staticMetaObject.className()))
+    if (object != nullptr && object->isWidgetType()
+        && className == QLatin1String(TGameForm::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
@@ -152,9 +153,10 @@ void TGameForm::BuildComponents()
     GameGrid->setColCount(3);
     GameGrid->setRowCount(3);
     GameGrid->setDefaultDrawing(false);
-    GameGrid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
-        m_view.GameGridDrawCell(canvas, col, row, rect);
-    });
+    GameGrid->setOnDrawCell(
+        [this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
+            m_view.GameGridDrawCell(canvas, col, row, rect);
+        });
     GameGrid->setOnSelectCell([this](int col, int row) { return GameGridSelectCell(col, row); });
     GameGrid->setOnCellName(
         [this](int col, int row) { return QString::fromStdString(SquareWords(m_state.model, col, row)); });
@@ -214,7 +216,8 @@ void TGameForm::FormCreate()
 {
     if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR")))
         m_cursors.set(HandCursor, *hand);
-    for (QWidget* widget : std::initializer_list<QWidget*>{GameGrid, btnNewGame, btnAbout, btnColors, btnScores, btnExit})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{GameGrid, btnNewGame, btnAbout, btnColors, btnScores, btnExit})
         widget->setCursor(m_cursors.cursor(HandCursor));
     // The view holds a reference to m_pictures, which keeps its place when assigned.
     m_pictures = LoadBoardPictures();
@@ -285,8 +288,7 @@ void TGameForm::TimerTimer()
 {
     BoardModel& model = m_state.model;
     switch (model.JudgeShownCell()) {
-    case JudgeOutcome::NothingShown:
-        break;
+    case JudgeOutcome::NothingShown: break;
     case JudgeOutcome::TargetFound: {
         SetCounter(*lblFound, *lblFoundCaption, model.Found);
         ShowTarget();
@@ -309,9 +311,7 @@ void TGameForm::TimerTimer()
         FinishGame(finished, tries);
         break;
     }
-    case JudgeOutcome::WrongCell:
-        SetTriesColor(clGreen);
-        break;
+    case JudgeOutcome::WrongCell: SetTriesColor(clGreen); break;
     case JudgeOutcome::BestOutOfReach:
         // Said once, as the counter turns red; it stays red for the rest of the game.
         if (lblTries->accessibleDescription().isEmpty())
@@ -332,8 +332,8 @@ void TGameForm::TimerTimer()
 void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
 {
     const bool newBest = m_dialogs.RecordBestScore
-                             ? m_dialogs.RecordBestScore(settings, tries)
-                             : m_state.scores.RecordBestScore(settings, tries, [] { return std::string(); });
+        ? m_dialogs.RecordBestScore(settings, tries)
+        : m_state.scores.RecordBestScore(settings, tries, [] { return std::string(); });
     if (newBest)
         ShowScoresAfterNewBest();
     else

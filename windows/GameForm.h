@@ -1,16 +1,16 @@
 // The game window: the board, the Find box, the score box and the buttons, and the play flow.
 #pragma once
 
+#include "rules/Settings.h"
+#include "toolkit/CursorTable.h"
+#include "view/BoardPictures.h"
+#include "view/BoardView.h"
+#include "windows/GameDialogs.h"
+
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
-
-#include "view/BoardPictures.h"
-#include "view/BoardView.h"
-#include "windows/GameDialogs.h"
-#include "rules/Settings.h"
-#include "toolkit/CursorTable.h"
 
 class QFrame;
 class QKeyEvent;

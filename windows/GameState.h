@@ -1,13 +1,13 @@
 // The program's state for the run: settings, best scores, the store, the generator and the board.
 #pragma once
 
-#include <memory>
-
+#include "rules/BestScores.h"
 #include "rules/BoardModel.h"
 #include "rules/Random.h"
-#include "rules/BestScores.h"
 #include "rules/Settings.h"
 #include "store/SettingsStore.h"
+
+#include <memory>
 
 namespace tandoro {
 

@@ -1,11 +1,11 @@
 // The scores dialog: its layout, the grid's texts and painting, the reset and the save on closing.
 #include "windows/Scores.h"
 
-#include "windows/DialogFrame.h"
 #include "store/SettingsStore.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/MessageDlg.h"
+#include "windows/DialogFrame.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -38,9 +38,8 @@ TdlgScores::TdlgScores(BestScoreTable& scores, const SettingsStore& store, QWidg
     ScoreGrid->setDefaultDrawing(false);
     ScoreGrid->setFocusPolicy(Qt::NoFocus);
     ScoreGrid->setEnabled(false);
-    ScoreGrid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
-        ScoreGridDrawCell(canvas, col, row, rect);
-    });
+    ScoreGrid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect,
+                                    TDrawGrid::DrawState) { ScoreGridDrawCell(canvas, col, row, rect); });
     // Out of the focus chain, but a reader can still go through the table cell by cell.
     ScoreGrid->setAccessibleName(windowTitle());
     ScoreGrid->setOnCellName(
@@ -94,7 +93,8 @@ void TdlgScores::FormClose()
 
 void TdlgScores::btnClearScoresClick()
 {
-    if (MessageDlg(QStringLiteral("Are you sure you want to clear all the scores?"), mtConfirmation, mbYes | mbNo)
+    if (MessageDlg(QStringLiteral("Are you sure you want to clear all the scores?"), mtConfirmation,
+                   mbYes | mbNo)
         != mrYes)
         return;
     m_scores.ClearBestScores();

@@ -1,13 +1,13 @@
 // The scores dialog: the best score and its holder for each board shape, and a reset of them all.
 #pragma once
 
+#include "rules/BestScores.h"
+
 #include <QDialog>
 #include <QString>
 
 #include <array>
 #include <cstdint>
-
-#include "rules/BestScores.h"
 
 class QPainter;
 class QPushButton;
@@ -32,7 +32,7 @@ public:
     // The table and the store must outlive the dialog.
     TdlgScores(BestScoreTable& scores, const SettingsStore& store, QWidget* parent = nullptr);
 
-    QPushButton* btnOK = nullptr;  // OK
+    QPushButton* btnOK = nullptr;    // OK
     TDrawGrid* ScoreGrid = nullptr;  // disabled: no focus, no clicks, no keys
     QPushButton* btnClearScores = nullptr;
 

@@ -1,6 +1,17 @@
 // The setup dialog: its layout, the loading at each showing, the search rules and the colour menu.
 #include "windows/SetupDialog.h"
 
+#include "rules/BoardLayout.h"
+#include "rules/ItemLook.h"
+#include "rules/ItemWords.h"
+#include "rules/PictureWords.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/DrawGrid.h"
+#include "toolkit/Forms.h"
+#include "toolkit/GroupBox.h"
+#include "toolkit/Resources.h"
+#include "view/BoardPictures.h"
+
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -18,17 +29,6 @@
 
 #include <algorithm>
 #include <utility>
-
-#include "rules/BoardLayout.h"
-#include "view/BoardPictures.h"
-#include "rules/ItemLook.h"
-#include "rules/ItemWords.h"
-#include "rules/PictureWords.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/DrawGrid.h"
-#include "toolkit/Forms.h"
-#include "toolkit/GroupBox.h"
-#include "toolkit/Resources.h"
 
 namespace tandoro {
 
@@ -83,7 +83,8 @@ QLabel* MakeImage(QWidget* parent, const QRect& geometry, const char* hint)
 
 QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const char* caption, const char* glyph)
 {
-    auto* button = new QPushButton(LoadGlyph(QString::fromLatin1(glyph)), QString::fromLatin1(caption), parent);
+    auto* button =
+        new QPushButton(LoadGlyph(QString::fromLatin1(glyph)), QString::fromLatin1(caption), parent);
     button->setGeometry(geometry);
     button->setIconSize(QSize(18, 18));
     return button;
@@ -100,8 +101,9 @@ QAction* MakeRadioItem(QMenu* menu, QActionGroup* group, const char* caption)
 }  // namespace
 
 TdlgSetup::TdlgSetup(Settings& settings, const BoardPictures& pictures, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_settings(settings),
       m_pictures(pictures)
 {
@@ -135,15 +137,17 @@ void TdlgSetup::createComponents()
     ColorsGrid->setDefaultRowHeight(40);
     ColorsGrid->setRangeSelect(false);
     ColorsGrid->setToolTip(QString::fromLatin1(GridHint));
-    ColorsGrid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
-        ColorsGridDrawCell(canvas, col, row, rect);
-    });
+    ColorsGrid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect,
+                                     TDrawGrid::DrawState) { ColorsGridDrawCell(canvas, col, row, rect); });
     connect(ColorsGrid, &TDrawGrid::clicked, this, &TdlgSetup::ColorsGridClick);
-    connect(ColorsGrid, &TDrawGrid::mouseDown, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint& point) { ColorsGridMouseDown(point); });
+    connect(
+        ColorsGrid, &TDrawGrid::mouseDown, this,
+        [this](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint& point) { ColorsGridMouseDown(point); });
 
-    seColumns = MakeSpinEdit(grpGridSize, QRect(84, 199, 57, 29), "Selects how many squares wide the board will be");
-    seRows = MakeSpinEdit(grpGridSize, QRect(209, 90, 57, 29), "Selects how many squares high the board will be");
+    seColumns =
+        MakeSpinEdit(grpGridSize, QRect(84, 199, 57, 29), "Selects how many squares wide the board will be");
+    seRows =
+        MakeSpinEdit(grpGridSize, QRect(209, 90, 57, 29), "Selects how many squares high the board will be");
 
     btnOK = MakeButton(this, QRect(310, 184, 115, 41), "OK", "GLYPH_OK");
     btnOK->setDefault(true);
@@ -159,8 +163,9 @@ void TdlgSetup::createComponents()
     grpSearchFor->setToolTip(QStringLiteral("Check the things you want to match"));
     imgColors = MakeImage(grpSearchFor, QRect(32, 24, 89, 17), ColorsHint);
     // Stretched pixel for pixel, as a bitmap is stretched: no smoothing between the swatches.
-    imgColors->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("IMAGE_COLORS"))
-                                             .scaled(imgColors->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    imgColors->setPixmap(
+        QPixmap::fromImage(LoadPicture(QStringLiteral("IMAGE_COLORS"))
+                               .scaled(imgColors->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     imgPicture1 = MakeImage(grpSearchFor, QRect(32, 51, 32, 32), PicturesHint);
     imgPicture2 = MakeImage(grpSearchFor, QRect(63, 51, 32, 32), PicturesHint);
     imgPicture3 = MakeImage(grpSearchFor, QRect(94, 51, 32, 32), PicturesHint);
@@ -170,8 +175,10 @@ void TdlgSetup::createComponents()
     cbColors = MakeCheckBox(grpSearchFor, QRect(10, 24, 15, 17), "", ColorsHint);
     cbColors->setChecked(true);
     cbPictures = MakeCheckBox(grpSearchFor, QRect(10, 59, 15, 17), "", PicturesHint);
-    cbLetters = MakeCheckBox(grpSearchFor, QRect(10, 93, 97, 17), " A,B,C,D...", "Click here to turn letters on or off");
-    cbNumbers = MakeCheckBox(grpSearchFor, QRect(10, 128, 97, 17), " 1,2,3,4...", "Click here to turn numbers on or off");
+    cbLetters = MakeCheckBox(grpSearchFor, QRect(10, 93, 97, 17), " A,B,C,D...",
+                             "Click here to turn letters on or off");
+    cbNumbers = MakeCheckBox(grpSearchFor, QRect(10, 128, 97, 17), " 1,2,3,4...",
+                             "Click here to turn numbers on or off");
     cbLetters->setFont(ArialFont(16, true));
     cbNumbers->setFont(ArialFont(16, true));
     // Connected after the boxes take their laid-out states, so that building them runs no rule.
@@ -180,8 +187,9 @@ void TdlgSetup::createComponents()
     connect(cbLetters, &QCheckBox::toggled, this, &TdlgSetup::cbLettersClick);
     connect(cbNumbers, &QCheckBox::toggled, this, &TdlgSetup::cbNumbersClick);
 
-    cbMustWin = MakeCheckBox(this, QRect(16, 264, 249, 17), "Stop game if best score can't be beat",
-                             "If you check this, you have to beat the best score or else you'll get shut down!");
+    cbMustWin =
+        MakeCheckBox(this, QRect(16, 264, 249, 17), "Stop game if best score can't be beat",
+                     "If you check this, you have to beat the best score or else you'll get shut down!");
 
     setTabOrder(ColorsGrid, seColumns);
     setTabOrder(seColumns, seRows);
@@ -208,14 +216,29 @@ void TdlgSetup::createComponents()
 void TdlgSetup::nameComponents()
 {
     const std::pair<QObject*, const char*> names[] = {
-        {grpGridSize, "grpGridSize"},     {imgWidthArrow, "imgWidthArrow"},         {imgHeightArrow, "imgHeightArrow"},
-        {ColorsGrid, "ColorsGrid"}, {seColumns, "seColumns"},   {seRows, "seRows"},
-        {btnOK, "btnOK"},           {btnCancel, "btnCancel"},   {grpSearchFor, "grpSearchFor"},
-        {imgColors, "imgColors"},         {imgPicture1, "imgPicture1"},     {imgPicture2, "imgPicture2"},
-        {imgPicture3, "imgPicture3"},     {cbColors, "cbColors"},     {cbPictures, "cbPictures"},
-        {cbLetters, "cbLetters"},   {cbNumbers, "cbNumbers"},   {cbMustWin, "cbMustWin"},
-        {puColor, "puColor"},       {menuColor, "menuColor"},
-        {menuSeparator, "menuSeparator"},                 {menuSolid, "menuSolid"},   {menuHatch, "menuHatch"},
+        {grpGridSize, "grpGridSize"},
+        {imgWidthArrow, "imgWidthArrow"},
+        {imgHeightArrow, "imgHeightArrow"},
+        {ColorsGrid, "ColorsGrid"},
+        {seColumns, "seColumns"},
+        {seRows, "seRows"},
+        {btnOK, "btnOK"},
+        {btnCancel, "btnCancel"},
+        {grpSearchFor, "grpSearchFor"},
+        {imgColors, "imgColors"},
+        {imgPicture1, "imgPicture1"},
+        {imgPicture2, "imgPicture2"},
+        {imgPicture3, "imgPicture3"},
+        {cbColors, "cbColors"},
+        {cbPictures, "cbPictures"},
+        {cbLetters, "cbLetters"},
+        {cbNumbers, "cbNumbers"},
+        {cbMustWin, "cbMustWin"},
+        {puColor, "puColor"},
+        {menuColor, "menuColor"},
+        {menuSeparator, "menuSeparator"},
+        {menuSolid, "menuSolid"},
+        {menuHatch, "menuHatch"},
     };
     for (const auto& [component, name] : names)
         component->setObjectName(QLatin1String(name));
@@ -379,7 +402,8 @@ void TdlgSetup::imgPictureClick()
 bool TdlgSetup::eventFilter(QObject* watched, QEvent* event)
 {
     auto* image = qobject_cast<QLabel*>(watched);
-    const bool clickable = image == imgColors || image == imgPicture1 || image == imgPicture2 || image == imgPicture3;
+    const bool clickable =
+        image == imgColors || image == imgPicture1 || image == imgPicture2 || image == imgPicture3;
     if (!clickable)
         return QDialog::eventFilter(watched, event);
     switch (event->type()) {
@@ -405,8 +429,7 @@ bool TdlgSetup::eventFilter(QObject* watched, QEvent* event)
             imgPictureClick();
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -422,7 +445,8 @@ void TdlgSetup::ColorsGridDrawCell(QPainter& canvas, int col, int row, const QRe
 
     // Arial 10 points, bold.
     canvas.setFont(ArialFont(13, true));
-    const QString text = QString::fromStdString(ItemText(item, cbLetters->isChecked(), cbNumbers->isChecked()));
+    const QString text =
+        QString::fromStdString(ItemText(item, cbLetters->isChecked(), cbNumbers->isChecked()));
     const QPoint at = CentredIn(rect, QSize(TextWidth(canvas, text), TextHeight(canvas)));
     canvas.setPen(ColorOf(ContrastColor(fill, style)));
     if (!text.isEmpty())

@@ -1,13 +1,13 @@
 // The setup dialog: board size, what the squares show, each item's colour and fill, must-win.
 #pragma once
 
+#include "rules/Settings.h"
+
 #include <QDialog>
 #include <QPoint>
 
 #include <array>
 #include <cstdint>
-
-#include "rules/Settings.h"
 
 class QAction;
 class QCheckBox;

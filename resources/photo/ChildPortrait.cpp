@@ -63,8 +63,7 @@ void paintBackdrop(QPainter& p)
     QPainterPath all;
     all.addRect(QRectF(0, 0, PortraitWidth, PortraitHeight));
     fillPath(p, all, QRadialGradient(QPointF(CentreX - 30, 120), 330),
-             {{0.0, QColor(196, 218, 236)}, {0.55, QColor(140, 174, 206)},
-              {1.0, QColor(70, 104, 146)}});
+             {{0.0, QColor(196, 218, 236)}, {0.55, QColor(140, 174, 206)}, {1.0, QColor(70, 104, 146)}});
 }
 
 void paintShirt(QPainter& p)
@@ -105,8 +104,7 @@ void paintNeck(QPainter& p)
 
 // A ragged edge of hair tips from one point to another: tips hang down by about depth, with
 // the generator's jitter so no two are alike.
-void raggedEdge(QPainterPath& path, QPointF from, QPointF to, int tips, double depth,
-                StrandNoise& noise)
+void raggedEdge(QPainterPath& path, QPointF from, QPointF to, int tips, double depth, StrandNoise& noise)
 {
     const QPointF step = (to - from) / tips;
     for (int i = 0; i < tips; ++i) {
@@ -199,8 +197,7 @@ void paintFace(QPainter& p)
 {
     const QPainterPath face = faceOutline();
     fillPath(p, face, QRadialGradient(QPointF(124, 150), 170),
-             {{0.0, QColor(252, 218, 192)}, {0.55, QColor(240, 190, 158)},
-              {1.0, QColor(198, 134, 104)}});
+             {{0.0, QColor(252, 218, 192)}, {0.55, QColor(240, 190, 158)}, {1.0, QColor(198, 134, 104)}});
 
     p.save();
     p.setClipPath(face);

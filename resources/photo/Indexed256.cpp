@@ -27,8 +27,8 @@ struct Box {
     {
         std::pair<int, int> best{0, -1};
         for (int c = 0; c < 3; ++c) {
-            const auto [lo, hi] = std::minmax_element(begin, end,
-                [c](const Rgb& a, const Rgb& b) { return a[c] < b[c]; });
+            const auto [lo, hi] =
+                std::minmax_element(begin, end, [c](const Rgb& a, const Rgb& b) { return a[c] < b[c]; });
             const int range = (*hi)[c] - (*lo)[c];
             if (range > best.second)
                 best = {c, range};
@@ -69,7 +69,7 @@ std::vector<QRgb> medianCut(std::vector<Rgb> pixels)
         Box box = boxes[widest];
         const auto middle = box.begin + (box.end - box.begin) / 2;
         std::nth_element(box.begin, middle, box.end,
-            [c = widestChannel](const Rgb& a, const Rgb& b) { return a[c] < b[c]; });
+                         [c = widestChannel](const Rgb& a, const Rgb& b) { return a[c] < b[c]; });
         boxes[widest] = {box.begin, middle};
         boxes.push_back({middle, box.end});
     }

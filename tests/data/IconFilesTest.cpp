@@ -1,11 +1,11 @@
 // Tests of the icon files the desktop shows: the built-in program icon at every size, each pixel
 // magnified to a block of its colour and transparency.
+#include "IconMagnify.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QString>
-
-#include "IconMagnify.h"
 
 namespace tandoro {
 namespace {

@@ -30,20 +30,13 @@ std::vector<Picture> allPictures()
     for (int i = 1; i <= 25; ++i)
         pictures.push_back({"PICICON" + std::to_string(i), 32, 32, Depth::Standard16});
     const std::vector<Picture> others = {
-        {"LOGOICON", 32, 32, Depth::Standard16},
-        {"MAINICON", 32, 32, Depth::Standard16},
-        {"HANDCURSOR", 32, 32, Depth::Standard16},
-        {"GLYPH_NEWGAME", 25, 25, Depth::Standard16},
-        {"GLYPH_ABOUT", 32, 16, Depth::Standard16},
-        {"GLYPH_SETUP", 32, 32, Depth::Standard16},
-        {"GLYPH_EXIT", 36, 18, Depth::TrueColour},
-        {"GLYPH_CLOSE", 36, 18, Depth::Colours256},
-        {"GLYPH_OK", 36, 18, Depth::Standard16},
-        {"GLYPH_CANCEL", 36, 18, Depth::Standard16},
-        {"IMAGE_WIDTH", 161, 11, Depth::Standard16},
-        {"IMAGE_HEIGHT", 11, 161, Depth::Standard16},
-        {"IMAGE_COLORS", 31, 8, Depth::Standard16},
-        {"ABOUT_PHOTO", 294, 366, Depth::Colours256},
+        {"LOGOICON", 32, 32, Depth::Standard16},     {"MAINICON", 32, 32, Depth::Standard16},
+        {"HANDCURSOR", 32, 32, Depth::Standard16},   {"GLYPH_NEWGAME", 25, 25, Depth::Standard16},
+        {"GLYPH_ABOUT", 32, 16, Depth::Standard16},  {"GLYPH_SETUP", 32, 32, Depth::Standard16},
+        {"GLYPH_EXIT", 36, 18, Depth::TrueColour},   {"GLYPH_CLOSE", 36, 18, Depth::Colours256},
+        {"GLYPH_OK", 36, 18, Depth::Standard16},     {"GLYPH_CANCEL", 36, 18, Depth::Standard16},
+        {"IMAGE_WIDTH", 161, 11, Depth::Standard16}, {"IMAGE_HEIGHT", 11, 161, Depth::Standard16},
+        {"IMAGE_COLORS", 31, 8, Depth::Standard16},  {"ABOUT_PHOTO", 294, 366, Depth::Colours256},
     };
     pictures.insert(pictures.end(), others.begin(), others.end());
     return pictures;
@@ -58,16 +51,21 @@ QImage load(const std::string& name)
 const QSet<QRgb>& standardPalette()
 {
     static const QSet<QRgb> palette = {
-        0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080,
-        0xFF008080, 0xFFC0C0C0, 0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00,
-        0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
+        0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
+        0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
     };
     return palette;
 }
 
-bool opaque(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) == 255; }
+bool opaque(const QImage& image, int x, int y)
+{
+    return qAlpha(image.pixel(x, y)) == 255;
+}
 
-bool isGrey(QRgb c) { return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c); }
+bool isGrey(QRgb c)
+{
+    return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
+}
 
 int transparentCount(const QImage& image)
 {
@@ -78,7 +76,10 @@ int transparentCount(const QImage& image)
     return count;
 }
 
-void PrintTo(const Picture& picture, std::ostream* out) { *out << picture.name; }
+void PrintTo(const Picture& picture, std::ostream* out)
+{
+    *out << picture.name;
+}
 
 class EveryPicture : public ::testing::TestWithParam<Picture> {};
 
@@ -110,12 +111,11 @@ TEST_P(EveryPicture, LoadsAtItsSizeInItsColoursWithAOneBitMask)
 }
 
 INSTANTIATE_TEST_SUITE_P(Resources, EveryPicture, ::testing::ValuesIn(allPictures()),
-    [](const ::testing::TestParamInfo<Picture>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Picture>& info) { return info.param.name; });
 
 TEST(PictureMasks, CheckerboardAndWindowBitmapsAreFullyOpaque)
 {
-    for (const char* name : {"PICICON24", "IMAGE_WIDTH", "IMAGE_HEIGHT", "IMAGE_COLORS",
-                             "ABOUT_PHOTO"}) {
+    for (const char* name : {"PICICON24", "IMAGE_WIDTH", "IMAGE_HEIGHT", "IMAGE_COLORS", "ABOUT_PHOTO"}) {
         const QImage image = load(name);
         if (image.isNull()) {
             ADD_FAILURE() << name << " is missing";
@@ -222,14 +222,20 @@ struct Glyph {
     int images;
 };
 
-void PrintTo(const Glyph& glyph, std::ostream* out) { *out << glyph.name; }
+void PrintTo(const Glyph& glyph, std::ostream* out)
+{
+    *out << glyph.name;
+}
 
 const Glyph Glyphs[] = {
-    {"GLYPH_NEWGAME", 1}, {"GLYPH_SETUP", 1}, {"GLYPH_ABOUT", 2}, {"GLYPH_EXIT", 2},
-    {"GLYPH_CLOSE", 2}, {"GLYPH_OK", 2}, {"GLYPH_CANCEL", 2},
+    {"GLYPH_NEWGAME", 1}, {"GLYPH_SETUP", 1}, {"GLYPH_ABOUT", 2},  {"GLYPH_EXIT", 2},
+    {"GLYPH_CLOSE", 2},   {"GLYPH_OK", 2},    {"GLYPH_CANCEL", 2},
 };
 
-std::string glyphName(const ::testing::TestParamInfo<Glyph>& info) { return info.param.name; }
+std::string glyphName(const ::testing::TestParamInfo<Glyph>& info)
+{
+    return info.param.name;
+}
 
 class EveryGlyph : public ::testing::TestWithParam<Glyph> {};
 class EveryTwoImageGlyph : public ::testing::TestWithParam<Glyph> {};
@@ -285,8 +291,7 @@ TEST_P(EveryGlyph, HalvesAreSquareAndTheBottomLeftColourIsOnlyBackground)
     ASSERT_EQ(qAlpha(key), 255) << "the bottom-left pixel must be a solid colour";
     const int side = image.height();
     for (int i = 0; i < glyph.images; ++i)
-        EXPECT_EQ(keyPixelsInsideTheDrawing(image, QRect(i * side, 0, side, side), key), 0)
-            << "image " << i;
+        EXPECT_EQ(keyPixelsInsideTheDrawing(image, QRect(i * side, 0, side, side), key), 0) << "image " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Resources, EveryGlyph, ::testing::ValuesIn(Glyphs), glyphName);
@@ -308,7 +313,7 @@ TEST_P(EveryTwoImageGlyph, DisabledImageOnTheRightIsGreyedAndTheNormalOneIsNot)
     EXPECT_TRUE(normalHasColour);
 }
 
-INSTANTIATE_TEST_SUITE_P(Resources, EveryTwoImageGlyph,
-    ::testing::ValuesIn(Glyphs + 2, std::end(Glyphs)), glyphName);
+INSTANTIATE_TEST_SUITE_P(Resources, EveryTwoImageGlyph, ::testing::ValuesIn(Glyphs + 2, std::end(Glyphs)),
+                         glyphName);
 
 }  // namespace

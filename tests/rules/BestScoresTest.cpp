@@ -1,10 +1,11 @@
 // The best-score table: new bests, ties, shared entries, the name source and the reset.
+#include "rules/BestScores.h"
+
+#include "rules/Settings.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "rules/BestScores.h"
-#include "rules/Settings.h"
 
 namespace tandoro {
 namespace {
@@ -24,7 +25,7 @@ TEST(BestScoresTest, RecordBestScoreAgainstTheRecordedScore)
         std::int32_t tries;
         bool newBest;
     };
-    for (const Case& c : std::vector<Case>{{0, 50, true},    // no record: any game is a new best
+    for (const Case& c : std::vector<Case>{{0, 50, true},  // no record: any game is a new best
                                            {20, 19, true},
                                            {20, 20, false},  // a tie is no new best
                                            {20, 21, false},

@@ -1,15 +1,16 @@
 // The board's rules, case by case.
+#include "rules/BoardModel.h"
+
+#include "BoardFixture.h"
+#include "ScriptedRandom.h"
+#include "SeededRandom.h"
+#include "rules/BestScores.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
 #include <vector>
-
-#include "BoardFixture.h"
-#include "ScriptedRandom.h"
-#include "SeededRandom.h"
-#include "rules/BoardModel.h"
-#include "rules/BestScores.h"
 
 namespace tandoro {
 namespace {
@@ -47,9 +48,14 @@ protected:
 
 TEST_F(BoardModelTest, CellsAreNumberedColumnByColumn)
 {
-    struct Case { int rows; int column; int row; int cell; };
-    for (const Case& c : std::vector<Case>{{2, 2, 1, 5}, {2, 1, 0, 2}, {2, 0, 1, 1},
-                                           {5, 4, 4, 24}, {5, 1, 0, 5}, {3, 2, 2, 8}}) {
+    struct Case {
+        int rows;
+        int column;
+        int row;
+        int cell;
+    };
+    for (const Case& c : std::vector<Case>{
+             {2, 2, 1, 5}, {2, 1, 0, 2}, {2, 0, 1, 1}, {5, 4, 4, 24}, {5, 1, 0, 5}, {3, 2, 2, 8}}) {
         settings.Rows = c.rows - 1;
         EXPECT_EQ(model.CellIndex(c.column, c.row), c.cell)
             << c.rows << " rows, column " << c.column << ", row " << c.row;
@@ -71,7 +77,10 @@ TEST_F(BoardModelTest, ABoardHoldsExactlyItsFirstItems)
 {
     test::SeededRandom seeded(7);
     BoardModel seededModel(settings, scores, seeded);
-    struct Case { int cols; int rows; };
+    struct Case {
+        int cols;
+        int rows;
+    };
     for (const Case& c : std::vector<Case>{{2, 2}, {5, 5}, {5, 2}, {3, 4}}) {
         settings.Cols = c.cols - 1;
         settings.Rows = c.rows - 1;
@@ -230,11 +239,21 @@ TEST_F(BoardModelTest, APerfectRecordIsOutOfReachAtTheFirstWrongPick)
 
 TEST_F(BoardModelTest, CanStillBeatBestAgainstTheFewestTriesLeft)
 {
-    struct Case { int best; int tries; int found; bool canWin; };
+    struct Case {
+        int best;
+        int tries;
+        int found;
+        bool canWin;
+    };
     // 3 × 3 board: 9 cells.
-    for (const Case& c : std::vector<Case>{{0, 100, 0, true}, {-5, 100, 0, true}, {10, 0, 0, true},
-                                           {10, 1, 0, false}, {12, 5, 3, true}, {12, 6, 3, false},
-                                           {12, 10, 8, true}, {12, 11, 8, false}}) {
+    for (const Case& c : std::vector<Case>{{0, 100, 0, true},
+                                           {-5, 100, 0, true},
+                                           {10, 0, 0, true},
+                                           {10, 1, 0, false},
+                                           {12, 5, 3, true},
+                                           {12, 6, 3, false},
+                                           {12, 10, 8, true},
+                                           {12, 11, 8, false}}) {
         Deal(3, 3);
         model.BestForBoard = c.best;
         model.Tries = c.tries;
@@ -269,9 +288,19 @@ TEST_F(BoardModelTest, AWholeGameEndsWithoutADrawAfterTheLastFind)
 
 TEST_F(BoardModelTest, NewGameBringsTheBoardSizeIntoRange)
 {
-    struct Case { int cols; int rows; int wantCols; int wantRows; };
-    for (const Case& c : std::vector<Case>{{7, 2, 4, 2}, {5, 5, 4, 4}, {4, 4, 4, 4}, {0, 2, 1, 2},
-                                           {-3, 9, 1, 4}, {1, 1, 1, 1}, {2, -2147483647, 2, 1}}) {
+    struct Case {
+        int cols;
+        int rows;
+        int wantCols;
+        int wantRows;
+    };
+    for (const Case& c : std::vector<Case>{{7, 2, 4, 2},
+                                           {5, 5, 4, 4},
+                                           {4, 4, 4, 4},
+                                           {0, 2, 1, 2},
+                                           {-3, 9, 1, 4},
+                                           {1, 1, 1, 1},
+                                           {2, -2147483647, 2, 1}}) {
         settings.Cols = c.cols;
         settings.Rows = c.rows;
         model.NewGame();

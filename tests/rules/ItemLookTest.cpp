@@ -1,18 +1,24 @@
 // Text colour over a fill, the text of an item, rounding, and the board's cell sizes.
+#include "rules/ItemLook.h"
+
+#include "rules/BoardLayout.h"
+#include "rules/Round.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "rules/BoardLayout.h"
-#include "rules/ItemLook.h"
-#include "rules/Round.h"
 
 namespace tandoro {
 namespace {
 
 TEST(ItemLookTest, ContrastColorIsAPlainMeanWithTheThresholdAt382)
 {
-    struct Case { const char* what; TColor color; std::uint8_t style; TColor text; };
+    struct Case {
+        const char* what;
+        TColor color;
+        std::uint8_t style;
+        TColor text;
+    };
     const std::vector<Case> cases = {
         {"sum 382", RGB(128, 127, 127), bsSolid, clWhite},
         {"sum 383", RGB(128, 128, 127), bsSolid, clBlack},
@@ -42,10 +48,15 @@ TEST(ItemLookTest, ContrastColorIsAPlainMeanWithTheThresholdAt382)
 
 TEST(ItemLookTest, TextIsTheLetterThenTheNumber)
 {
-    struct Case { int item; bool letters; bool numbers; const char* text; };
+    struct Case {
+        int item;
+        bool letters;
+        bool numbers;
+        const char* text;
+    };
     const std::vector<Case> cases = {
-        {12, true, true, "M12"}, {12, true, false, "M"}, {12, false, true, "12"},
-        {12, false, false, ""},  {0, true, true, "A0"},  {24, true, true, "Y24"},
+        {12, true, true, "M12"}, {12, true, false, "M"},  {12, false, true, "12"},
+        {12, false, false, ""},  {0, true, true, "A0"},   {24, true, true, "Y24"},
         {9, false, true, "9"},   {10, false, true, "10"}, {24, true, false, "Y"},
     };
     for (const Case& c : cases)
@@ -54,16 +65,34 @@ TEST(ItemLookTest, TextIsTheLetterThenTheNumber)
 
 TEST(ItemLookTest, RoundTakesHalvesToTheEvenNeighbour)
 {
-    struct Case { double x; std::int32_t rounded; };
-    for (const Case& c : std::vector<Case>{{208.5, 208}, {209.5, 210}, {0.5, 0}, {1.5, 2},
-                                           {-2.5, -2}, {-3.5, -4}, {138.67, 139}, {80.6, 81},
-                                           {103.75, 104}, {-0.4, 0}, {6.0, 6}})
+    struct Case {
+        double x;
+        std::int32_t rounded;
+    };
+    for (const Case& c : std::vector<Case>{{208.5, 208},
+                                           {209.5, 210},
+                                           {0.5, 0},
+                                           {1.5, 2},
+                                           {-2.5, -2},
+                                           {-3.5, -4},
+                                           {138.67, 139},
+                                           {80.6, 81},
+                                           {103.75, 104},
+                                           {-0.4, 0},
+                                           {6.0, 6}})
         EXPECT_EQ(Round(c.x), c.rounded) << c.x;
 }
 
 TEST(ItemLookTest, LayOutSizesFollowsTheBoardArea)
 {
-    struct Case { int cols; int rows; int colWidth; int rowHeight; int gridWidth; int gridHeight; };
+    struct Case {
+        int cols;
+        int rows;
+        int colWidth;
+        int rowHeight;
+        int gridWidth;
+        int gridHeight;
+    };
     // Sides of 1 to 5 cells on the designed area of 420 × 409; one cell comes only from a
     // hand-edited store and is one pixel larger than the area.
     const std::vector<Case> cases = {

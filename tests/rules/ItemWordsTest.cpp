@@ -1,18 +1,19 @@
 // The words a screen reader is given for pictures, colours, items and squares.
+#include "rules/ItemWords.h"
+
+#include "BoardFixture.h"
+#include "SeededRandom.h"
+#include "rules/BestScores.h"
+#include "rules/BoardModel.h"
+#include "rules/ColorNames.h"
+#include "rules/PictureWords.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "BoardFixture.h"
-#include "SeededRandom.h"
-#include "rules/BoardModel.h"
-#include "rules/ColorNames.h"
-#include "rules/ItemWords.h"
-#include "rules/PictureWords.h"
-#include "rules/BestScores.h"
 
 namespace tandoro {
 namespace {
@@ -43,7 +44,10 @@ TEST(ItemWordsTest, TheDefaultColoursHaveTwentyFiveDifferentNames)
 
 TEST(ItemWordsTest, AnyColourIsCalledAfterTheNearestNamedOne)
 {
-    struct Case { TColor color; std::string_view name; };
+    struct Case {
+        TColor color;
+        std::string_view name;
+    };
     const std::vector<Case> cases = {
         {clRed, "red"},
         {RGB(240, 10, 20), "red"},
@@ -71,7 +75,12 @@ TEST(ItemWordsTest, FillsAreSolidClearOrHatched)
 TEST(ItemWordsTest, OnlyWhatShowsIsSaid)
 {
     // Item 12: the walking person, M, 12, teal.
-    struct Case { bool colors, pictures, letters, numbers; std::uint8_t style; FillWording fill; std::string words; };
+    struct Case {
+        bool colors, pictures, letters, numbers;
+        std::uint8_t style;
+        FillWording fill;
+        std::string words;
+    };
     const std::vector<Case> cases = {
         {true, false, false, false, bsSolid, FillWording::SolidUnsaid, "teal"},
         {true, false, false, false, bsBDiagonal, FillWording::SolidUnsaid, "hatched teal"},
@@ -82,7 +91,8 @@ TEST(ItemWordsTest, OnlyWhatShowsIsSaid)
         {false, false, true, true, bsSolid, FillWording::SolidUnsaid, "letter M, number 12"},
         {true, true, false, false, bsBDiagonal, FillWording::SolidSaid, "walking person, hatched teal"},
         {true, false, true, true, bsSolid, FillWording::SolidUnsaid, "letter M, number 12, teal"},
-        {true, true, true, true, bsSolid, FillWording::SolidUnsaid, "walking person, letter M, number 12, teal"},
+        {true, true, true, true, bsSolid, FillWording::SolidUnsaid,
+         "walking person, letter M, number 12, teal"},
         {false, false, false, false, bsBDiagonal, FillWording::SolidSaid, ""},
     };
     for (const Case& c : cases) {
@@ -118,15 +128,12 @@ TEST(ItemWordsTest, AFaceDownSquareSaysOnlyItsPlace)
             for (int col = 0; col <= settings.Cols; ++col) {
                 for (int row = 0; row <= settings.Rows; ++row) {
                     const std::int32_t cell = model.CellIndex(col, row);
-                    const std::string place = "column " + std::to_string(col + 1) + ", row " + std::to_string(row + 1);
+                    const std::string place =
+                        "column " + std::to_string(col + 1) + ", row " + std::to_string(row + 1);
                     const std::string words = SquareWords(model, col, row);
                     switch (model.CellState[cell]) {
-                    case CellStatus::Covered:
-                        ASSERT_EQ(words, place + ", face down");
-                        break;
-                    case CellStatus::Cleared:
-                        ASSERT_EQ(words, place + ", found");
-                        break;
+                    case CellStatus::Covered: ASSERT_EQ(words, place + ", face down"); break;
+                    case CellStatus::Cleared: ASSERT_EQ(words, place + ", found"); break;
                     case CellStatus::Shown:
                         ASSERT_EQ(words, place + ", " + ItemWords(settings, model.CellItem[cell]));
                         break;

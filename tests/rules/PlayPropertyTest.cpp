@@ -1,14 +1,14 @@
 // Random games played to their end keep the board's invariants after every operation.
+#include "SeededRandom.h"
+#include "rules/BestScores.h"
+#include "rules/BoardModel.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
 #include <random>
 #include <vector>
-
-#include "SeededRandom.h"
-#include "rules/BoardModel.h"
-#include "rules/BestScores.h"
 
 namespace tandoro {
 namespace {
@@ -62,11 +62,12 @@ TEST(PlayPropertyTest, RandomGamesKeepTheInvariants)
                 const int triesBefore = model.Tries;
                 const JudgeOutcome outcome = model.JudgeShownCell();
                 ASSERT_EQ(model.Tries, triesBefore) << name;
-                ASSERT_EQ(model.Found, foundBefore + (outcome == JudgeOutcome::TargetFound ||
-                                                      outcome == JudgeOutcome::AllFound))
+                ASSERT_EQ(model.Found,
+                          foundBefore
+                              + (outcome == JudgeOutcome::TargetFound || outcome == JudgeOutcome::AllFound))
                     << name;
-                const bool outOfReach = outcome == JudgeOutcome::BestOutOfReach ||
-                                        outcome == JudgeOutcome::GameStopped;
+                const bool outOfReach =
+                    outcome == JudgeOutcome::BestOutOfReach || outcome == JudgeOutcome::GameStopped;
                 ASSERT_EQ(outOfReach && outcome == JudgeOutcome::GameStopped, outOfReach && settings.MustWin)
                     << name;
                 done = outcome == JudgeOutcome::AllFound || outcome == JudgeOutcome::GameStopped;
@@ -78,7 +79,8 @@ TEST(PlayPropertyTest, RandomGamesKeepTheInvariants)
                 const int row = static_cast<int>(player() % (settings.Rows + 1));
                 // A child who remembers aims at the target more often than chance would.
                 if (player() % 4 == 0) {
-                    model.PickCell(model.TargetCell / (settings.Rows + 1), model.TargetCell % (settings.Rows + 1));
+                    model.PickCell(model.TargetCell / (settings.Rows + 1),
+                                   model.TargetCell % (settings.Rows + 1));
                 } else {
                     model.PickCell(column, row);
                 }

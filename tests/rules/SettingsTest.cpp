@@ -1,7 +1,7 @@
 // The settings' start values against the loader's defaults, and the default colours.
-#include <gtest/gtest.h>
-
 #include "rules/Settings.h"
+
+#include <gtest/gtest.h>
 
 namespace tandoro {
 namespace {
@@ -27,11 +27,23 @@ TEST(SettingsTest, StartValuesAndDefaultsDiffer)
 
 TEST(SettingsTest, DefaultColorsAreRedPlusGreenAndBlueShifted)
 {
-    struct Case { int item; int r; int g; int b; };
-    for (const Case& c : std::vector<Case>{{0, 255, 255, 255}, {2, 255, 0, 0},   {3, 0, 0, 255},
-                                           {8, 0, 64, 128},    {10, 127, 0, 0},  {11, 127, 0, 127},
-                                           {12, 0, 127, 127},  {13, 128, 128, 0}, {15, 196, 189, 196},
-                                           {20, 0, 128, 192},  {24, 255, 202, 202}}) {
+    struct Case {
+        int item;
+        int r;
+        int g;
+        int b;
+    };
+    for (const Case& c : std::vector<Case>{{0, 255, 255, 255},
+                                           {2, 255, 0, 0},
+                                           {3, 0, 0, 255},
+                                           {8, 0, 64, 128},
+                                           {10, 127, 0, 0},
+                                           {11, 127, 0, 127},
+                                           {12, 0, 127, 127},
+                                           {13, 128, 128, 0},
+                                           {15, 196, 189, 196},
+                                           {20, 0, 128, 192},
+                                           {24, 255, 202, 202}}) {
         EXPECT_EQ(DefaultColors[c.item], c.r + 256 * c.g + 65536 * c.b) << "item " << c.item;
     }
 }

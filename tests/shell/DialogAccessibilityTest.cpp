@@ -1,5 +1,9 @@
 // Every control a reader can reach is named, in the game window and in each dialog; the setup
 // dialog's colour grid and the scores table read cell by cell.
+#include "Listening.h"
+#include "ProgramRig.h"
+#include "toolkit/DrawGrid.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -11,10 +15,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "Listening.h"
-#include "ProgramRig.h"
-#include "toolkit/DrawGrid.h"
 
 namespace tandoro {
 namespace {
@@ -33,10 +33,9 @@ void Walk(QAccessibleInterface* object, const std::function<void(QAccessibleInte
 
 TEST_F(DialogAccessibilityTest, EveryControlAReaderCanReachHasAName)
 {
-    const std::vector<QAccessible::Role> controls = {QAccessible::PushButton, QAccessible::CheckBox,
-                                                     QAccessible::SpinBox,    QAccessible::EditableText,
-                                                     QAccessible::Table,      QAccessible::Graphic,
-                                                     QAccessible::StaticText};
+    const std::vector<QAccessible::Role> controls = {
+        QAccessible::PushButton, QAccessible::CheckBox, QAccessible::SpinBox,   QAccessible::EditableText,
+        QAccessible::Table,      QAccessible::Graphic,  QAccessible::StaticText};
     const std::vector<QWidget*> all = {windows.GameForm.get(), windows.AboutBox.get(), windows.dlgSetup.get(),
                                        windows.dlgScores.get(), windows.dlgAskName.get()};
     int checked = 0;
@@ -64,9 +63,12 @@ TEST_F(DialogAccessibilityTest, TheColourGridNamesEachItemAndItsFill)
     state.settings.Styles[7] = bsBDiagonal;
     TdlgSetup& setup = *windows.dlgSetup;
     setup.FormActivate();
-    QAccessibleTableInterface* grid = QAccessible::queryAccessibleInterface(setup.ColorsGrid)->tableInterface();
+    QAccessibleTableInterface* grid =
+        QAccessible::queryAccessibleInterface(setup.ColorsGrid)->tableInterface();
     ASSERT_EQ(grid->columnCount() * grid->rowCount(), 25);
-    const auto cell = [&](int col, int row) { return grid->cellAt(row, col)->text(QAccessible::Name).toStdString(); };
+    const auto cell = [&](int col, int row) {
+        return grid->cellAt(row, col)->text(QAccessible::Name).toStdString();
+    };
     // Pictures only: the fill does not show, so it is not said.
     EXPECT_EQ(cell(0, 0), "cheese");
     EXPECT_EQ(cell(4, 4), "standing person");

@@ -1,5 +1,11 @@
 // Whole games and every dialog with the keyboard alone: keys go where the focus is, as a
 // player's do, and the timer's ticks are called by hand.
+#include "BoardFixture.h"
+#include "ModalScript.h"
+#include "ProgramRig.h"
+#include "toolkit/DrawGrid.h"
+#include "toolkit/GlyphButton.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,12 +18,6 @@
 #include <QTest>
 
 #include <string>
-
-#include "BoardFixture.h"
-#include "ModalScript.h"
-#include "ProgramRig.h"
-#include "toolkit/DrawGrid.h"
-#include "toolkit/GlyphButton.h"
 
 namespace tandoro {
 namespace {

@@ -1,16 +1,16 @@
 // The program's windows as start-up wires them, over a store in a folder of the test's own.
 #pragma once
 
+#include "HeldClock.h"
+#include "ScriptedRandom.h"
+#include "shell/ProgramWindows.h"
+#include "windows/GameState.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include <memory>
-
-#include "HeldClock.h"
-#include "ScriptedRandom.h"
-#include "windows/GameState.h"
-#include "shell/ProgramWindows.h"
 
 namespace tandoro::test {
 

@@ -1,5 +1,11 @@
 // The program's windows as start-up wires them: the game window's buttons and the end of a
 // game open the real dialogs, and what they change reaches the store.
+#include "ModalScript.h"
+#include "ProgramRig.h"
+#include "shell/ProgramEnd.h"
+#include "shell/SignalNotifier.h"
+#include "toolkit/DrawGrid.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -12,12 +18,6 @@
 #include <QTimer>
 
 #include <csignal>
-
-#include "ModalScript.h"
-#include "ProgramRig.h"
-#include "shell/ProgramEnd.h"
-#include "shell/SignalNotifier.h"
-#include "toolkit/DrawGrid.h"
 
 namespace tandoro {
 namespace {

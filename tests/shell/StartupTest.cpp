@@ -1,4 +1,8 @@
 // Start-up: the application's options, the program's windows, and the program without a display.
+#include "shell/ApplicationOptions.h"
+#include "shell/ProgramWindows.h"
+#include "windows/GameState.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,10 +15,6 @@
 #include <QToolTip>
 
 #include <memory>
-
-#include "windows/GameState.h"
-#include "shell/ApplicationOptions.h"
-#include "shell/ProgramWindows.h"
 
 namespace tandoro {
 namespace {

@@ -1,10 +1,10 @@
 // The registry file format: the reader's cases from small fixture files, and the writer's text.
-#include <gtest/gtest.h>
-
 #include "StoreTestSupport.h"
 #include "store/RegFileReader.h"
 #include "store/RegFileWriter.h"
 #include "store/TextCodec.h"
+
+#include <gtest/gtest.h>
 
 namespace tandoro {
 namespace {
@@ -62,49 +62,55 @@ TEST(RegFileReaderTest, FixtureFilesReadAsTheFormatSays)
         std::vector<Expected> values;
     };
     const std::vector<Case> cases = {
-        {"continuations.reg", {
-            {"Extra", "Long", REG_BINARY, counting},
-            {"Extra", "Path", REG_EXPAND_SZ, Text("%HOME%")},
-            {"Extra", "Spaced", REG_BINARY, {0x0a, 0x0b, 0x0c}},
-            // Its continuation is no byte list: the value is lost, the line after it is not.
-            {"Extra", "Broken", -1, {}},
-            {"Extra", "After", REG_SZ, Text("kept")},
-        }},
-        {"escapes.reg", {
-            {"Scores", "Name4", REG_SZ, Text("Say \"hi\"")},
-            {"Scores", "Name5", REG_SZ, Text("C:\\Games\\Tandoro")},
-            {"Scores", "Name6", REG_SZ, Text("back\\slash")},  // a lone backslash stands for itself
-            {"Scores", "Na\"me7", REG_SZ, Text("quoted name")},
-            {"Scores", "", REG_SZ, Text("default")},
-        }},
-        {"utf16le.reg", {
-            {"Scores", "Name4", REG_SZ, Text("Zo\xC3\xAB")},
-            {"Scores", "Score4", REG_SZ, Text("7")},
-            {"Scores", "Name5", REG_EXPAND_SZ, Text("%USER%")},
-        }},
-        {"comments.reg", {
-            {"Settings", "Rows", REG_SZ, Text("4")},
-            {"Settings", "Cols", REG_DWORD, {3, 0, 0, 0}},
-            {"Settings", "MustWin", REG_SZ, Text("1")},
-            {"Settings", "ShowColors", -1, {}},  // text after the closing quote
-        }},
-        {"bad-line.reg", {
-            {"Settings", "Rows", REG_SZ, Text("4")},
-            {"Settings", "Cols", -1, {}},     // unterminated text
-            {"Settings", "ShowColors", REG_SZ, Text("1")},
-            {"Settings", "MustWin", -1, {}},  // nine dword digits
-            {"Settings", "ShowLetters", REG_SZ, Text("1")},
-            // The unreadable key line's value goes to no key, not to the key before it.
-            {"Settings", "Color0", -1, {}},
-            {"Colors", "Color0", -1, {}},
-            {"Styles", "Style0", REG_SZ, Text("5")},
-        }},
-        {"regedit4.reg", {
-            {"Scores", "Name4", REG_SZ, Text("Ann")},
-            // One byte per character in this format, kept as the registry keeps text.
-            {"Scores", "Name5", REG_EXPAND_SZ, Text("%HOME%")},
-            {"Scores", "Name6", -1, {}},
-        }},
+        {"continuations.reg",
+         {
+             {"Extra", "Long", REG_BINARY, counting},
+             {"Extra", "Path", REG_EXPAND_SZ, Text("%HOME%")},
+             {"Extra", "Spaced", REG_BINARY, {0x0a, 0x0b, 0x0c}},
+             // Its continuation is no byte list: the value is lost, the line after it is not.
+             {"Extra", "Broken", -1, {}},
+             {"Extra", "After", REG_SZ, Text("kept")},
+         }},
+        {"escapes.reg",
+         {
+             {"Scores", "Name4", REG_SZ, Text("Say \"hi\"")},
+             {"Scores", "Name5", REG_SZ, Text("C:\\Games\\Tandoro")},
+             {"Scores", "Name6", REG_SZ, Text("back\\slash")},  // a lone backslash stands for itself
+             {"Scores", "Na\"me7", REG_SZ, Text("quoted name")},
+             {"Scores", "", REG_SZ, Text("default")},
+         }},
+        {"utf16le.reg",
+         {
+             {"Scores", "Name4", REG_SZ, Text("Zo\xC3\xAB")},
+             {"Scores", "Score4", REG_SZ, Text("7")},
+             {"Scores", "Name5", REG_EXPAND_SZ, Text("%USER%")},
+         }},
+        {"comments.reg",
+         {
+             {"Settings", "Rows", REG_SZ, Text("4")},
+             {"Settings", "Cols", REG_DWORD, {3, 0, 0, 0}},
+             {"Settings", "MustWin", REG_SZ, Text("1")},
+             {"Settings", "ShowColors", -1, {}},  // text after the closing quote
+         }},
+        {"bad-line.reg",
+         {
+             {"Settings", "Rows", REG_SZ, Text("4")},
+             {"Settings", "Cols", -1, {}},  // unterminated text
+             {"Settings", "ShowColors", REG_SZ, Text("1")},
+             {"Settings", "MustWin", -1, {}},  // nine dword digits
+             {"Settings", "ShowLetters", REG_SZ, Text("1")},
+             // The unreadable key line's value goes to no key, not to the key before it.
+             {"Settings", "Color0", -1, {}},
+             {"Colors", "Color0", -1, {}},
+             {"Styles", "Style0", REG_SZ, Text("5")},
+         }},
+        {"regedit4.reg",
+         {
+             {"Scores", "Name4", REG_SZ, Text("Ann")},
+             // One byte per character in this format, kept as the registry keeps text.
+             {"Scores", "Name5", REG_EXPAND_SZ, Text("%HOME%")},
+             {"Scores", "Name6", -1, {}},
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -173,13 +179,14 @@ TEST(RegFileWriterTest, WritesTheCanonicalFormBackUnchanged)
     const ParsedRegFile file = ParseRegFile(canonical);
     EXPECT_FALSE(file.Damaged);
     EXPECT_EQ(FormatRegFile(file.Tree), canonical);
-    ExpectValues(file, {
-        {"Extra", "Quote \"and\" backslash \\", REG_SZ, Text("C:\\Games\\\"x\"")},
-        {"Extra", "Tab", REG_SZ, Text("A\tB")},
-        {"Extra", "ShortDword", REG_DWORD, {1, 2}},
-        {"Extra", "NoNul", REG_SZ, {0x41, 0}},
-        {"Extra", "Empty", REG_NONE, {}},
-    });
+    ExpectValues(file,
+                 {
+                     {"Extra", "Quote \"and\" backslash \\", REG_SZ, Text("C:\\Games\\\"x\"")},
+                     {"Extra", "Tab", REG_SZ, Text("A\tB")},
+                     {"Extra", "ShortDword", REG_DWORD, {1, 2}},
+                     {"Extra", "NoNul", REG_SZ, {0x41, 0}},
+                     {"Extra", "Empty", REG_NONE, {}},
+                 });
 }
 
 TEST(RegFileWriterTest, KeysInPathOrderParentsFirstWhateverTheCase)
@@ -190,12 +197,13 @@ TEST(RegFileWriterTest, KeysInPathOrderParentsFirstWhateverTheCase)
     tree.CreateKey("HKEY_CURRENT_USER\\Tandoro\\Colors\\Sub");
     tree.CreateKey("HKEY_CURRENT_USER\\Tandoro");
     tree.CreateKey("HKEY_CURRENT_USER\\TANDORO\\Colors");
-    EXPECT_EQ(FormatRegFile(tree), "Windows Registry Editor Version 5.00\n\n"
-                                   "[HKEY_CURRENT_USER\\Tandoro]\n\n"
-                                   "[HKEY_CURRENT_USER\\TANDORO\\Colors]\n\n"
-                                   "[HKEY_CURRENT_USER\\Tandoro\\Colors\\Sub]\n\n"
-                                   "[HKEY_CURRENT_USER\\Tandoro\\styles]\n\n"
-                                   "[HKEY_CURRENT_USER\\Tandoro B]\n");
+    EXPECT_EQ(FormatRegFile(tree),
+              "Windows Registry Editor Version 5.00\n\n"
+              "[HKEY_CURRENT_USER\\Tandoro]\n\n"
+              "[HKEY_CURRENT_USER\\TANDORO\\Colors]\n\n"
+              "[HKEY_CURRENT_USER\\Tandoro\\Colors\\Sub]\n\n"
+              "[HKEY_CURRENT_USER\\Tandoro\\styles]\n\n"
+              "[HKEY_CURRENT_USER\\Tandoro B]\n");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // libFuzzer target: the reader survives any bytes, and read, write, read gives the same tree.
+#include "store/RegFileReader.h"
+#include "store/RegFileWriter.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
-
-#include "store/RegFileReader.h"
-#include "store/RegFileWriter.h"
 
 namespace {
 

@@ -1,16 +1,17 @@
 // The settings store: defaults, the value layout read and written, type errors, other values kept.
+#include "store/SettingsStore.h"
+
+#include "StoreTestSupport.h"
+#include "rules/BestScores.h"
+#include "rules/Settings.h"
+#include "store/RegFileReader.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <limits>
 #include <sstream>
 #include <sys/stat.h>
-
-#include "StoreTestSupport.h"
-#include "rules/BestScores.h"
-#include "rules/Settings.h"
-#include "store/SettingsStore.h"
-#include "store/RegFileReader.h"
 
 namespace tandoro {
 namespace {
@@ -118,8 +119,9 @@ TEST(SettingsStoreTest, EachKindOfValueAndItsDefault)
     for (const Case& c : cases) {
         test::TempFolder folder;
         const auto file = folder / "Tandoro.reg";
-        test::WriteBytes(file, std::string(Header) + "\n[HKEY_CURRENT_USER\\Tandoro\\" + std::string(c.section)
-                                   + "]\n\"" + std::string(c.name) + "\"=\"" + std::string(c.text) + "\"\n");
+        test::WriteBytes(file,
+                         std::string(Header) + "\n[HKEY_CURRENT_USER\\Tandoro\\" + std::string(c.section)
+                             + "]\n\"" + std::string(c.name) + "\"=\"" + std::string(c.text) + "\"\n");
         Settings settings;
         BestScoreTable scores;
         EXPECT_TRUE(SettingsStore(file).LoadSettings(settings, scores).empty());
@@ -148,8 +150,9 @@ TEST(SettingsStoreTest, ValuesOfOtherTypesGiveTheirDefaultsAndMessagesAndLoading
     Settings settings;
     BestScoreTable scores;
     const std::vector<std::string> errors = SettingsStore(file).LoadSettings(settings, scores);
-    EXPECT_EQ(errors, (std::vector<std::string>{"Invalid data type for 'Rows'", "Invalid data type for 'MustWin'",
-                                                "Invalid data type for 'Color3'", "Invalid data type for 'Name4'"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"Invalid data type for 'Rows'", "Invalid data type for 'MustWin'",
+                                        "Invalid data type for 'Color3'", "Invalid data type for 'Name4'"}));
     EXPECT_EQ(settings.Rows, 2);
     EXPECT_EQ(settings.Cols, 4);
     EXPECT_FALSE(settings.MustWin);
@@ -191,7 +194,7 @@ TEST(SettingsStoreTest, ValuesTheGameDoesNotKnowSurviveEverySaveByteForByte)
 TEST(SettingsStoreTest, DefaultFileFollowsTheConfigHome)
 {
     struct Case {
-        const char* xdg;   // nullptr: unset
+        const char* xdg;  // nullptr: unset
         const char* home;
         std::string expected;
     };

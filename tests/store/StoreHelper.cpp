@@ -1,11 +1,11 @@
 // A game's use of the store from a separate process: load, then save both parts, reporting
 // each outcome on standard output. Run by the tests as a user without rights.
-#include <cstdio>
-#include <iostream>
-
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
 #include "store/SettingsStore.h"
+
+#include <cstdio>
+#include <iostream>
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,10 @@
 // What the store promises when things go wrong: no torn file, failures reported, nothing lost.
+#include "StoreTestSupport.h"
+#include "rules/BestScores.h"
+#include "rules/Settings.h"
+#include "store/RegFileReader.h"
+#include "store/SettingsStore.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -12,12 +18,6 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
-
-#include "StoreTestSupport.h"
-#include "rules/BestScores.h"
-#include "rules/Settings.h"
-#include "store/SettingsStore.h"
-#include "store/RegFileReader.h"
 
 namespace tandoro {
 namespace {
@@ -77,35 +77,37 @@ bool MountSmallFileSystem(const std::filesystem::path& folder)
         }
     }
     return ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-           && ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,mode=0700") == 0;
+        && ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,mode=0700") == 0;
 }
 
 TEST(StorePromisesTest, SaveIntoAFullFileSystemKeepsTheOldFileAndReports)
 {
     test::TempFolder folder;
-    const test::ChildResult child = test::RunInChild([&](int report) {
-        if (!MountSmallFileSystem(folder.Path()))
-            return SkipCode;
-        const auto file = folder / "Tandoro" / "Tandoro.reg";
-        const SettingsStore store(file);
-        Report(report, "first", store.SaveSettings(Settings::Defaults()).Ok ? "saved" : "failed");
-        const std::string before = test::ReadBytes(file);
-        const int filler = ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        const std::string block(4096, 'x');
-        for (int i = 0; i < 1000 && ::write(filler, block.data(), block.size()) > 0; ++i) {
-        }
-        ::close(filler);
-        const StoreSaveResult result = store.SaveScores(ScoresWithLongNames(5));
-        Report(report, "second", result.Ok ? "saved" : "failed");
-        Report(report, "message", result.Message);
-        Report(report, "unchanged", test::ReadBytes(file) == before ? "yes" : "no");
-        Report(report, "temporaries", std::to_string(test::FilesStartingWith(file.parent_path(), "Tandoro.reg.tmp").size()));
-        Settings loaded;
-        BestScoreTable scores;
-        store.LoadSettings(loaded, scores);
-        Report(report, "rows", std::to_string(loaded.Rows));
-        return 0;
-    }, 60s);
+    const test::ChildResult child = test::RunInChild(
+        [&](int report) {
+            if (!MountSmallFileSystem(folder.Path()))
+                return SkipCode;
+            const auto file = folder / "Tandoro" / "Tandoro.reg";
+            const SettingsStore store(file);
+            Report(report, "first", store.SaveSettings(Settings::Defaults()).Ok ? "saved" : "failed");
+            const std::string before = test::ReadBytes(file);
+            const int filler = ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            const std::string block(4096, 'x');
+            for (int i = 0; i < 1000 && ::write(filler, block.data(), block.size()) > 0; ++i) {}
+            ::close(filler);
+            const StoreSaveResult result = store.SaveScores(ScoresWithLongNames(5));
+            Report(report, "second", result.Ok ? "saved" : "failed");
+            Report(report, "message", result.Message);
+            Report(report, "unchanged", test::ReadBytes(file) == before ? "yes" : "no");
+            Report(report, "temporaries",
+                   std::to_string(test::FilesStartingWith(file.parent_path(), "Tandoro.reg.tmp").size()));
+            Settings loaded;
+            BestScoreTable scores;
+            store.LoadSettings(loaded, scores);
+            Report(report, "rows", std::to_string(loaded.Rows));
+            return 0;
+        },
+        60s);
     if (child.Exited && child.ExitCode == SkipCode)
         GTEST_SKIP() << "this system allows no mount namespace, so no small file system can be made";
     ASSERT_TRUE(child.Exited && child.ExitCode == 0) << "signal " << child.Signal << "\n" << child.Output;
@@ -128,15 +130,17 @@ TEST(StorePromisesTest, SavePastTheFileSizeLimitKeepsTheOldFileAndReports)
     const std::string before = test::ReadBytes(file);
 
     // The new file is far longer than the limit, so its first writes fall short of it.
-    const test::ChildResult child = test::RunInChild([&](int report) {
-        const rlimit limit{before.size() + 100, RLIM_INFINITY};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            return 1;
-        const StoreSaveResult result = store.SaveScores(ScoresWithLongNames(9));
-        Report(report, "saved", result.Ok ? "yes" : "no");
-        Report(report, "message", result.Message);
-        return 0;
-    }, 60s);
+    const test::ChildResult child = test::RunInChild(
+        [&](int report) {
+            const rlimit limit{before.size() + 100, RLIM_INFINITY};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return 1;
+            const StoreSaveResult result = store.SaveScores(ScoresWithLongNames(9));
+            Report(report, "saved", result.Ok ? "yes" : "no");
+            Report(report, "message", result.Message);
+            return 0;
+        },
+        60s);
     ASSERT_TRUE(child.Exited && child.ExitCode == 0) << "signal " << child.Signal << "\n" << child.Output;
     EXPECT_EQ(ReportValue(child.Output, "saved"), "no");
     const std::string message = ReportValue(child.Output, "message");
@@ -154,8 +158,13 @@ protected:
     {
         std::vector<std::string> argv;
         if (::geteuid() == 0) {
-            argv = {"/usr/bin/setpriv", "--reuid=" + std::to_string(NobodyId), "--regid=" + std::to_string(NobodyId),
-                    "--clear-groups", "--", STORE_HELPER, file.string()};
+            argv = {"/usr/bin/setpriv",
+                    "--reuid=" + std::to_string(NobodyId),
+                    "--regid=" + std::to_string(NobodyId),
+                    "--clear-groups",
+                    "--",
+                    STORE_HELPER,
+                    file.string()};
         } else {
             argv = {STORE_HELPER, file.string()};
         }
@@ -167,10 +176,13 @@ protected:
         if (::geteuid() == 0 && ::access("/usr/bin/setpriv", X_OK) != 0)
             GTEST_SKIP() << "running as root without setpriv, so no user without rights can be had";
         // nobody must reach the folder to meet its modes at all.
-        std::filesystem::permissions(m_folder.Path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read
-                                                          | std::filesystem::perms::group_exec | std::filesystem::perms::others_read
-                                                          | std::filesystem::perms::others_exec);
-        for (std::filesystem::path p = m_folder.Path().parent_path(); p != p.parent_path(); p = p.parent_path()) {
+        std::filesystem::permissions(m_folder.Path(),
+                                     std::filesystem::perms::owner_all | std::filesystem::perms::group_read
+                                         | std::filesystem::perms::group_exec
+                                         | std::filesystem::perms::others_read
+                                         | std::filesystem::perms::others_exec);
+        for (std::filesystem::path p = m_folder.Path().parent_path(); p != p.parent_path();
+             p = p.parent_path()) {
             struct stat info {};
             if (::geteuid() == 0 && ::stat(p.c_str(), &info) == 0 && (info.st_mode & S_IXOTH) == 0)
                 GTEST_SKIP() << p << " cannot be passed by other users";
@@ -193,7 +205,8 @@ TEST_F(UnprivilegedTest, FolderThatCannotBeMadeStartsWithDefaultsAndReportsOnSav
     const test::ChildResult child = RunHelper(file);
     ASSERT_TRUE(child.Exited && child.ExitCode == 0) << "signal " << child.Signal << "\n" << child.Output;
     EXPECT_NE(child.Output.find("loaded Rows=2\n"), std::string::npos) << child.Output;
-    for (const std::string_view part : {"settings: Could not save the settings to \"", "scores: Could not save the best scores to \""}) {
+    for (const std::string_view part :
+         {"settings: Could not save the settings to \"", "scores: Could not save the best scores to \""}) {
         const std::size_t at = child.Output.find(std::string(part) + file.string() + "\"");
         ASSERT_NE(at, std::string::npos) << child.Output;
         const std::string line = child.Output.substr(at, child.Output.find('\n', at) - at);
@@ -205,11 +218,13 @@ TEST_F(UnprivilegedTest, FolderThatCannotBeMadeStartsWithDefaultsAndReportsOnSav
 TEST_F(UnprivilegedTest, FileInAFolderWithoutWriteRightsIsReadAndKeptAndTheSaveReports)
 {
     const auto file = m_folder / "ro" / "Tandoro.reg";
-    ASSERT_TRUE(SettingsStore(file).SaveSettings([] {
-        Settings s = Settings::Defaults();
-        s.Rows = 4;
-        return s;
-    }()).Ok);
+    ASSERT_TRUE(SettingsStore(file)
+                    .SaveSettings([] {
+                        Settings s = Settings::Defaults();
+                        s.Rows = 4;
+                        return s;
+                    }())
+                    .Ok);
     ::chmod(file.c_str(), 0644);
     const std::string before = test::ReadBytes(file);
     ReadOnly(file.parent_path());
@@ -217,7 +232,8 @@ TEST_F(UnprivilegedTest, FileInAFolderWithoutWriteRightsIsReadAndKeptAndTheSaveR
     const test::ChildResult child = RunHelper(file);
     ASSERT_TRUE(child.Exited && child.ExitCode == 0) << "signal " << child.Signal << "\n" << child.Output;
     EXPECT_NE(child.Output.find("loaded Rows=4\n"), std::string::npos) << child.Output;
-    EXPECT_NE(child.Output.find("settings: Could not save the settings to \"" + file.string() + "\""), std::string::npos)
+    EXPECT_NE(child.Output.find("settings: Could not save the settings to \"" + file.string() + "\""),
+              std::string::npos)
         << child.Output;
     EXPECT_NE(child.Output.find("Permission denied"), std::string::npos) << child.Output;
     EXPECT_EQ(child.Output.find(": saved"), std::string::npos) << child.Output;
@@ -325,10 +341,11 @@ TEST(StorePromisesTest, AWriterKilledAtAnyMomentLeavesAWholeFile)
         const std::optional<std::string> first = test::StoredText(parsed.Tree, "Scores", "Score4");
         ASSERT_TRUE(first.has_value()) << "round " << round;
         const int saved = std::stoi(*first);
-        EXPECT_TRUE(saved == reported || saved == reported + 1) << "round " << round << ": file " << saved
-                                                                << ", last reported " << reported;
+        EXPECT_TRUE(saved == reported || saved == reported + 1)
+            << "round " << round << ": file " << saved << ", last reported " << reported;
         for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n)
-            ASSERT_EQ(test::StoredText(parsed.Tree, "Scores", "Score" + std::to_string(n)), first) << "round " << round;
+            ASSERT_EQ(test::StoredText(parsed.Tree, "Scores", "Score" + std::to_string(n)), first)
+                << "round " << round;
     }
     // A lock left by a killed writer does not block, and its leftovers go with the next save.
     ASSERT_TRUE(SettingsStore(file).SaveSettings(Settings::Defaults()).Ok);
@@ -343,12 +360,15 @@ TEST(StorePromisesTest, ADamagedFileIsKeptAsideBeforeItIsReplaced)
         bool damaged;
     };
     for (const Case& c : std::vector<Case>{
-             {"a bad header", "Tandoro settings\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\n\"Rows\"=\"4\"\n", true},
+             {"a bad header", "Tandoro settings\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\n\"Rows\"=\"4\"\n",
+              true},
              {"undecodable bytes",
               "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\n\"Rows\"=\"4\"\n"
               "[HKEY_CURRENT_USER\\Tandoro\\Scores]\n\"Name4\"=\"Ren\xE9\"\n",
               true},
-             {"a sound file", "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\n\"Rows\"=\"4\"\n",
+             {"a sound file",
+              "Windows Registry Editor Version "
+              "5.00\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\n\"Rows\"=\"4\"\n",
               false},
          }) {
         test::TempFolder folder;

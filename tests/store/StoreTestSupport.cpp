@@ -1,6 +1,8 @@
 // Temporary folders, files and child processes for the store's tests.
 #include "StoreTestSupport.h"
 
+#include "store/TextCodec.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -12,15 +14,14 @@
 #include <thread>
 #include <unistd.h>
 
-#include "store/TextCodec.h"
-
 namespace tandoro::test {
 namespace {
 
 void MakeWritable(const std::filesystem::path& root)
 {
     std::error_code ignored;
-    std::filesystem::permissions(root, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::permissions(root, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
     for (auto it = std::filesystem::recursive_directory_iterator(root, ignored);
          !ignored && it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
         if (it->is_directory(ignored))
@@ -36,7 +37,8 @@ ChildResult Collect(pid_t pid, int readFd, std::chrono::milliseconds timeout)
     if (readFd >= 0) {
         char buffer[4096];
         while (true) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0)
                 break;
             pollfd p{readFd, POLLIN, 0};
@@ -54,9 +56,10 @@ ChildResult Collect(pid_t pid, int readFd, std::chrono::milliseconds timeout)
         }
         ::close(readFd);
     }
-    ChildResult waited = WaitChild(pid, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            std::max(deadline - std::chrono::steady_clock::now(),
-                                                     std::chrono::steady_clock::duration::zero())));
+    ChildResult waited = WaitChild(
+        pid,
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::max(
+            deadline - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration::zero())));
     waited.Output = std::move(result.Output);
     return waited;
 }
@@ -95,7 +98,8 @@ void WriteBytes(const std::filesystem::path& file, std::string_view bytes)
         throw std::runtime_error("cannot write " + file.string());
 }
 
-std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& folder, std::string_view prefix)
+std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& folder,
+                                                     std::string_view prefix)
 {
     std::vector<std::filesystem::path> found;
     std::error_code ignored;
@@ -106,7 +110,8 @@ std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path
     return found;
 }
 
-std::optional<std::string> StoredText(const RegistryTree& tree, std::string_view section, std::string_view name)
+std::optional<std::string> StoredText(const RegistryTree& tree, std::string_view section,
+                                      std::string_view name)
 {
     const RegKey* key = tree.FindKey("HKEY_CURRENT_USER\\Tandoro\\" + std::string(section));
     const RegValue* value = key == nullptr ? nullptr : key->FindValue(name);

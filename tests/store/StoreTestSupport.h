@@ -1,17 +1,16 @@
 // Temporary folders, whole files and child processes for the store's tests.
 #pragma once
 
+#include "store/RegistryTree.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
-
 #include <sys/types.h>
-
-#include "store/RegistryTree.h"
+#include <vector>
 
 namespace tandoro::test {
 
@@ -32,18 +31,20 @@ private:
 std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 // Files in folder whose names start with prefix.
-std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& folder, std::string_view prefix);
+std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& folder,
+                                                     std::string_view prefix);
 
 // A REG_SZ value's text from a tree read straight from the file, with no TRegIniFile (which
 // would create the key).
-std::optional<std::string> StoredText(const RegistryTree& tree, std::string_view section, std::string_view name);
+std::optional<std::string> StoredText(const RegistryTree& tree, std::string_view section,
+                                      std::string_view name);
 
 struct ChildResult {
     bool Exited = false;  // ended by exit, with ExitCode
     int ExitCode = -1;
-    int Signal = 0;       // the signal that ended it, 0 if none
+    int Signal = 0;  // the signal that ended it, 0 if none
     bool TimedOut = false;
-    std::string Output;   // what it wrote to its report pipe / standard output
+    std::string Output;  // what it wrote to its report pipe / standard output
 };
 
 // Runs body in a forked child, which reports by writing to the fd it is given; body's return

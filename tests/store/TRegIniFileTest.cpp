@@ -1,11 +1,12 @@
 // TRegIniFile over a registry file: the key made on opening, typed reads, writes and commits.
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
+#include "store/TRegIniFile.h"
 
 #include "StoreTestSupport.h"
 #include "store/RegFileReader.h"
-#include "store/TRegIniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace tandoro {
 namespace {
@@ -56,9 +57,15 @@ TEST(TRegIniFileTest, ReadStringByValueType)
         std::string_view name;
         std::optional<std::string> text;  // none: the read fails with the type message
     };
-    for (const Case& c : std::vector<Case>{{"Sz", "plain"}, {"NulInside", "A"}, {"Expand", "%HOME%"},
-                                           {"EmptyDword", ""}, {"EmptyBinary", ""}, {"EmptySz", ""},
-                                           {"Missing", "default"}, {"Dword", {}}, {"Binary", {}},
+    for (const Case& c : std::vector<Case>{{"Sz", "plain"},
+                                           {"NulInside", "A"},
+                                           {"Expand", "%HOME%"},
+                                           {"EmptyDword", ""},
+                                           {"EmptyBinary", ""},
+                                           {"EmptySz", ""},
+                                           {"Missing", "default"},
+                                           {"Dword", {}},
+                                           {"Binary", {}},
                                            {"Multi", {}}}) {
         if (c.text) {
             EXPECT_EQ(ini.ReadString("S", c.name, "default"), *c.text) << c.name;
@@ -80,13 +87,15 @@ TEST(TRegIniFileTest, NamesCompareWithoutCaseAndWritesKeepTheStoredSpelling)
 {
     test::TempFolder folder;
     const auto file = folder / "Tandoro.reg";
-    test::WriteBytes(file, std::string(Header) + "\n[HKEY_CURRENT_USER\\TANDORO\\settings]\n\"ROWS\"=\"4\"\n");
+    test::WriteBytes(file,
+                     std::string(Header) + "\n[HKEY_CURRENT_USER\\TANDORO\\settings]\n\"ROWS\"=\"4\"\n");
     TRegIniFile ini("Tandoro", file);
     EXPECT_EQ(ini.ReadInteger("Settings", "Rows", 2), 4);
     ini.WriteInteger("Settings", "rows", 3);
     EXPECT_EQ(ini.ReadInteger("SETTINGS", "Rows", 2), 3);  // seen before the commit
     ASSERT_TRUE(ini.Commit().Ok);
-    EXPECT_EQ(test::ReadBytes(file), std::string(Header) + "\n[HKEY_CURRENT_USER\\TANDORO\\settings]\n\"ROWS\"=\"3\"\n");
+    EXPECT_EQ(test::ReadBytes(file),
+              std::string(Header) + "\n[HKEY_CURRENT_USER\\TANDORO\\settings]\n\"ROWS\"=\"3\"\n");
 }
 
 TEST(TRegIniFileTest, CommitChangesOnlyTheValuesWrittenInTheFileAsItIsNow)

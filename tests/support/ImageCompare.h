@@ -29,9 +29,9 @@ inline std::string Diff(const QImage& a, const QImage& b)
     for (int j = 0; j < x.height(); ++j)
         for (int i = 0; i < x.width(); ++i)
             if (x.pixel(i, j) != y.pixel(i, j))
-                return "at " + std::to_string(i) + ", " + std::to_string(j) + ": " +
-                       QColor(x.pixel(i, j)).name().toStdString() + " against " +
-                       QColor(y.pixel(i, j)).name().toStdString();
+                return "at " + std::to_string(i) + ", " + std::to_string(j) + ": "
+                    + QColor(x.pixel(i, j)).name().toStdString() + " against "
+                    + QColor(y.pixel(i, j)).name().toStdString();
     return {};
 }
 

@@ -1,14 +1,14 @@
 // Hears the accessibility events the windows send, and reads what QAccessible shows of a widget.
 #pragma once
 
+#include "toolkit/AccessibleEvents.h"
+
 #include <QAccessible>
 #include <QString>
 #include <QWidget>
 
 #include <string>
 #include <vector>
-
-#include "toolkit/AccessibleEvents.h"
 
 namespace tandoro::test {
 

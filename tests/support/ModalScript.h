@@ -37,17 +37,18 @@ public:
         m_patience.start(patienceMs);
     }
 
-    template <typename Window>
-    void OnModal(std::function<void(Window&)> act)
+    template <typename Window> void OnModal(std::function<void(Window&)> act)
     {
-        m_steps.push_back({[] { return static_cast<QWidget*>(qobject_cast<Window*>(QApplication::activeModalWidget())); },
-                           [act](QWidget& w) { act(static_cast<Window&>(w)); }});
+        m_steps.push_back(
+            {[] { return static_cast<QWidget*>(qobject_cast<Window*>(QApplication::activeModalWidget())); },
+             [act](QWidget& w) { act(static_cast<Window&>(w)); }});
     }
 
     void OnMenu(std::function<void(QMenu&)> act)
     {
-        m_steps.push_back({[] { return static_cast<QWidget*>(qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
-                           [act](QWidget& w) { act(static_cast<QMenu&>(w)); }});
+        m_steps.push_back(
+            {[] { return static_cast<QWidget*>(qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
+             [act](QWidget& w) { act(static_cast<QMenu&>(w)); }});
     }
 
     // How many steps have found their window so far.

@@ -1,12 +1,12 @@
 // A generator whose draws a test scripts, and which records every range it was asked for.
 #pragma once
 
+#include "rules/Random.h"
+
 #include <cstdint>
 #include <deque>
 #include <stdexcept>
 #include <vector>
-
-#include "rules/Random.h"
 
 namespace tandoro::test {
 

@@ -1,10 +1,10 @@
 // A generator with a fixed seed: random-looking draws that repeat from run to run.
 #pragma once
 
+#include "rules/Random.h"
+
 #include <cstdint>
 #include <random>
-
-#include "rules/Random.h"
 
 namespace tandoro::test {
 

@@ -1,12 +1,12 @@
 // Colour values, brush styles and centring on the canvas.
+#include "toolkit/Canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
 #include <vector>
-
-#include "toolkit/Canvas.h"
 
 namespace tandoro {
 namespace {
@@ -22,11 +22,20 @@ TEST(CanvasTest, ColourValuesAreRedGreenBlueFromTheLowByte)
 
 TEST(CanvasTest, BrushStylesMapToTheirPatterns)
 {
-    struct Case { int style; Qt::BrushStyle pattern; };
-    for (const Case& c : std::vector<Case>{{0, Qt::SolidPattern}, {1, Qt::NoBrush}, {2, Qt::HorPattern},
-                                           {3, Qt::VerPattern}, {4, Qt::FDiagPattern}, {5, Qt::BDiagPattern},
-                                           {6, Qt::CrossPattern}, {7, Qt::DiagCrossPattern},
-                                           {8, Qt::BDiagPattern}, {255, Qt::BDiagPattern}})
+    struct Case {
+        int style;
+        Qt::BrushStyle pattern;
+    };
+    for (const Case& c : std::vector<Case>{{0, Qt::SolidPattern},
+                                           {1, Qt::NoBrush},
+                                           {2, Qt::HorPattern},
+                                           {3, Qt::VerPattern},
+                                           {4, Qt::FDiagPattern},
+                                           {5, Qt::BDiagPattern},
+                                           {6, Qt::CrossPattern},
+                                           {7, Qt::DiagCrossPattern},
+                                           {8, Qt::BDiagPattern},
+                                           {255, Qt::BDiagPattern}})
         EXPECT_EQ(BrushOf(0x00FFFF00, static_cast<std::uint8_t>(c.style)).style(), c.pattern) << c.style;
 }
 
@@ -59,7 +68,11 @@ TEST(CanvasTest, AHatchPaintsOnlyItsLinesEvenInOpaqueBackgroundMode)
 
 TEST(CanvasTest, CentringTruncatesTowardZero)
 {
-    struct Case { QRect rect; QSize size; QPoint at; };
+    struct Case {
+        QRect rect;
+        QSize size;
+        QPoint at;
+    };
     const std::vector<Case> cases = {
         {QRect(0, 0, 82, 80), {32, 32}, {25, 24}},
         {QRect(10, 20, 57, 49), {32, 32}, {22, 28}},

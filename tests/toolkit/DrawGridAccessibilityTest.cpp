@@ -1,4 +1,7 @@
 // A draw grid as assistive technology sees it: a table of its cells, their names, and the events.
+#include "Listening.h"
+#include "toolkit/DrawGrid.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -7,9 +10,6 @@
 
 #include <map>
 #include <utility>
-
-#include "Listening.h"
-#include "toolkit/DrawGrid.h"
 
 namespace tandoro {
 namespace {
@@ -66,7 +66,8 @@ TEST_F(DrawGridAccessibilityTest, TheGridIsATableOfItsCellsRowByRow)
             ASSERT_NE(cell->tableCellInterface(), nullptr);
             EXPECT_EQ(cell->tableCellInterface()->columnIndex(), c);
             EXPECT_EQ(cell->tableCellInterface()->rowIndex(), r);
-            const QRect onScreen(grid.clientToGlobal(grid.cellRect(c, r).topLeft()), grid.cellRect(c, r).size());
+            const QRect onScreen(grid.clientToGlobal(grid.cellRect(c, r).topLeft()),
+                                 grid.cellRect(c, r).size());
             EXPECT_EQ(cell->rect(), onScreen);
             EXPECT_EQ(table->childAt(onScreen.center().x(), onScreen.center().y()), cell);
         }

@@ -1,4 +1,6 @@
 // The draw grid: which input raises select and click events, its geometry and its own drawing.
+#include "toolkit/DrawGrid.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,8 +14,6 @@
 #include <set>
 #include <utility>
 #include <vector>
-
-#include "toolkit/DrawGrid.h"
 
 namespace tandoro {
 namespace {
@@ -46,10 +46,7 @@ public:
     {
         QTest::mousePress(&grid, Qt::LeftButton, mods, At(col, row));
     }
-    void Release(int col, int row)
-    {
-        QTest::mouseRelease(&grid, Qt::LeftButton, {}, At(col, row));
-    }
+    void Release(int col, int row) { QTest::mouseRelease(&grid, Qt::LeftButton, {}, At(col, row)); }
     void Click(int col, int row, Qt::KeyboardModifiers mods = {})
     {
         Press(col, row, mods);
@@ -83,7 +80,13 @@ TEST(DrawGridSelectTest, SelectEventsFollowTheInput)
     const std::vector<Case> cases = {
         {"a press", [](auto& t) { t.Press(1, 2); }, {{1, 2}}, {1, 2}},
         {"a press on the current cell", [](auto& t) { t.Click(0, 0); }, {{0, 0}}, {0, 0}},
-        {"two clicks on one cell", [](auto& t) { t.Click(2, 1); t.Click(2, 1); }, {{2, 1}, {2, 1}}, {2, 1}},
+        {"two clicks on one cell",
+         [](auto& t) {
+             t.Click(2, 1);
+             t.Click(2, 1);
+         },
+         {{2, 1}, {2, 1}},
+         {2, 1}},
         {"a double-click selects once", [](auto& t) { t.DoubleClick(1, 1); }, {{1, 1}}, {1, 1}},
         {"a Shift-click marks a range", [](auto& t) { t.Click(2, 2, Qt::ShiftModifier); }, {}, {0, 0}},
         {"a drag selects only where it starts",
@@ -93,13 +96,22 @@ TEST(DrawGridSelectTest, SelectEventsFollowTheInput)
              QTest::mouseMove(&t.grid, t.At(2, 2));
              t.Release(2, 2);
          },
-         {{0, 1}}, {0, 1}},
+         {{0, 1}},
+         {0, 1}},
         {"a right press",
-         [](auto& t) { QTest::mouseClick(&t.grid, Qt::RightButton, {}, t.At(2, 2)); }, {}, {0, 0}},
-        {"a press on the border", [](auto& t) { QTest::mouseClick(&t.grid, Qt::LeftButton, {}, {0, 5}); }, {}, {0, 0}},
+         [](auto& t) { QTest::mouseClick(&t.grid, Qt::RightButton, {}, t.At(2, 2)); },
+         {},
+         {0, 0}},
+        {"a press on the border",
+         [](auto& t) {
+             QTest::mouseClick(&t.grid, Qt::LeftButton, {}, {0, 5});
+         },
+         {},
+         {0, 0}},
         {"a press on the line after a cell belongs to it",
          [](auto& t) { QTest::mouseClick(&t.grid, Qt::LeftButton, {}, QPoint(1 + 20, 1 + 10)); },
-         {{0, 0}}, {0, 0}},
+         {{0, 0}},
+         {0, 0}},
         {"Right, Down, Left, Up",
          [](auto& t) {
              t.Key(Qt::Key_Right);
@@ -107,7 +119,8 @@ TEST(DrawGridSelectTest, SelectEventsFollowTheInput)
              t.Key(Qt::Key_Left);
              t.Key(Qt::Key_Up);
          },
-         {{1, 0}, {1, 1}, {0, 1}, {0, 0}}, {0, 0}},
+         {{1, 0}, {1, 1}, {0, 1}, {0, 0}},
+         {0, 0}},
         {"keys against the edge move nothing",
          [](auto& t) {
              t.Key(Qt::Key_Left);
@@ -115,7 +128,8 @@ TEST(DrawGridSelectTest, SelectEventsFollowTheInput)
              t.Key(Qt::Key_Home);
              t.Key(Qt::Key_PageUp);
          },
-         {}, {0, 0}},
+         {},
+         {0, 0}},
         {"End, Page Down, Home, Page Up",
          [](auto& t) {
              t.Key(Qt::Key_Down);
@@ -124,28 +138,41 @@ TEST(DrawGridSelectTest, SelectEventsFollowTheInput)
              t.Key(Qt::Key_Home);
              t.Key(Qt::Key_PageUp);
          },
-         {{0, 1}, {2, 1}, {2, 2}, {0, 2}, {0, 0}}, {0, 0}},
+         {{0, 1}, {2, 1}, {2, 2}, {0, 2}, {0, 0}},
+         {0, 0}},
         {"Ctrl+End and Ctrl+Home go corner to corner",
          [](auto& t) {
              t.Key(Qt::Key_End, Qt::ControlModifier);
              t.Key(Qt::Key_Home, Qt::ControlModifier);
          },
-         {{2, 2}, {0, 0}}, {0, 0}},
-        {"Shift with a key marks a range", [](auto& t) { t.Key(Qt::Key_Right, Qt::ShiftModifier); }, {}, {0, 0}},
-        {"other keys", [](auto& t) { t.Key(Qt::Key_A); t.Key(Qt::Key_Return); }, {}, {0, 0}},
+         {{2, 2}, {0, 0}},
+         {0, 0}},
+        {"Shift with a key marks a range",
+         [](auto& t) { t.Key(Qt::Key_Right, Qt::ShiftModifier); },
+         {},
+         {0, 0}},
+        {"other keys",
+         [](auto& t) {
+             t.Key(Qt::Key_A);
+             t.Key(Qt::Key_Return);
+         },
+         {},
+         {0, 0}},
         {"Space presses the current cell",
          [](auto& t) {
              t.Key(Qt::Key_Right);
              t.Key(Qt::Key_Space);
              t.Key(Qt::Key_Space);
          },
-         {{1, 0}, {1, 0}, {1, 0}}, {1, 0}},
+         {{1, 0}, {1, 0}, {1, 0}},
+         {1, 0}},
         {"Space with a modifier is no press",
          [](auto& t) {
              t.Key(Qt::Key_Space, Qt::ShiftModifier);
              t.Key(Qt::Key_Space, Qt::ControlModifier);
          },
-         {}, {0, 0}},
+         {},
+         {0, 0}},
         {"a held Space presses once",
          [](auto& t) {
              QKeyEvent first(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
@@ -153,37 +180,55 @@ TEST(DrawGridSelectTest, SelectEventsFollowTheInput)
              QApplication::sendEvent(&t.grid, &first);
              QApplication::sendEvent(&t.grid, &repeat);
          },
-         {{0, 0}}, {0, 0}},
+         {{0, 0}},
+         {0, 0}},
         {"fewer columns move the current cell inside",
          [](auto& t) {
              t.Press(2, 2);
              t.grid.setColCount(2);
          },
-         {{2, 2}, {1, 2}}, {1, 2}},
+         {{2, 2}, {1, 2}},
+         {1, 2}},
         {"fewer columns, then fewer rows",
          [](auto& t) {
              t.Press(2, 2);
              t.grid.setColCount(1);
              t.grid.setRowCount(2);
          },
-         {{2, 2}, {0, 2}, {0, 1}}, {0, 1}},
-        {"shrinking with the current cell inside", [](auto& t) { t.Press(1, 1); t.grid.setColCount(2); t.grid.setRowCount(2); },
-         {{1, 1}}, {1, 1}},
-        {"growing", [](auto& t) { t.Press(2, 2); t.grid.setColCount(5); t.grid.setRowCount(4); }, {{2, 2}}, {2, 2}},
+         {{2, 2}, {0, 2}, {0, 1}},
+         {0, 1}},
+        {"shrinking with the current cell inside",
+         [](auto& t) {
+             t.Press(1, 1);
+             t.grid.setColCount(2);
+             t.grid.setRowCount(2);
+         },
+         {{1, 1}},
+         {1, 1}},
+        {"growing",
+         [](auto& t) {
+             t.Press(2, 2);
+             t.grid.setColCount(5);
+             t.grid.setRowCount(4);
+         },
+         {{2, 2}},
+         {2, 2}},
         {"a refused press leaves the current cell",
          [](auto& t) {
              t.accept = false;
              t.Press(2, 0);
              t.Key(Qt::Key_Down);
          },
-         {{2, 0}, {0, 1}}, {0, 0}},
+         {{2, 0}, {0, 1}},
+         {0, 0}},
         {"a refused move inside on shrinking is made all the same",
          [](auto& t) {
              t.Press(2, 2);
              t.accept = false;
              t.grid.setColCount(2);
          },
-         {{2, 2}, {1, 2}}, {1, 2}},
+         {{2, 2}, {1, 2}},
+         {1, 2}},
     };
     for (const Case& c : cases) {
         GridRig t;
@@ -250,9 +295,8 @@ TEST_F(DrawGridTest, ClicksComeFromLeftReleasesAndKeyboardMoves)
 TEST_F(DrawGridTest, AnAcceptedSelectRepaintsTheOldAndTheNewCurrentCell)
 {
     std::set<Cell> drawn;
-    grid.setOnDrawCell([&](QPainter&, int col, int row, const QRect&, TDrawGrid::DrawState) {
-        drawn.emplace(col, row);
-    });
+    grid.setOnDrawCell(
+        [&](QPainter&, int col, int row, const QRect&, TDrawGrid::DrawState) { drawn.emplace(col, row); });
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     Press(1, 1);
@@ -300,16 +344,28 @@ TEST_F(DrawGridTest, CellsLinesBackgroundAndBorderLieWhereTheArithmeticPutsThem)
     const QRgb red = qRgb(255, 0, 0);
     const QRgb silver = qRgb(0xC0, 0xC0, 0xC0);
     const QRgb white = qRgb(255, 255, 255);
-    struct Pixel { const char* what; int x; int y; QRgb color; };
+    struct Pixel {
+        const char* what;
+        int x;
+        int y;
+        QRgb color;
+    };
     // Widget pixels: the client area starts at 1, 1 inside the border.
     const std::vector<Pixel> pixels = {
-        {"first cell", 1, 1, red},           {"first cell's last pixel", 20, 10, red},
-        {"line after column 0", 21, 5, silver}, {"line after row 0", 5, 11, silver},
-        {"column 1", 22, 5, red},            {"line after column 1", 27, 5, silver},
-        {"last cell", 47, 26, red},          {"line after the last column", 48, 5, silver},
-        {"line after the last row", 5, 27, silver}, {"where two lines cross", 21, 11, silver},
-        {"background right of the lines", 49 - 1, 30, white}, {"background below", 10, 38, white},
-        {"border", 0, 0, qRgb(0, 0, 0)},    {"border bottom right", 49, 39, qRgb(0, 0, 0)},
+        {"first cell", 1, 1, red},
+        {"first cell's last pixel", 20, 10, red},
+        {"line after column 0", 21, 5, silver},
+        {"line after row 0", 5, 11, silver},
+        {"column 1", 22, 5, red},
+        {"line after column 1", 27, 5, silver},
+        {"last cell", 47, 26, red},
+        {"line after the last column", 48, 5, silver},
+        {"line after the last row", 5, 27, silver},
+        {"where two lines cross", 21, 11, silver},
+        {"background right of the lines", 49 - 1, 30, white},
+        {"background below", 10, 38, white},
+        {"border", 0, 0, qRgb(0, 0, 0)},
+        {"border bottom right", 49, 39, qRgb(0, 0, 0)},
     };
     for (const Pixel& p : pixels)
         EXPECT_EQ(image.pixel(p.x, p.y), p.color) << p.what;

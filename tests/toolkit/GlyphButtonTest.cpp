@@ -1,12 +1,13 @@
 // Glyph buttons: where glyph and caption go for each margin and spacing, and what is painted.
+#include "toolkit/GlyphButton.h"
+
+#include "toolkit/Resources.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 #include <vector>
-
-#include "toolkit/GlyphButton.h"
-#include "toolkit/Resources.h"
 
 namespace tandoro {
 namespace {
@@ -24,7 +25,13 @@ TEST(GlyphButtonTest, GlyphAndCaptionArePlacedByMarginAndSpacing)
     };
     const QSize caption(36, 14);
     const std::vector<Case> cases = {
-        {"margin, caption centred right of the glyph", {0, 0, 97, 33}, {18, 18}, 2, -1, {2, 7, 18, 18}, {40, 9}},
+        {"margin, caption centred right of the glyph",
+         {0, 0, 97, 33},
+         {18, 18},
+         2,
+         -1,
+         {2, 7, 18, 18},
+         {40, 9}},
         {"margin and spacing", {0, 0, 97, 33}, {18, 18}, 2, 4, {2, 7, 18, 18}, {24, 9}},
         {"centred together with a spacing", {0, 0, 97, 33}, {18, 18}, -1, 4, {19, 7, 18, 18}, {41, 9}},
         {"centred, free width in three", {0, 0, 97, 33}, {18, 18}, -1, -1, {14, 7, 18, 18}, {46, 9}},

@@ -1,4 +1,6 @@
 // Message boxes: title by kind, text, buttons and the answer, by hook and by a real modal box.
+#include "toolkit/MessageDlg.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,8 +12,6 @@
 
 #include <algorithm>
 #include <vector>
-
-#include "toolkit/MessageDlg.h"
 
 namespace tandoro {
 namespace {
@@ -51,7 +51,8 @@ TEST_F(HookedMessageDlgTest, TheBoxIsBuiltByKindAndTheHookAnswers)
             std::vector<QMessageBox::StandardButton> expected = c.shown;
             std::sort(expected.begin(), expected.end());
             EXPECT_EQ(shown, expected) << c.title;
-            EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(c.defaultButton)) << c.title;
+            EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(c.defaultButton))
+                << c.title;
             return mrNo;
         });
         EXPECT_EQ(MessageDlg(QStringLiteral("Some text"), c.type, c.buttons), mrNo);
@@ -91,7 +92,12 @@ void AnswerNextBox(Answer how, QMessageBox::StandardButton press, QString* title
 
 TEST(MessageDlgTest, AShownBoxReturnsTheButtonPressed)
 {
-    struct Case { MsgDlgButtons buttons; Answer how; QMessageBox::StandardButton press; ModalResult result; };
+    struct Case {
+        MsgDlgButtons buttons;
+        Answer how;
+        QMessageBox::StandardButton press;
+        ModalResult result;
+    };
     const std::vector<Case> cases = {
         {mbYes | mbNo, Answer::Press, QMessageBox::Yes, mrYes},
         {mbYes | mbNo, Answer::Press, QMessageBox::No, mrNo},

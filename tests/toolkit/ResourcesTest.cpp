@@ -1,13 +1,14 @@
 // Icons, cursors and glyphs by resource name, from pictures built into this test.
+#include "toolkit/Resources.h"
+
+#include "toolkit/CursorTable.h"
+
 #include <gtest/gtest.h>
 
 #include <QPainter>
 
 #include <optional>
 #include <vector>
-
-#include "toolkit/CursorTable.h"
-#include "toolkit/Resources.h"
 
 namespace tandoro {
 namespace {
@@ -50,11 +51,19 @@ TEST(ResourcesTest, AnIconDrawsAtItsOwnSizeWithItsTransparency)
     QPainter canvas(&image);
     icon.draw(canvas, QPoint(3, 5));
     canvas.end();
-    struct Pixel { const char* what; int x; int y; QRgb color; };
+    struct Pixel {
+        const char* what;
+        int x;
+        int y;
+        QRgb color;
+    };
     const std::vector<Pixel> pixels = {
-        {"top-left block", 3, 5, qRgb(255, 0, 0)},   {"block's last pixel", 6, 8, qRgb(255, 0, 0)},
-        {"transparent beside it", 7, 5, Grey},       {"middle", 3 + 16, 5 + 16, qRgb(0, 255, 0)},
-        {"bottom right", 3 + 31, 5 + 31, qRgb(0, 0, 255)}, {"past the icon", 3 + 32, 5 + 32, Grey},
+        {"top-left block", 3, 5, qRgb(255, 0, 0)},
+        {"block's last pixel", 6, 8, qRgb(255, 0, 0)},
+        {"transparent beside it", 7, 5, Grey},
+        {"middle", 3 + 16, 5 + 16, qRgb(0, 255, 0)},
+        {"bottom right", 3 + 31, 5 + 31, qRgb(0, 0, 255)},
+        {"past the icon", 3 + 32, 5 + 32, Grey},
         {"transparent inside", 3 + 20, 5 + 10, Grey},
     };
     for (const Pixel& p : pixels)
@@ -72,7 +81,11 @@ TEST(ResourcesTest, AnIconOfAnotherSizeIsScaledToTheSystemSizeOnLoading)
 
 TEST(ResourcesTest, TheHotSpotComesFromTheValuesLine)
 {
-    struct Case { const char* what; QByteArray text; std::optional<QPoint> hotSpot; };
+    struct Case {
+        const char* what;
+        QByteArray text;
+        std::optional<QPoint> hotSpot;
+    };
     const std::vector<Case> cases = {
         {"hot spot", "/* XPM */\nstatic char *c[] = {\n\"32 32 3 1 11 0\",\n\". c None\",", QPoint(11, 0)},
         {"extension after it", "/* XPM */ static char *c[] = {\"8 8 2 1 3 4 XPMEXT\",", QPoint(3, 4)},
@@ -92,8 +105,12 @@ TEST(ResourcesTest, TheHotSpotComesFromTheValuesLine)
 
 TEST(ResourcesTest, ACursorKeepsItsHotSpotOrFallsBackToTheCorner)
 {
-    struct Case { const char* name; QPoint hotSpot; };
-    for (const Case& c : std::vector<Case>{{"TEST_CURSOR", {5, 2}}, {"TEST_CURSOR_NOHOTSPOT", {0, 0}},
+    struct Case {
+        const char* name;
+        QPoint hotSpot;
+    };
+    for (const Case& c : std::vector<Case>{{"TEST_CURSOR", {5, 2}},
+                                           {"TEST_CURSOR_NOHOTSPOT", {0, 0}},
                                            {"TEST_CURSOR_OFFPICTURE", {0, 0}}}) {
         const std::optional<QCursor> cursor = LoadCursor(QString::fromLatin1(c.name));
         ASSERT_TRUE(cursor.has_value()) << c.name;

@@ -1,13 +1,13 @@
 // The cells and the Find box on real pixels: fills, hatches, the logo, text and pictures.
+#include "ViewFixture.h"
+#include "rules/ItemLook.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
 #include <vector>
-
-#include "ViewFixture.h"
-#include "rules/ItemLook.h"
 
 namespace tandoro::test {
 namespace {
@@ -107,7 +107,8 @@ TEST_F(CellPaintTest, AHatchPaintsItsLinesOverTheCoveredGreyWhateverWasThereBefo
     ExpectHatch(image, CellRect, qRgb(255, 0, 0), Gray);
     QImage onWhite = CellCanvas();
     onWhite.fill(White);
-    EXPECT_EQ(Diff(Paint(CellStatus::Shown, onWhite).copy(CellRect), image.copy(CellRect)), "") << "the gaps never keep the old content";
+    EXPECT_EQ(Diff(Paint(CellStatus::Shown, onWhite).copy(CellRect), image.copy(CellRect)), "")
+        << "the gaps never keep the old content";
 
     // Covered again: solid grey and the logo, nothing of the hatch left.
     image = Paint(CellStatus::Covered, image);
@@ -138,7 +139,8 @@ TEST_F(CellPaintTest, TextIsCentredInTheBoardFontInBlackOrWhiteByTheFill)
         {"last item", 4, 4, false, true, true, clRed, bsSolid, "Y24", Aqua, Black},
         {"number only", 1, 4, true, false, true, clBlue, bsSolid, "9", qRgb(0, 0, 255), White},
         {"number only, two digits", 2, 0, true, false, true, clWhite, bsSolid, "10", White, Black},
-        {"letter only", 2, 2, true, true, false, RGB(124, 124, 124), bsSolid, "M", qRgb(124, 124, 124), White},
+        {"letter only", 2, 2, true, true, false, RGB(124, 124, 124), bsSolid, "M", qRgb(124, 124, 124),
+         White},
     };
     for (const Case& c : cases) {
         const int cell = model.CellIndex(c.col, c.row);
@@ -151,8 +153,8 @@ TEST_F(CellPaintTest, TextIsCentredInTheBoardFontInBlackOrWhiteByTheFill)
         ASSERT_EQ(ColorOf(ContrastColor(c.colors ? c.color : clAqua, c.style)).rgb(), c.ink) << c.what;
 
         const QImage image = PaintCell(c.col, c.row, CellRect, CellCanvas());
-        const QImage expected = Reference(CellCanvas(), CellRect, Arial(27), c.fill,
-                                          QString::fromLatin1(c.text), c.ink, nullptr);
+        const QImage expected =
+            Reference(CellCanvas(), CellRect, Arial(27), c.fill, QString::fromLatin1(c.text), c.ink, nullptr);
         EXPECT_GT(Count(expected, CellRect, c.ink), 40) << c.what << ": the reference shows its text";
         EXPECT_EQ(Diff(image, expected), "") << c.what;
     }
@@ -162,7 +164,11 @@ TEST_F(CellPaintTest, OnAHatchTheTextTakesTheInvertedColour)
 {
     settings.ShowColors = true;
     settings.ShowLetters = true;
-    struct Case { TColor color; QRgb line; QRgb ink; };
+    struct Case {
+        TColor color;
+        QRgb line;
+        QRgb ink;
+    };
     for (const Case& c : std::vector<Case>{{clRed, qRgb(255, 0, 0), Black}, {clWhite, White, White}}) {
         settings.Colors[12] = c.color;
         settings.Styles[12] = bsBDiagonal;
@@ -185,8 +191,10 @@ TEST_F(CellPaintTest, APictureIsCentredOverTheTextAndItsTransparentPixelsShowThe
     settings.Colors[12] = clYellow;
     const QImage image = Paint(CellStatus::Shown);
     const QImage picture = ItemPicture(12);
-    EXPECT_EQ(Diff(image, Reference(CellCanvas(), CellRect, Arial(27), qRgb(255, 255, 0),
-                                    QStringLiteral("M12"), Black, &picture)), "");
+    EXPECT_EQ(Diff(image,
+                   Reference(CellCanvas(), CellRect, Arial(27), qRgb(255, 255, 0), QStringLiteral("M12"),
+                             Black, &picture)),
+              "");
     // The block covers the middle of the text; the text still shows beside it.
     const QRect block(CellRect.topLeft() + QPoint(25 + 12, 24 + 12), QSize(8, 8));
     EXPECT_EQ(Count(image, block, PictureInk(12)), 64);
@@ -213,8 +221,8 @@ TEST_F(TargetPaintTest, TheFindBoxStartsWhiteAndShowsTheItemCentredInItsOwnFont)
     settings.ShowNumbers = true;
     settings.Colors[7] = clBlue;
     view.PaintTarget(7);
-    const QImage expected = Reference(Blank(57, 49), QRect(0, 0, 57, 49), Arial(19),
-                                      qRgb(0, 0, 255), QStringLiteral("H7"), White, nullptr);
+    const QImage expected = Reference(Blank(57, 49), QRect(0, 0, 57, 49), Arial(19), qRgb(0, 0, 255),
+                                      QStringLiteral("H7"), White, nullptr);
     EXPECT_GT(Count(expected, expected.rect(), White), 20);
     EXPECT_EQ(Diff(view.TargetPicture(), expected), "");
 

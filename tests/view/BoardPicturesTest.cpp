@@ -1,7 +1,7 @@
 // The board's icons by name: the logo, and item i's picture from PICICON(i + 1).
-#include <gtest/gtest.h>
-
 #include "view/BoardPictures.h"
+
+#include <gtest/gtest.h>
 
 namespace tandoro {
 namespace {

@@ -1,13 +1,13 @@
 // Laying out the board grid: sizes from the board area, the board covered, the whole grid painted.
+#include "ViewFixture.h"
+#include "toolkit/DrawGrid.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QTest>
 
 #include <vector>
-
-#include "ViewFixture.h"
-#include "toolkit/DrawGrid.h"
 
 namespace tandoro::test {
 namespace {
@@ -22,9 +22,8 @@ protected:
         grid.setRowCount(3);
         grid.setDefaultRowHeight(64);
         grid.setDefaultDrawing(false);
-        grid.setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
-            view.GameGridDrawCell(canvas, col, row, rect);
-        });
+        grid.setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect,
+                                  TDrawGrid::DrawState) { view.GameGridDrawCell(canvas, col, row, rect); });
         view.SetUpBoard(grid);
     }
 
@@ -49,10 +48,17 @@ TEST_F(LayOutBoardTest, TheBoardAreaIsTakenOnceWithTheBoardFont)
 
 TEST_F(LayOutBoardTest, EverySizeIsLaidOutFromTheBoardAreaNotFromTheGridsLastSize)
 {
-    struct Case { int cols; int rows; int colWidth; int rowHeight; int width; int height; };
+    struct Case {
+        int cols;
+        int rows;
+        int colWidth;
+        int rowHeight;
+        int width;
+        int height;
+    };
     // In this order each board follows one of another size, smaller and larger.
     const std::vector<Case> cases = {
-        {5, 5, 82, 80, 418, 408},  {2, 2, 207, 202, 419, 409}, {3, 4, 138, 100, 420, 407},
+        {5, 5, 82, 80, 418, 408},   {2, 2, 207, 202, 419, 409}, {3, 4, 138, 100, 420, 407},
         {4, 3, 103, 134, 419, 408}, {2, 5, 207, 80, 419, 408},  {5, 2, 82, 202, 418, 409},
         {3, 3, 138, 134, 420, 408},
     };
@@ -100,7 +106,12 @@ TEST_F(LayOutBoardTest, TheGridShowsEveryCellByItsStateBetweenSilverLines)
     const QImage image = grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(image.size(), QSize(419, 409));
     // Cells of 207 × 202 inside a one-pixel border; column 1 starts at 208, row 1 at 203.
-    struct Pixel { const char* what; int x; int y; QRgb color; };
+    struct Pixel {
+        const char* what;
+        int x;
+        int y;
+        QRgb color;
+    };
     const std::vector<Pixel> pixels = {
         {"shown cell 0", 1 + 3, 1 + 3, qRgb(255, 0, 0)},
         {"cleared cell 1 (column 0, row 1)", 1 + 3, 1 + 203 + 3, Silver},

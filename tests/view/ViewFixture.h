@@ -1,6 +1,15 @@
 // A board, its view and pictures of the test's own, and helpers that look at painted pixels.
 #pragma once
 
+#include "BoardFixture.h"
+#include "ImageCompare.h"
+#include "ScriptedRandom.h"
+#include "rules/BestScores.h"
+#include "rules/BoardModel.h"
+#include "toolkit/Canvas.h"
+#include "view/BoardPictures.h"
+#include "view/BoardView.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -8,15 +17,6 @@
 #include <QPainter>
 
 #include <string>
-
-#include "BoardFixture.h"
-#include "ImageCompare.h"
-#include "ScriptedRandom.h"
-#include "rules/BoardModel.h"
-#include "view/BoardPictures.h"
-#include "view/BoardView.h"
-#include "rules/BestScores.h"
-#include "toolkit/Canvas.h"
 
 namespace tandoro::test {
 
@@ -87,8 +87,8 @@ inline QImage Blank(int width, int height)
 // The item's look drawn straight from the rules, independently of the view: the fill, the text
 // with its top-left corner at the rectangle's centre less half the text's extent (truncated),
 // then the picture centred likewise.
-inline QImage Reference(QImage image, const QRect& rect, const QFont& font, QRgb fill,
-                        const QString& text, QRgb ink, const QImage* picture)
+inline QImage Reference(QImage image, const QRect& rect, const QFont& font, QRgb fill, const QString& text,
+                        QRgb ink, const QImage* picture)
 {
     QPainter canvas(&image);
     canvas.fillRect(rect, QColor(fill));
@@ -99,7 +99,8 @@ inline QImage Reference(QImage image, const QRect& rect, const QFont& font, QRgb
     canvas.setPen(QColor(ink));
     canvas.drawText(x, y + metrics.ascent(), text);
     if (picture != nullptr)
-        canvas.drawImage(rect.left() + (rect.width() - 32) / 2, rect.top() + (rect.height() - 32) / 2, *picture);
+        canvas.drawImage(rect.left() + (rect.width() - 32) / 2, rect.top() + (rect.height() - 32) / 2,
+                         *picture);
     return image;
 }
 

@@ -1,4 +1,8 @@
 // The about box: its frame and layout, its pictures, and how a showing opens and closes.
+#include "toolkit/GlyphButton.h"
+#include "toolkit/Resources.h"
+#include "windows/About.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,10 +19,6 @@
 #include <functional>
 #include <utility>
 #include <vector>
-
-#include "windows/About.h"
-#include "toolkit/GlyphButton.h"
-#include "toolkit/Resources.h"
 
 namespace tandoro {
 namespace {
@@ -61,7 +61,9 @@ TEST(AboutBoxTest, HasAFixedDialogFrameWithOnlyTheCloseBox)
 TEST(AboutBoxTest, ComponentsLieWhereTheyBelongWithTheirCaptionsAndFonts)
 {
     TAboutBox box;
-    const auto textSize = [](const QLabel& label) { return QFontMetrics(label.font()).size(0, label.text()); };
+    const auto textSize = [](const QLabel& label) {
+        return QFontMetrics(label.font()).size(0, label.text());
+    };
     struct Case {
         const char* what;
         const QWidget* widget;
@@ -124,7 +126,7 @@ TEST(AboutBoxTest, ThePhotographIsStretchedToFillItsImage)
             && std::abs(qBlue(a) - qBlue(b)) <= 24;
     };
     const std::vector<std::pair<QPoint, QPoint>> points = {
-        {{0, 0}, {0, 0}}, {{106, 0}, {293, 0}}, {{0, 134}, {0, 365}},
+        {{0, 0}, {0, 0}},         {{106, 0}, {293, 0}},   {{0, 134}, {0, 365}},
         {{106, 134}, {293, 365}}, {{53, 67}, {147, 183}},
     };
     for (const auto& [at, from] : points) {

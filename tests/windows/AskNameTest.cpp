@@ -1,5 +1,9 @@
 // The name prompt: empty and focused at each showing, at most 30 characters, the name returned
 // however it closes.
+#include "windows/AskName.h"
+
+#include "ModalDriver.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,9 +16,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "ModalDriver.h"
-#include "windows/AskName.h"
 
 namespace tandoro {
 namespace {
@@ -59,11 +60,12 @@ TEST(AskNameTest, ReturnsWhatWasTypedHoweverItCloses)
 TEST(AskNameTest, OpensEmptyAndFocusedEvenAfterANameWasTyped)
 {
     TdlgAskName prompt;
-    EXPECT_EQ(AskWhile(prompt, [&] {
-                  TypeText(prompt.edName, QStringLiteral("Anna"));
-                  prompt.btnOK->setFocus();
-                  prompt.btnOK->click();
-              }),
+    EXPECT_EQ(AskWhile(prompt,
+                       [&] {
+                           TypeText(prompt.edName, QStringLiteral("Anna"));
+                           prompt.btnOK->setFocus();
+                           prompt.btnOK->click();
+                       }),
               "Anna");
     AskWhile(prompt, [&] {
         EXPECT_EQ(prompt.edName->text(), "");
@@ -101,7 +103,8 @@ TEST(AskNameTest, LayoutIsAsDesigned)
     EXPECT_EQ(prompt.btnOK->text(), "OK");
     EXPECT_TRUE(prompt.btnOK->isDefault());
     // The whole caption shows inside its label.
-    EXPECT_LE(prompt.lblBestMessage->fontMetrics().horizontalAdvance(prompt.lblBestMessage->text()), prompt.lblBestMessage->width());
+    EXPECT_LE(prompt.lblBestMessage->fontMetrics().horizontalAdvance(prompt.lblBestMessage->text()),
+              prompt.lblBestMessage->width());
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // The game window to assistive technology: the board's squares never give away what lies face
 // down, the Find box and the counters say what they show, and changes are announced.
+#include "Listening.h"
+#include "WindowRig.h"
+#include "toolkit/Announcer.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -9,10 +13,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "Listening.h"
-#include "WindowRig.h"
-#include "toolkit/Announcer.h"
 
 namespace tandoro::test {
 namespace {
@@ -35,16 +35,22 @@ public:
         EXPECT_TRUE(state.store.SaveScores(scores).Ok);
     }
 
-    QAccessibleTableInterface* Board() { return QAccessible::queryAccessibleInterface(form.GameGrid)->tableInterface(); }
-    std::string Square(int col, int row) { return Board()->cellAt(row, col)->text(QAccessible::Name).toStdString(); }
+    QAccessibleTableInterface* Board()
+    {
+        return QAccessible::queryAccessibleInterface(form.GameGrid)->tableInterface();
+    }
+    std::string Square(int col, int row)
+    {
+        return Board()->cellAt(row, col)->text(QAccessible::Name).toStdString();
+    }
 };
 
 // Random clicks, keys and ticks through games to their end and beyond.
 TEST(BoardAccessibilityTest, AFaceDownSquareNeverTellsWhatItHolds)
 {
     std::mt19937 player(11);
-    const std::vector<Qt::Key> moves = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
-                                        Qt::Key_Home, Qt::Key_End,  Qt::Key_Space};
+    const std::vector<Qt::Key> moves = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down,
+                                        Qt::Key_Home, Qt::Key_End,   Qt::Key_Space};
     for (const std::string choices : {"C", "P", "LN", "CP", "CLN"}) {
         BoardRig rig(choices, bsBDiagonal);
         rig.Show();
@@ -63,10 +69,12 @@ TEST(BoardAccessibilityTest, AFaceDownSquareNeverTellsWhatItHolds)
                     if (model.CellState[model.CellIndex(col, row)] != CellStatus::Covered)
                         continue;
                     const QAccessibleInterface* square = board->cellAt(row, col);
-                    const std::string place = "column " + std::to_string(col + 1) + ", row " + std::to_string(row + 1);
-                    ASSERT_EQ(square->text(QAccessible::Name).toStdString(), place + ", face down") << choices;
-                    for (QAccessible::Text other : {QAccessible::Description, QAccessible::Value, QAccessible::Help,
-                                                    QAccessible::Accelerator})
+                    const std::string place =
+                        "column " + std::to_string(col + 1) + ", row " + std::to_string(row + 1);
+                    ASSERT_EQ(square->text(QAccessible::Name).toStdString(), place + ", face down")
+                        << choices;
+                    for (QAccessible::Text other : {QAccessible::Description, QAccessible::Value,
+                                                    QAccessible::Help, QAccessible::Accelerator})
                         ASSERT_TRUE(square->text(other).isEmpty()) << choices << " " << place;
                 }
             }
@@ -78,7 +86,12 @@ TEST(BoardAccessibilityTest, AnUncoveredSquareAndTheFindBoxSayTheirItemAsItShows
 {
     // Cell 4, in column 2 and row 2, holds item 4: the globe, E, 4, green. The target is item 0:
     // the cheese, A, 0, white.
-    struct Case { std::string choices; std::uint8_t style; std::string square; std::string find; };
+    struct Case {
+        std::string choices;
+        std::uint8_t style;
+        std::string square;
+        std::string find;
+    };
     const std::vector<Case> cases = {
         {"C", bsSolid, "green", "white"},
         {"C", bsBDiagonal, "hatched green", "white"},

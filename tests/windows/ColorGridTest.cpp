@@ -1,4 +1,6 @@
 // The colour grid: what each cell shows, the colour menu and where it opens, the colour chooser.
+#include "SetupFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <QColorDialog>
@@ -7,8 +9,6 @@
 #include <QTest>
 
 #include <optional>
-
-#include "SetupFixture.h"
 
 namespace tandoro::test {
 namespace {
@@ -30,7 +30,8 @@ QImage TextCell(QRgb fill, const QString& text, QRgb ink)
     canvas.setFont(font);
     const QFontMetrics metrics = canvas.fontMetrics();
     canvas.setPen(QColor(ink));
-    canvas.drawText((32 - metrics.horizontalAdvance(text)) / 2, (32 - metrics.height()) / 2 + metrics.ascent(), text);
+    canvas.drawText((32 - metrics.horizontalAdvance(text)) / 2,
+                    (32 - metrics.height()) / 2 + metrics.ascent(), text);
     return cell;
 }
 

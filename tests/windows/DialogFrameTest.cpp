@@ -1,23 +1,23 @@
 // What both dialogs share: a fixed frame with a close box only, centred on the screen, the
 // window font, and no closing by Escape.
+#include "ModalDriver.h"
+#include "rules/BestScores.h"
+#include "store/SettingsStore.h"
+#include "windows/AskName.h"
+#include "windows/Scores.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QFontInfo>
 #include <QScreen>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <filesystem>
 #include <memory>
 #include <vector>
-
-#include "ModalDriver.h"
-#include "windows/AskName.h"
-#include "rules/BestScores.h"
-#include "windows/Scores.h"
-#include "store/SettingsStore.h"
 
 namespace tandoro {
 namespace {

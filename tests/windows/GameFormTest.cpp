@@ -1,4 +1,7 @@
 // The game window: its layout, and whole games played through the real grid, buttons and ticks.
+#include "WindowRig.h"
+#include "toolkit/GroupBox.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -11,9 +14,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "WindowRig.h"
-#include "toolkit/GroupBox.h"
 
 namespace tandoro::test {
 namespace {
@@ -73,8 +73,9 @@ TEST_F(GameFormTest, EveryComponentIsWhereTheLayoutPutsIt)
     EXPECT_EQ(form.font().pixelSize(), 13);
     EXPECT_EQ(form.btnScores->font(), form.font());
     EXPECT_FALSE(form.lblBestScoreCaption->font().bold());
-    for (const auto& [counter, color] : {std::pair{form.lblFound, QColor(0, 0, 255)}, std::pair{form.lblTries, Green},
-                                         std::pair{form.lblBestScore, QColor(0, 0, 0)}}) {
+    for (const auto& [counter, color] :
+         {std::pair{form.lblFound, QColor(0, 0, 255)}, std::pair{form.lblTries, Green},
+          std::pair{form.lblBestScore, QColor(0, 0, 0)}}) {
         EXPECT_TRUE(counter->font().bold());
         EXPECT_EQ(counter->font().pixelSize(), 13);
         EXPECT_EQ(TextColor(counter), color);
@@ -95,16 +96,16 @@ TEST_F(GameFormTest, EveryComponentIsWhereTheLayoutPutsIt)
     EXPECT_TRUE(form.btnScores->icon().isNull());
 
     // The hand over the board and the five buttons, with its fingertip as the hot spot.
-    for (const QWidget* widget : std::initializer_list<const QWidget*>{form.GameGrid, form.btnNewGame, form.btnAbout,
-                                                                       form.btnColors, form.btnScores, form.btnExit}) {
+    for (const QWidget* widget : std::initializer_list<const QWidget*>{
+             form.GameGrid, form.btnNewGame, form.btnAbout, form.btnColors, form.btnScores, form.btnExit}) {
         EXPECT_EQ(widget->cursor().shape(), Qt::BitmapCursor);
         EXPECT_EQ(widget->cursor().hotSpot(), QPoint(11, 0));
     }
     EXPECT_EQ(form.grpScore->cursor().shape(), Qt::ArrowCursor);
 
     // Tab order: the board first, then New game, About, Setup, Scores, Exit.
-    const std::vector<QWidget*> chain = {form.GameGrid, form.btnNewGame, form.btnAbout,
-                                         form.btnColors, form.btnScores, form.btnExit};
+    const std::vector<QWidget*> chain = {form.GameGrid,  form.btnNewGame, form.btnAbout,
+                                         form.btnColors, form.btnScores,  form.btnExit};
     const auto nextTabStop = [](QWidget* widget) {
         do
             widget = widget->nextInFocusChain();
@@ -135,7 +136,8 @@ TEST_F(GameFormTest, TheFirstShowingLoadsTheStoreAndDealsTheFirstGame)
     EXPECT_EQ(QFontInfo(form.GameGrid->font()).pixelSize(), 27);
     EXPECT_TRUE(form.GameGrid->hasFocus() || form.focusWidget() == form.GameGrid);
     // The Find box shows the first target as the view painted it.
-    EXPECT_EQ(form.Target->pixmap().toImage(), form.view().TargetPicture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(form.Target->pixmap().toImage(),
+              form.view().TargetPicture().convertToFormat(QImage::Format_RGB32));
     // Showing the window again deals nothing new.
     Click(0);
     form.hide();
@@ -162,7 +164,8 @@ TEST_F(GameFormTest, APerfectGameOnATiedRecordEndsWithAllDone)
         EXPECT_EQ(ShownColor(cell), QColor(0xC0, 0xC0, 0xC0)) << cell;
         EXPECT_EQ(ShownColor(cell + 1), covered) << cell;
         EXPECT_NE(form.Target->pixmap().toImage(), before) << cell;
-        EXPECT_EQ(form.Target->pixmap().toImage(), form.view().TargetPicture().convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(form.Target->pixmap().toImage(),
+                  form.view().TargetPicture().convertToFormat(QImage::Format_RGB32));
         EXPECT_TRUE(boxes.empty());
     }
     Click(3);
@@ -191,7 +194,9 @@ TEST_F(GameFormTest, ANewBestAsksTheNameThenShowsTheScoresThenDealsAgain)
     StoreBoard(2, 2, 6);
     ScriptedDialog scores;
     std::vector<std::string> steps;
-    scores.whileOpen = [&] { steps.push_back("scores shown, best " + std::to_string(state.scores.Entry(4).Score)); };
+    scores.whileOpen = [&] {
+        steps.push_back("scores shown, best " + std::to_string(state.scores.Entry(4).Score));
+    };
     GameDialogs dialogs;
     dialogs.dlgScores = &scores;
     dialogs.RecordBestScore = [&](const Settings& settings, std::int32_t tries) {
@@ -334,7 +339,8 @@ TEST(GameFormInputTest, EachInputCountsTheTriesOfTheUncoveringsItMakes)
              rig.Click(2);
          },
          2, "..S."},
-        {"an arrow key", [](WindowRig& rig) { QTest::keyClick(rig.form.GameGrid, Qt::Key_Right); }, 1, "..S."},
+        {"an arrow key", [](WindowRig& rig) { QTest::keyClick(rig.form.GameGrid, Qt::Key_Right); }, 1,
+         "..S."},
         {"a shift-click only marks a range",
          [&](WindowRig& rig) {
              QTest::mouseClick(rig.form.GameGrid, Qt::LeftButton, Qt::ShiftModifier, at(rig, 1, 1));
@@ -527,7 +533,8 @@ TEST_F(GameFormTest, TypeErrorsInTheStoreAreShownOnceAndTheGamePlays)
 
 TEST(GameFormScreenTest, ScreensUpTo640PixelsWideMaximiseTheWindow)
 {
-    for (const auto& [width, maximised] : {std::pair{640, true}, std::pair{641, false}, std::pair{320, true}}) {
+    for (const auto& [width, maximised] :
+         {std::pair{640, true}, std::pair{641, false}, std::pair{320, true}}) {
         WindowRig rig;
         rig.screenWidth = width;
         rig.Show();

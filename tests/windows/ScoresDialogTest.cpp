@@ -1,4 +1,13 @@
 // The scores dialog: the grid from the table, the reset, and the table saved at every closing.
+#include "ModalDriver.h"
+#include "rules/BestScores.h"
+#include "rules/Settings.h"
+#include "store/SettingsStore.h"
+#include "toolkit/DrawGrid.h"
+#include "toolkit/MessageDlg.h"
+#include "windows/AskName.h"
+#include "windows/Scores.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,15 +23,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "ModalDriver.h"
-#include "windows/AskName.h"
-#include "rules/BestScores.h"
-#include "windows/Scores.h"
-#include "rules/Settings.h"
-#include "store/SettingsStore.h"
-#include "toolkit/DrawGrid.h"
-#include "toolkit/MessageDlg.h"
 
 namespace tandoro {
 namespace {
@@ -90,11 +90,11 @@ TEST_F(ScoresDialogTest, TheGridListsEveryShapeInOrderWithItsBest)
     scores.SetEntry(4, 7, "Ann");
     // A best made on a board of 3 columns and 2 rows belongs to the shape 2 x 3.
     ASSERT_TRUE(dialog.RecordBestScore(Board(3, 2), 12, [] { return std::string("Bob"); }));
-    scores.SetEntry(8, 20, "");          // a best recorded without a name
+    scores.SetEntry(8, 20, "");            // a best recorded without a name
     scores.SetEntry(9, 31, "Zo\xc3\xab");  // UTF-8
-    scores.SetEntry(10, 0, "Ghost");     // a name beside no score is not shown
-    scores.SetEntry(25, -3, "Neg");      // a hand-edited store: any score but 0 is a best
-    scores.SetEntry(5, 4, "Nobody");     // no board has 5 squares: not listed
+    scores.SetEntry(10, 0, "Ghost");       // a name beside no score is not shown
+    scores.SetEntry(25, -3, "Neg");        // a hand-edited store: any score but 0 is a best
+    scores.SetEntry(5, 4, "Nobody");       // no board has 5 squares: not listed
 
     const Rows expected = {
         {"Board", "Squares", "Best score", "Name"},
@@ -161,7 +161,8 @@ TEST_F(ScoresDialogTest, EveryWayOfClosingSavesTheWholeTable)
     };
     const std::vector<Case> cases = {
         {"OK", [](TdlgScores& d) { d.btnOK->click(); }, QDialog::Accepted},
-        {"Enter", [](TdlgScores&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, QDialog::Accepted},
+        {"Enter", [](TdlgScores&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
+         QDialog::Accepted},
         {"close box", [](TdlgScores& d) { d.close(); }, QDialog::Rejected},
     };
     int score = 40;
@@ -274,7 +275,8 @@ TEST_F(ScoresDialogTest, LayoutIsAsDesigned)
         const TDrawGrid& grid = *dialog.ScoreGrid;
         ASSERT_EQ(grid.colCount(), 4);
         ASSERT_EQ(grid.rowCount(), 11);
-        const std::vector<int> widths = {grid.colWidth(0), grid.colWidth(1), grid.colWidth(2), grid.colWidth(3)};
+        const std::vector<int> widths = {grid.colWidth(0), grid.colWidth(1), grid.colWidth(2),
+                                         grid.colWidth(3)};
         EXPECT_EQ(widths, (std::vector<int>{50, 54, 75, 100}));
         for (int row = 0; row < grid.rowCount(); ++row)
             EXPECT_EQ(grid.rowHeight(row), 24) << row;

@@ -1,4 +1,6 @@
 // The search choices: clicks on the boxes and their pictures, and hand-edited records repaired.
+#include "SetupFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -11,8 +13,6 @@
 #include <functional>
 #include <limits>
 #include <vector>
-
-#include "SetupFixture.h"
 
 namespace tandoro::test {
 namespace {
@@ -34,11 +34,9 @@ TEST_F(SetupTest, EveryClickFromEveryAllowedStateGivesTheStateTheRulesCallFor)
         std::array<const char*, 4> after;
     };
     const Row table[] = {
-        {"C", {"P", "CP", "CL", "CN"}},       {"P", {"CP", "C", "L", "N"}},
-        {"L", {"CL", "P", "P", "LN"}},        {"N", {"CN", "P", "LN", "P"}},
-        {"CP", {"P", "C", "CL", "CN"}},       {"CL", {"L", "CP", "C", "CLN"}},
-        {"CN", {"N", "CP", "CLN", "C"}},      {"LN", {"CLN", "P", "N", "L"}},
-        {"CLN", {"LN", "CP", "CN", "CL"}},
+        {"C", {"P", "CP", "CL", "CN"}},  {"P", {"CP", "C", "L", "N"}},   {"L", {"CL", "P", "P", "LN"}},
+        {"N", {"CN", "P", "LN", "P"}},   {"CP", {"P", "C", "CL", "CN"}}, {"CL", {"L", "CP", "C", "CLN"}},
+        {"CN", {"N", "CP", "CLN", "C"}}, {"LN", {"CLN", "P", "N", "L"}}, {"CLN", {"LN", "CP", "CN", "CL"}},
     };
     // A click on the colour swatches turns colours over, one on any of the three pictures
     // turns pictures over: each does what a click on its box does.
@@ -51,8 +49,8 @@ TEST_F(SetupTest, EveryClickFromEveryAllowedStateGivesTheStateTheRulesCallFor)
     for (const Row& row : table) {
         for (std::size_t choice = 0; choice < targets.size(); ++choice) {
             for (QWidget* target : targets[choice]) {
-                SCOPED_TRACE(std::string("from ") + row.before + ", a click on " + target->objectName().toStdString() +
-                             " of choice " + std::to_string(choice));
+                SCOPED_TRACE(std::string("from ") + row.before + ", a click on "
+                             + target->objectName().toStdString() + " of choice " + std::to_string(choice));
                 SetSearch(settings, row.before);
                 Show();
                 ASSERT_EQ(Search(), row.before);
@@ -86,20 +84,14 @@ TEST_F(SetupTest, AHandEditedRecordShowsRepairedWhateverTheBoxesShowedBefore)
         int columns, rowsShown;
     };
     const Record records[] = {
-        {"PL", 2, 2, "P", 3, 3},
-        {"PN", 2, 2, "P", 3, 3},
-        {"CPN", 2, 2, "CP", 3, 3},
-        {"CPLN", 2, 2, "CP", 3, 3},
-        {"", 2, 2, "C", 3, 3},
-        {"P", 0, 0, "P", 2, 2},
-        {"P", 7, 5, "P", 5, 5},
-        {"P", -1, 4, "P", 2, 5},
-        {"P", Max, Min, "P", 5, 2},
+        {"PL", 2, 2, "P", 3, 3},    {"PN", 2, 2, "P", 3, 3}, {"CPN", 2, 2, "CP", 3, 3},
+        {"CPLN", 2, 2, "CP", 3, 3}, {"", 2, 2, "C", 3, 3},   {"P", 0, 0, "P", 2, 2},
+        {"P", 7, 5, "P", 5, 5},     {"P", -1, 4, "P", 2, 5}, {"P", Max, Min, "P", 5, 2},
     };
     for (const Record& record : records) {
         for (const std::string& before : AllowedStates()) {
-            SCOPED_TRACE(std::string("stored ") + record.stored + " " + std::to_string(record.cols) + " × " +
-                         std::to_string(record.rows) + ", boxes showing " + before);
+            SCOPED_TRACE(std::string("stored ") + record.stored + " " + std::to_string(record.cols) + " × "
+                         + std::to_string(record.rows) + ", boxes showing " + before);
             settings = Settings::Defaults();
             SetSearch(settings, before);
             Show();

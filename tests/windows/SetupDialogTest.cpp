@@ -1,4 +1,8 @@
 // The setup dialog as the game window uses it: its frame and grid, each showing, OK and Cancel.
+#include "SetupFixture.h"
+#include "rules/BestScores.h"
+#include "store/SettingsStore.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,10 +19,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "SetupFixture.h"
-#include "rules/BestScores.h"
-#include "store/SettingsStore.h"
 
 namespace tandoro::test {
 namespace {
@@ -64,12 +64,12 @@ TEST_F(SetupTest, TheDialogIsAFixedFrameCentredWithItsGridSizedToPicturesOnceSho
 
 TEST_F(SetupTest, TabGoesThroughTheControlsInTheirOrder)
 {
-    const std::vector<QWidget*> expected = {dialog.ColorsGrid, dialog.seColumns, dialog.seRows,
-                                            dialog.btnOK,      dialog.btnCancel, dialog.cbColors,
-                                            dialog.cbPictures, dialog.cbLetters, dialog.cbNumbers,
-                                            dialog.cbMustWin};
+    const std::vector<QWidget*> expected = {
+        dialog.ColorsGrid, dialog.seColumns,  dialog.seRows,    dialog.btnOK,     dialog.btnCancel,
+        dialog.cbColors,   dialog.cbPictures, dialog.cbLetters, dialog.cbNumbers, dialog.cbMustWin};
     std::vector<QWidget*> chain = {dialog.ColorsGrid};
-    for (QWidget* w = dialog.ColorsGrid->nextInFocusChain(); w != dialog.ColorsGrid; w = w->nextInFocusChain()) {
+    for (QWidget* w = dialog.ColorsGrid->nextInFocusChain(); w != dialog.ColorsGrid;
+         w = w->nextInFocusChain()) {
         if (w->window() == &dialog && (w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr)
             chain.push_back(w);
     }

@@ -2,6 +2,13 @@
 // strings, and a script that answers the colour menu and the colour chooser while they are open.
 #pragma once
 
+#include "ImageCompare.h"
+#include "ModalScript.h"
+#include "rules/Settings.h"
+#include "toolkit/DrawGrid.h"
+#include "view/BoardPictures.h"
+#include "windows/SetupDialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,13 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "ImageCompare.h"
-#include "ModalScript.h"
-#include "view/BoardPictures.h"
-#include "windows/SetupDialog.h"
-#include "rules/Settings.h"
-#include "toolkit/DrawGrid.h"
-
 namespace tandoro::test {
 
 // A set of search choices as a string of the letters of those that are on, in the order
@@ -32,11 +32,11 @@ inline std::uint8_t Flags(const std::string& state)
 {
     std::uint8_t flags = 0;
     for (const char c : state)
-        flags |= c == 'C'   ? TdlgSetup::sfColors
-                 : c == 'P' ? TdlgSetup::sfPictures
-                 : c == 'L' ? TdlgSetup::sfLetters
-                 : c == 'N' ? TdlgSetup::sfNumbers
-                            : 0;
+        flags |= c == 'C' ? TdlgSetup::sfColors
+            : c == 'P'    ? TdlgSetup::sfPictures
+            : c == 'L'    ? TdlgSetup::sfLetters
+            : c == 'N'    ? TdlgSetup::sfNumbers
+                          : 0;
     return flags;
 }
 
@@ -72,9 +72,10 @@ inline const std::vector<std::string>& AllowedStates()
 
 inline bool SameSettings(const Settings& a, const Settings& b)
 {
-    return a.Cols == b.Cols && a.Rows == b.Rows && a.ShowColors == b.ShowColors &&
-           a.ShowNumbers == b.ShowNumbers && a.ShowLetters == b.ShowLetters && a.ShowPictures == b.ShowPictures &&
-           a.MustWin == b.MustWin && a.Colors == b.Colors && a.Styles == b.Styles;
+    return a.Cols == b.Cols && a.Rows == b.Rows && a.ShowColors == b.ShowColors
+        && a.ShowNumbers == b.ShowNumbers && a.ShowLetters == b.ShowLetters
+        && a.ShowPictures == b.ShowPictures && a.MustWin == b.MustWin && a.Colors == b.Colors
+        && a.Styles == b.Styles;
 }
 
 // Picks a menu item as the player does, with the mouse.
@@ -98,15 +99,20 @@ protected:
     // The widget point at the middle of a cell of the colour grid.
     QPoint CellPoint(int col, int row) const
     {
-        return dialog.ColorsGrid->cellRect(col, row).center() + QPoint(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
+        return dialog.ColorsGrid->cellRect(col, row).center()
+            + QPoint(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
     }
-    void ClickCell(int col, int row) { QTest::mouseClick(dialog.ColorsGrid, Qt::LeftButton, {}, CellPoint(col, row)); }
+    void ClickCell(int col, int row)
+    {
+        QTest::mouseClick(dialog.ColorsGrid, Qt::LeftButton, {}, CellPoint(col, row));
+    }
 
     // The cell as it stands on the screen, border excluded: what the grid has painted so far,
     // so a cell that was only marked for repainting still shows its old look.
     QImage CellImage(int col, int row) const
     {
-        const QRect cell = dialog.ColorsGrid->cellRect(col, row).translated(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
+        const QRect cell =
+            dialog.ColorsGrid->cellRect(col, row).translated(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
         const QPoint at = dialog.ColorsGrid->mapTo(&dialog, cell.topLeft());
         return dialog.screen()
             ->grabWindow(dialog.winId(), at.x(), at.y(), cell.width(), cell.height())

@@ -2,6 +2,14 @@
 // box answered by the test, and stand-in dialogs that run a step of the test while they are open.
 #pragma once
 
+#include "BoardFixture.h"
+#include "HeldClock.h"
+#include "ScriptedRandom.h"
+#include "toolkit/DrawGrid.h"
+#include "toolkit/MessageDlg.h"
+#include "windows/GameForm.h"
+#include "windows/GameState.h"
+
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -17,14 +25,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "BoardFixture.h"
-#include "HeldClock.h"
-#include "ScriptedRandom.h"
-#include "windows/GameForm.h"
-#include "windows/GameState.h"
-#include "toolkit/DrawGrid.h"
-#include "toolkit/MessageDlg.h"
 
 namespace tandoro::test {
 
@@ -138,7 +138,8 @@ public:
 
     QPoint CellPoint(int col, int row) const
     {
-        return form.GameGrid->cellRect(col, row).center() + QPoint(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
+        return form.GameGrid->cellRect(col, row).center()
+            + QPoint(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
     }
     int Rows() const { return state.settings.Rows + 1; }
     // Cells are numbered column by column.

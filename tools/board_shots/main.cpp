@@ -2,6 +2,15 @@
 //   board_shots FOLDER    writes board-<cols>x<rows>-<look>.png and find-boxes.png there
 //   board_shots --show    a 600 × 450 window with a 5 × 5 board and its Find box; clicks pick,
 //                         and the pointer over the board is the hand
+#include "rules/BestScores.h"
+#include "rules/BoardModel.h"
+#include "rules/Random.h"
+#include "toolkit/CursorTable.h"
+#include "toolkit/DrawGrid.h"
+#include "toolkit/Resources.h"
+#include "view/BoardPictures.h"
+#include "view/BoardView.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
@@ -13,15 +22,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "rules/BoardModel.h"
-#include "view/BoardPictures.h"
-#include "view/BoardView.h"
-#include "rules/Random.h"
-#include "rules/BestScores.h"
-#include "toolkit/CursorTable.h"
-#include "toolkit/DrawGrid.h"
-#include "toolkit/Resources.h"
 
 namespace {
 
@@ -36,9 +36,8 @@ struct Rig {
         grid.setColCount(3);
         grid.setRowCount(3);
         grid.setDefaultDrawing(false);
-        grid.setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
-            view.GameGridDrawCell(canvas, col, row, rect);
-        });
+        grid.setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect,
+                                  TDrawGrid::DrawState) { view.GameGridDrawCell(canvas, col, row, rect); });
         if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR")))
             cursors.set(1, *hand);
         grid.setCursor(cursors.cursor(1));
@@ -131,8 +130,8 @@ int WriteShots(const QString& folderName)
     // Every item in the Find box, one row per look, at twice its size.
     const int gap = 4;
     const int scale = 2;
-    QImage sheet((BoardView::TargetWidth + gap) * ItemCount * scale, (BoardView::TargetHeight + gap) * 4 * scale,
-                 QImage::Format_RGB32);
+    QImage sheet((BoardView::TargetWidth + gap) * ItemCount * scale,
+                 (BoardView::TargetHeight + gap) * 4 * scale, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter canvas(&sheet);
     for (int look = 0; look < 4; ++look) {
@@ -152,7 +151,8 @@ int WriteShots(const QString& folderName)
     canvas.end();
     if (!Save(sheet, folder, QStringLiteral("find-boxes.png")))
         return 1;
-    std::printf("wrote %d board shots and find-boxes.png to %s\n", written, qPrintable(folder.absolutePath()));
+    std::printf("wrote %d board shots and find-boxes.png to %s\n", written,
+                qPrintable(folder.absolutePath()));
     return 0;
 }
 

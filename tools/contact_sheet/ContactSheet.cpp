@@ -137,10 +137,8 @@ int main(int argc, char** argv)
     p.setFont(font);
     p.setPen(Qt::black);
     for (const Tile& tile : tiles) {
-        const QString label = QStringLiteral("%1  %2 × %3")
-                                  .arg(tile.name)
-                                  .arg(tile.image.width())
-                                  .arg(tile.image.height());
+        const QString label =
+            QStringLiteral("%1  %2 × %3").arg(tile.name).arg(tile.image.width()).arg(tile.image.height());
         p.drawText(tile.place.topLeft() + QPoint(0, metrics.ascent()), label);
         QPoint at = tile.place.topLeft() + QPoint(0, labelHeight);
         if (tile.zoom > 1) {

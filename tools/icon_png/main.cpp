@@ -1,5 +1,7 @@
 // Tool: writes the program's icon as a PNG of the given size, for the desktop's icon theme.
 // Usage: icon_png INPUT OUTPUT.png SIZE, SIZE a whole multiple of the input's side.
+#include "IconMagnify.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -7,8 +9,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-
-#include "IconMagnify.h"
 
 namespace {
 
@@ -34,12 +34,13 @@ int main(int argc, char** argv)
         return fail(QStringLiteral("cannot read the picture %1").arg(input));
     const QImage icon = tandoro::MagnifyIcon(picture, isNumber ? size : 0);
     if (icon.isNull())
-        return fail(QStringLiteral("cannot magnify %1 (%2 × %3 pixels) to %4 pixels: the picture must be square "
-                                   "and the size a whole multiple of its side")
-                        .arg(input)
-                        .arg(picture.width())
-                        .arg(picture.height())
-                        .arg(QString::fromLocal8Bit(argv[3])));
+        return fail(
+            QStringLiteral("cannot magnify %1 (%2 × %3 pixels) to %4 pixels: the picture must be square "
+                           "and the size a whole multiple of its side")
+                .arg(input)
+                .arg(picture.width())
+                .arg(picture.height())
+                .arg(QString::fromLocal8Bit(argv[3])));
     if (!QDir().mkpath(QFileInfo(output).absolutePath()) || !icon.save(output, "PNG"))
         return fail(QStringLiteral("cannot write %1").arg(output));
     return EXIT_SUCCESS;
