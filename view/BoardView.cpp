@@ -47,10 +47,11 @@ void PaintItem(QPainter& canvas, const QRect& rect, const Settings& settings, co
                const BoardPictures& pictures, std::int32_t item)
 {
     const QString text = QString::fromStdString(ItemText(item, settings.ShowLetters, settings.ShowNumbers));
-    const QPoint at = CentredIn(rect, QSize(TextWidth(canvas, text), TextHeight(canvas)));
     canvas.setPen(ColorOf(ContrastColor(fill.Color, fill.Style)));
+    // Measured only when there is text: the first measure of a font loads it, which pictures
+    // alone never need.
     if (!text.isEmpty())
-        TextOut(canvas, at, text);
+        TextOut(canvas, CentredIn(rect, QSize(TextWidth(canvas, text), TextHeight(canvas))), text);
     if (settings.ShowPictures)
         DrawCentredIcon(canvas, rect, pictures.Pictures[item]);
 }
