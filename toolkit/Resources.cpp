@@ -100,6 +100,11 @@ TIcon LoadIcon(const QString& name)
     return TIcon(LoadPicture(name));
 }
 
+TIcon LoadIconOnFirstUse(const QString& name)
+{
+    return TIcon::OnFirstUse([name] { return LoadPicture(name); });
+}
+
 std::optional<QPoint> XpmHotSpot(const QByteArray& text)
 {
     const std::optional<QByteArray> values = XpmValuesLine(text);

@@ -25,6 +25,8 @@ QImage LoadPicture(const QString& name);
 
 // Empty when missing.
 TIcon LoadIcon(const QString& name);
+// The same icon, read when it is first drawn or looked at.
+TIcon LoadIconOnFirstUse(const QString& name);
 
 // The cursor with the hot spot written in its text; none when missing.
 std::optional<QCursor> LoadCursor(const QString& name);
