@@ -1,13 +1,14 @@
 // Starts a program and times its first top-level window as a person sees it: mapped, then
 // painted until no further damage comes for a quiet spell.
 //
-//   bench_first_frame [-q QUIET_MS] [-t TIMEOUT_MS] [-s WIDTHxHEIGHT] PROGRAM [ARGS...]
+//   bench_first_frame [-v] [-q QUIET_MS] [-t TIMEOUT_MS] [-s WIDTHxHEIGHT] PROGRAM [ARGS...]
 //
 // Prints "mapped_ms settled_ms rss_kb pid" on one line: milliseconds from the start to the
 // window's mapping and to its last damage before QUIET_MS (default 300) without any, that is
 // the moment its first complete frame was on the screen, then the program's resident memory
 // at that moment and its pid. The program is left running for the caller to measure further
-// and end. With -s only a window of that size counts. Uses the X DAMAGE extension, which Xvfb
+// and end. With -s only a window of that size counts; -v lists the mapping and every damaged
+// rectangle with its time on the standard error. Uses the X DAMAGE extension, which Xvfb
 // has; run it on a display where no other client paints.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -51,8 +52,9 @@ int IgnoreError(Display*, XErrorEvent*)
 
 int Usage()
 {
-    std::fputs("usage: bench_first_frame [-q QUIET_MS] [-t TIMEOUT_MS] [-s WIDTHxHEIGHT] PROGRAM [ARGS...]\n",
-               stderr);
+    std::fputs(
+        "usage: bench_first_frame [-v] [-q QUIET_MS] [-t TIMEOUT_MS] [-s WIDTHxHEIGHT] PROGRAM [ARGS...]\n",
+        stderr);
     return 2;
 }
 
@@ -79,7 +81,10 @@ int main(int argc, char** argv)
     int timeoutMs = 10000;
     int width = 0;
     int height = 0;
+    bool verbose = false;
     int a = 1;
+    for (; a < argc && std::strcmp(argv[a], "-v") == 0; ++a)
+        verbose = true;
     while (a + 1 < argc && argv[a][0] == '-') {
         if (std::strcmp(argv[a], "-q") == 0)
             quietMs = std::atoi(argv[a + 1]);
@@ -164,9 +169,16 @@ int main(int argc, char** argv)
                 XDamageCreate(display, window, XDamageReportRawRectangles);
             // A window that never paints has settled at its mapping.
             last = mapped;
+            if (verbose)
+                std::fprintf(stderr, "%8.1f mapped\n", mapped - start);
         } else if (event.type == damageEvent + XDamageNotify && window != 0
                    && reinterpret_cast<XDamageNotifyEvent&>(event).drawable == window) {
             last = NowMs();
+            if (verbose) {
+                const XRectangle& area = reinterpret_cast<XDamageNotifyEvent&>(event).area;
+                std::fprintf(stderr, "%8.1f damage %d,%d %dx%d\n", last - start, area.x, area.y, area.width,
+                             area.height);
+            }
         }
     }
     std::printf("%.1f %.1f %ld %d\n", mapped - start, last - start, ResidentKb(pid), static_cast<int>(pid));
