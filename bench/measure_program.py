@@ -22,7 +22,6 @@ import glob
 import os
 import shutil
 import signal
-import socket
 import statistics
 import subprocess
 import sys
@@ -46,25 +45,19 @@ MIN_CHECKED_RUNS = 9
 
 
 def start_xvfb():
-    for display in range(140, 200):
-        if os.path.exists(f"/tmp/.X11-unix/X{display}") or os.path.exists(f"/tmp/.X{display}-lock"):
-            continue
-        proc = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            if proc.poll() is not None:
-                break  # lost the race for this display to another server
-            try:
-                with socket.socket(socket.AF_UNIX) as probe:
-                    probe.connect(f"/tmp/.X11-unix/X{display}")
-                time.sleep(0.2)
-                return proc, f":{display}"
-            except OSError:
-                time.sleep(0.05)
-        if proc.poll() is None:
-            proc.kill()
-            proc.wait()
-    sys.exit("no free X display for Xvfb")
+    """An Xvfb of the script's own on a display number the server picks itself, so that no
+    other server on the machine can take it in between."""
+    read_end, write_end = os.pipe()
+    proc = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as chosen:
+        display = chosen.readline().strip()
+    if not display.isdigit() or proc.poll() is not None:
+        proc.kill()
+        proc.wait()
+        sys.exit("Xvfb did not start")
+    return proc, f":{display}"
 
 
 def tick_cpu_seconds(pid):
