@@ -74,8 +74,23 @@ std::filesystem::path SettingsStore::DefaultFilePath()
 
 std::vector<std::string> SettingsStore::LoadSettings(Settings& settings, BestScoreTable& scores) const
 {
+    return Read(TRegIniFile(KeyName, m_file), settings, scores);
+}
+
+std::vector<std::string> SettingsStore::ReadSettings(Settings& settings, BestScoreTable& scores) const
+{
+    return Read(TRegIniFile(KeyName, m_file, TRegIniFile::Opening::ReadOnly), settings, scores);
+}
+
+void SettingsStore::CreateKey() const
+{
+    const TRegIniFile opened(KeyName, m_file);
+}
+
+std::vector<std::string> SettingsStore::Read(const TRegIniFile& store, Settings& settings,
+                                             BestScoreTable& scores)
+{
     std::vector<std::string> errors;
-    const TRegIniFile store(KeyName, m_file);
     const Settings defaults = Settings::Defaults();
     const auto integer = [&](std::string_view section, const std::string& name, std::int32_t def) {
         return ReadOr<std::int32_t>(errors, def, [&] { return store.ReadInteger(section, name, def); });

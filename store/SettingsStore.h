@@ -9,6 +9,7 @@ namespace tandoro {
 
 struct Settings;
 class BestScoreTable;
+class TRegIniFile;
 
 // The outcome of a save: Ok, or one message naming the file and the reason, for an error box.
 struct StoreSaveResult {
@@ -32,6 +33,12 @@ public:
     // values come back in load order ("Invalid data type for 'Rows'"), for one error box. A file
     // that cannot be read loads as an empty one; the next save reports why.
     std::vector<std::string> LoadSettings(Settings& settings, BestScoreTable& scores) const;
+    // LoadSettings without making the key: it only reads, so it never waits for the disk, and
+    // CreateKey afterwards completes it. A first run's load writes the file, flushed to disk;
+    // the game window reads before its first frame and makes the key after it.
+    std::vector<std::string> ReadSettings(Settings& settings, BestScoreTable& scores) const;
+    // Makes the key when it is missing, as opening the store for any operation does.
+    void CreateKey() const;
 
     // Writes the sections Settings, Colors and Styles; other values in the file are kept.
     StoreSaveResult SaveSettings(const Settings& settings) const;
@@ -39,6 +46,9 @@ public:
     StoreSaveResult SaveScores(const BestScoreTable& scores) const;
 
 private:
+    static std::vector<std::string> Read(const TRegIniFile& store, Settings& settings,
+                                         BestScoreTable& scores);
+
     std::filesystem::path m_file;
 };
 

@@ -11,11 +11,12 @@ RegistryTypeError::RegistryTypeError(std::string_view valueName)
 {
 }
 
-TRegIniFile::TRegIniFile(std::string_view keyName, std::filesystem::path file)
+TRegIniFile::TRegIniFile(std::string_view keyName, std::filesystem::path file, Opening opening)
     : m_file(std::move(file)), m_keyPath("HKEY_CURRENT_USER\\" + std::string(keyName))
 {
     m_tree = LoadRegistryFile(m_file).Tree;
-    if (!m_tree.KeyExists(m_keyPath) && RegistryTree::IsValidKeyPath(m_keyPath)) {
+    if (opening == Opening::CreateKey && !m_tree.KeyExists(m_keyPath)
+        && RegistryTree::IsValidKeyPath(m_keyPath)) {
         m_tree.CreateKey(m_keyPath);
         m_pending.push_back(PendingWrite{m_keyPath, std::nullopt});
         Commit();

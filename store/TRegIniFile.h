@@ -23,10 +23,14 @@ public:
 
 class TRegIniFile {
 public:
-    // Opens HKEY_CURRENT_USER\<keyName> in the registry file, creating the key there when it is
-    // missing, so it exists from the first run on. A file that cannot be read or written is no
-    // error here: reads then give their defaults and Commit reports why nothing can be saved.
-    TRegIniFile(std::string_view keyName, std::filesystem::path file);
+    // Whether opening makes a missing key at once, writing the file, or leaves it missing.
+    enum class Opening { CreateKey, ReadOnly };
+
+    // Opens HKEY_CURRENT_USER\<keyName> in the registry file, by default creating the key there
+    // when it is missing, so it exists from the first run on. A file that cannot be read or
+    // written is no error here: reads then give their defaults and Commit reports why nothing
+    // can be saved.
+    TRegIniFile(std::string_view keyName, std::filesystem::path file, Opening opening = Opening::CreateKey);
 
     // Reads never create a section or a value. A value read as text is its data up to the first
     // NUL, REG_EXPAND_SZ as stored with nothing expanded; data that is empty reads as empty
