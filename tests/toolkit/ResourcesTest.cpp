@@ -113,6 +113,18 @@ TEST(ResourcesTest, AnIconReadOnFirstUseIsReadOnceWhenFirstLookedAtAsIfReadAtOnc
               LoadIcon(QStringLiteral("TEST_ICON")).image());
 }
 
+TEST(ResourcesTest, AnXpmOfAnotherFormIsReadByQtsReader)
+{
+    const QImage picture =
+        LoadPicture(QStringLiteral("TEST_XPM_OTHER")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(picture.size(), QSize(3, 2));
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.pixel(1, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(qAlpha(picture.pixel(2, 0)), 0);
+    EXPECT_EQ(qAlpha(picture.pixel(0, 1)), 0);
+    EXPECT_EQ(picture.pixel(2, 1), qRgb(255, 0, 0));
+}
+
 TEST(ResourcesTest, TheHotSpotComesFromTheValuesLine)
 {
     struct Case {
