@@ -209,15 +209,23 @@ private:
     }
 
     // The older format keeps text data one byte per character: taken as UTF-8 where it is
-    // valid, else as Latin-1.
+    // valid, else as Windows-1252, with its unassigned bytes kept as the same code points.
     static std::vector<std::uint8_t> EightBitToUtf16Le(const std::vector<std::uint8_t>& bytes)
     {
         const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         if (DecodeUtf8(raw).Clean)
             return EncodeUtf16Le(raw);
         std::vector<std::uint8_t> out;
-        for (const std::uint8_t b : bytes)
-            out.insert(out.end(), {b, 0});
+        for (const std::uint8_t b : bytes) {
+            const std::string_view one(reinterpret_cast<const char*>(&b), 1);
+            const DecodedText decoded = DecodeWindows1252(one);
+            if (!decoded.Clean) {
+                out.insert(out.end(), {b, 0});
+                continue;
+            }
+            const Utf16LeBytes unit = EncodeUtf16Le(decoded.Utf8);
+            out.insert(out.end(), unit.begin(), unit.end());
+        }
         return out;
     }
 

@@ -139,8 +139,8 @@ TEST(RegFileReaderTest, UndecodableBytesMarkTheFileDamagedAndTheRestIsRead)
         std::string bytes;
     };
     for (const Case& c : std::vector<Case>{
-             {"a Latin-1 byte in UTF-8", body + "\xE9\"\n\"Rows\"=\"4\"\n"},
-             {"an overlong UTF-8 form", body + "\xC0\xAF\"\n\"Rows\"=\"4\"\n"},
+             {"a byte Windows-1252 leaves unassigned in a line that is no UTF-8",
+              body + "\xE9\x81\"\n\"Rows\"=\"4\"\n"},
              {"a lone surrogate in UTF-16LE",
               "\xFF\xFE" + utf16(body) + std::string("\x00\xD8", 2) + utf16("\"\n\"Rows\"=\"4\"\n")},
              {"an odd UTF-16LE length", "\xFF\xFE" + utf16(body + "\"\n\"Rows\"=\"4\"\n") + "!"},
