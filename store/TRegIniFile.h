@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -53,7 +54,19 @@ public:
     // the writes stay pending.
     RegistryWrite Commit();
 
+    // Under the file's lock: the reads see the file as it is now (with the writes still
+    // pending), change reads and writes through this view, and everything written is then
+    // committed. So change can merge with what another process wrote since this view was
+    // opened. On failure the file is unchanged and the writes stay pending.
+    RegistryWrite Update(const std::function<void(TRegIniFile&)>& change);
+
     const std::filesystem::path& FileName() const { return m_file; }
+
+    // How the file was found when this view was opened: see RegistryLoad.
+    int LoadError() const { return m_loadError; }
+    bool LoadDamaged() const { return m_loadDamaged; }
+    // The copy of a damaged file kept when the key was created in its place; empty if none.
+    const std::filesystem::path& KeptAside() const { return m_keptAside; }
 
 private:
     struct PendingWrite {
@@ -69,6 +82,9 @@ private:
     std::string m_keyPath;
     RegistryTree m_tree;
     std::vector<PendingWrite> m_pending;
+    int m_loadError = 0;
+    bool m_loadDamaged = false;
+    std::filesystem::path m_keptAside;
 };
 
 }  // namespace tandoro

@@ -116,14 +116,6 @@ QPushButton* Button(QWidget* parent, const QRect& geometry, const char* caption,
     return button;
 }
 
-QString Joined(const std::vector<std::string>& lines)
-{
-    QStringList text;
-    for (const std::string& line : lines)
-        text << QString::fromStdString(line);
-    return text.join(QLatin1Char('\n'));
-}
-
 }  // namespace
 
 TGameForm::TGameForm(GameState& state, QWidget* parent)
@@ -244,10 +236,15 @@ void TGameForm::FormActivate()
     m_view.SetUpBoard(*GameGrid);
     NewGame();
     // Values of the wrong type have taken their defaults; the player is told once, over the
-    // board of the first game, which plays on after the box.
+    // board of the first game, which plays on after the box. So is a store that could not be
+    // read and was reset.
     if (!errors.empty()) {
-        const QString text = Joined(errors);
+        const QString text = QString::fromStdString(m_state.store.WrongTypeMessage(errors));
         QTimer::singleShot(0, this, [text] { MessageDlg(text, mtError, mbOK); });
+    }
+    if (const std::string& notice = m_state.store.LoadNotice(); !notice.empty()) {
+        const QString text = QString::fromStdString(notice);
+        QTimer::singleShot(0, this, [text] { MessageDlg(text, mtInformation, mbOK); });
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <optional>
+
 namespace tandoro {
 
 namespace {
@@ -22,7 +24,7 @@ const QPoint TextOffset(2, 2);
 
 }  // namespace
 
-TdlgScores::TdlgScores(BestScoreTable& scores, const SettingsStore& store, QWidget* parent)
+TdlgScores::TdlgScores(BestScoreTable& scores, SettingsStore& store, QWidget* parent)
     : QDialog(parent), m_scores(scores), m_store(store)
 {
     SetUpFixedDialog(*this, QStringLiteral("Best scores"), QSize(353, 345));
@@ -52,7 +54,32 @@ TdlgScores::TdlgScores(BestScoreTable& scores, const SettingsStore& store, QWidg
 
 bool TdlgScores::RecordBestScore(const Settings& settings, std::int32_t tries, const NameSource& askName)
 {
-    return m_scores.RecordBestScore(settings, tries, askName);
+    // Another game may have recorded a better score since this one last looked.
+    m_store.SaveScores(m_scores);
+    const int squares = settings.SquareCount();
+    std::optional<BestScoreTable> stored;  // the store's table once the bare score was saved
+    const NameSource saveThenAsk = [&] {
+        // The score reaches the store without a name while the prompt is open; the table is
+        // brought up to the store only afterwards, so a name never lands on another's score.
+        BestScoreTable table = m_scores;
+        table.SetEntry(squares, tries, {});
+        if (m_store.SaveScores(table).Ok)
+            stored = std::move(table);
+        return askName();
+    };
+    if (!m_scores.RecordBestScore(settings, tries, saveThenAsk))
+        return false;
+    if (stored) {
+        const ScoreEntry mine = m_scores.Entry(squares);
+        const ScoreEntry& kept = stored->Entry(squares);
+        // Otherwise another game's better score, saved meanwhile, stands.
+        const bool ours = kept.Score == tries && kept.Name.empty();
+        m_scores = *stored;
+        if (ours)
+            m_scores.SetEntry(squares, mine.Score, mine.Name);
+    }
+    m_store.SaveScores(m_scores);
+    return true;
 }
 
 void TdlgScores::FillScoreGrid()
@@ -86,7 +113,8 @@ void TdlgScores::FormActivate()
 
 void TdlgScores::FormClose()
 {
-    const StoreSaveResult saved = m_store.SaveScores(m_scores);
+    const StoreSaveResult saved = m_store.SaveScores(m_scores, m_cleared);
+    m_cleared = false;
     if (!saved.Ok)
         MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
 }
@@ -98,6 +126,7 @@ void TdlgScores::btnClearScoresClick()
         != mrYes)
         return;
     m_scores.ClearBestScores();
+    m_cleared = true;
     // The grid is not refilled: the dialog closes at once and its closing saves the cleared table.
     close();
 }

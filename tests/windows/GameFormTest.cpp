@@ -522,7 +522,9 @@ TEST_F(GameFormTest, TypeErrorsInTheStoreAreShownOnceAndTheGamePlays)
         QCoreApplication::processEvents();
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].title, "Error");
-    EXPECT_EQ(boxes[0].text, "Invalid data type for 'Rows'\nInvalid data type for 'Cols'");
+    EXPECT_EQ(boxes[0].text,
+              "Invalid data type for 'Rows'\nInvalid data type for 'Cols'\nThese values in \""
+                  + StoreFile().toStdString() + "\" are not text, so their defaults were used.");
     // The wrong values took their defaults; the right one was read.
     EXPECT_EQ(form.GameGrid->colCount(), 3);
     EXPECT_EQ(form.GameGrid->rowCount(), 3);
