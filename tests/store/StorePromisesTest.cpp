@@ -241,6 +241,34 @@ TEST_F(UnprivilegedTest, FileInAFolderWithoutWriteRightsIsReadAndKeptAndTheSaveR
     EXPECT_EQ(test::ReadBytes(file), before);
 }
 
+TEST_F(UnprivilegedTest, AStoreTheUserCannotReadIsNeverReplacedAndTheSaveReports)
+{
+    // A folder anyone may write to, holding a store that only its owner may read.
+    const auto folder = m_folder / "shared";
+    std::filesystem::create_directories(folder);
+    ::chmod(folder.c_str(), 0777);
+    const auto file = folder / "Tandoro.reg";
+    SettingsStore owner(file);
+    BestScoreTable scores;
+    scores.SetEntry(9, 12, "Ann");
+    ASSERT_TRUE(owner.SaveScores(scores).Ok);
+    std::filesystem::remove(file.string() + ".lock");
+    const std::string before = test::ReadBytes(file);
+    ::chmod(file.c_str(), ::geteuid() == 0 ? 0600 : 0);
+
+    const test::ChildResult child = RunHelper(file);
+    ::chmod(file.c_str(), 0600);
+    ASSERT_TRUE(child.Exited && child.ExitCode == 0) << "signal " << child.Signal << "\n" << child.Output;
+    for (const std::string_view part :
+         {"settings: Could not save the settings to \"", "scores: Could not save the best scores to \""}) {
+        const std::size_t at = child.Output.find(std::string(part) + file.string() + "\"");
+        ASSERT_NE(at, std::string::npos) << child.Output;
+        const std::string line = child.Output.substr(at, child.Output.find('\n', at) - at);
+        EXPECT_NE(line.find("could not be read (Permission denied)"), std::string::npos) << line;
+    }
+    EXPECT_EQ(test::ReadBytes(file), before);
+}
+
 TEST(StorePromisesTest, TwoGamesSavingDifferentSectionsLoseNeithersValues)
 {
     test::TempFolder folder;
