@@ -162,17 +162,10 @@ TEST(StoreFileSafetyTest, AWriterKilledWhileKeepingACopyAsideLeavesNoCopyCutShor
     const auto file = folder / "Tandoro.reg";
     // Large enough that writing and flushing the copy takes a while.
     const std::string damaged = "not a registry file\n" + std::string(8 << 20, 'x');
-    std::mt19937 random(5);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 40000);
-    for (int round = 0; round < 12; ++round) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
+    for (int round = 0; round < 5; ++round) {
         const pid_t writer = test::StartChild([&] {
-            ::close(fds[0]);
-            for (int k = 0;; ++k) {
+            while (true) {
                 test::WriteBytes(file, damaged);
-                if (k == 0)
-                    test::WriteReport(fds[1], "s");
                 SettingsStore store(file);
                 Settings settings;
                 BestScoreTable scores;
@@ -180,16 +173,16 @@ TEST(StoreFileSafetyTest, AWriterKilledWhileKeepingACopyAsideLeavesNoCopyCutShor
             }
             return 0;
         });
-        ::close(fds[1]);
-        pollfd started{fds[0], POLLIN, 0};
-        ASSERT_EQ(::poll(&started, 1, 30000), 1);
-        ::close(fds[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        // Killed the moment a copy's name appears: its contents must be whole by then.
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (test::FilesStartingWith(folder.Path(), "Tandoro.reg.corrupt-").empty()
+               && std::chrono::steady_clock::now() < deadline) {}
         ::kill(writer, SIGKILL);
         test::WaitChild(writer, 30s);
-        for (const auto& copy : test::FilesStartingWith(folder.Path(), "Tandoro.reg.corrupt-")) {
-            const std::uintmax_t size = std::filesystem::file_size(copy);
-            ASSERT_EQ(size, damaged.size()) << "round " << round << ": " << copy << " is cut short";
+        const auto copies = test::FilesStartingWith(folder.Path(), "Tandoro.reg.corrupt-");
+        ASSERT_FALSE(copies.empty()) << "round " << round << ": no copy within 30 s";
+        for (const auto& copy : copies) {
+            ASSERT_EQ(std::filesystem::file_size(copy), damaged.size()) << "round " << round << ": " << copy;
             std::filesystem::remove(copy);
         }
     }
