@@ -132,7 +132,7 @@ std::string RegistryReadErrorText(int error)
 }
 
 RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
-                                 const std::function<void(RegistryTree&)>& change)
+                                 const std::function<void(RegistryTree&)>& change, RegistryTree* result)
 {
     if (const int error = MakeFolder(file.parent_path()); error != 0)
         return Failure(Explain("its folder could not be made", error));
@@ -159,13 +159,16 @@ RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
         return Failure("the file as it is now could not be read (" + RegistryReadErrorText(readError) + ")");
     ParsedRegFile parsed = ParseRegFile(contents);
     change(parsed.Tree);
+    const std::string written = FormatRegFile(parsed.Tree);
+    if (result != nullptr)
+        *result = std::move(parsed.Tree);
 
     std::filesystem::path copy;
     if (parsed.Damaged) {
         if (const int error = KeepAside(file, contents, copy); error != 0)
             return Failure(Explain("a copy of the damaged file could not be kept", error));
     }
-    const FileError error = ReplaceFile(target, FormatRegFile(parsed.Tree));
+    const FileError error = ReplaceFile(target, written);
     if (error.Error != 0) {
         if (!copy.empty())
             ::unlink(copy.c_str());

@@ -45,7 +45,10 @@ struct RegistryWrite {
 // that exists but cannot be read is never replaced. Where file is a symbolic link, the file it
 // leads to is replaced (its temporary file beside it), so the link stays; a link that leads
 // nowhere is an error. On failure nothing on disk has changed.
+// result, when given, receives the tree as change left it, whether or not it was written; it is
+// untouched when change never ran.
 RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
-                                 const std::function<void(RegistryTree&)>& change);
+                                 const std::function<void(RegistryTree&)>& change,
+                                 RegistryTree* result = nullptr);
 
 }  // namespace tandoro

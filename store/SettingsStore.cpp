@@ -172,7 +172,7 @@ std::string SettingsStore::WrongTypeMessage(const std::vector<std::string>& erro
 
 StoreSaveResult SettingsStore::SaveSettings(Settings& settings)
 {
-    TRegIniFile store(KeyName, m_file);
+    TRegIniFile store(KeyName, m_file, false);
     const Settings* read = m_settingsRead ? &*m_settingsRead : nullptr;
     Settings merged;
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
@@ -209,7 +209,7 @@ StoreSaveResult SettingsStore::SaveSettings(Settings& settings)
 StoreSaveResult SettingsStore::SaveScores(BestScoreTable& scores, bool cleared)
 {
     m_clearPending = m_clearPending || cleared;
-    TRegIniFile store(KeyName, m_file);
+    TRegIniFile store(KeyName, m_file, false);
     BestScoreTable merged;
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
         std::vector<std::string> ignored;

@@ -11,9 +11,14 @@ RegistryTypeError::RegistryTypeError(std::string_view valueName)
 {
 }
 
-TRegIniFile::TRegIniFile(std::string_view keyName, std::filesystem::path file)
+TRegIniFile::TRegIniFile(std::string_view keyName, std::filesystem::path file, bool readNow)
     : m_file(std::move(file)), m_keyPath("HKEY_CURRENT_USER\\" + std::string(keyName))
 {
+    if (!readNow) {
+        if (RegistryTree::IsValidKeyPath(m_keyPath))
+            m_pending.push_back(PendingWrite{m_keyPath, std::nullopt});
+        return;
+    }
     RegistryLoad load = LoadRegistryFile(m_file);
     m_tree = std::move(load.Tree);
     m_loadError = load.Error;
@@ -97,17 +102,20 @@ RegistryWrite TRegIniFile::Commit()
 
 RegistryWrite TRegIniFile::Update(const std::function<void(TRegIniFile&)>& change)
 {
-    RegistryWrite result = UpdateRegistryFile(m_file, [&](RegistryTree& tree) {
-        m_tree = std::move(tree);
-        for (const PendingWrite& write : m_pending) {
-            RegKey& key = m_tree.CreateKey(write.KeyPath);
-            if (write.Value)
-                key.SetValue(*write.Value);
-        }
-        if (change)
-            change(*this);
-        tree = m_tree;
-    });
+    RegistryWrite result = UpdateRegistryFile(
+        m_file,
+        [&](RegistryTree& tree) {
+            m_tree = std::move(tree);
+            for (const PendingWrite& write : m_pending) {
+                RegKey& key = m_tree.CreateKey(write.KeyPath);
+                if (write.Value)
+                    key.SetValue(*write.Value);
+            }
+            if (change)
+                change(*this);
+            tree = std::move(m_tree);
+        },
+        &m_tree);
     if (result.Ok)
         m_pending.clear();
     return result;

@@ -27,7 +27,9 @@ public:
     // Opens HKEY_CURRENT_USER\<keyName> in the registry file, creating the key there when it is
     // missing, so it exists from the first run on. A file that cannot be read or written is no
     // error here: reads then give their defaults and Commit reports why nothing can be saved.
-    TRegIniFile(std::string_view keyName, std::filesystem::path file);
+    // readNow false: nothing is read until Update, which reads the file under the lock, so a
+    // view that only merges reads the file once.
+    TRegIniFile(std::string_view keyName, std::filesystem::path file, bool readNow = true);
 
     // Reads never create a section or a value. A value read as text is its data up to the first
     // NUL, REG_EXPAND_SZ as stored with nothing expanded; data that is empty reads as empty
