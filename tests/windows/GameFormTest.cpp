@@ -433,6 +433,7 @@ TEST_F(GameFormTest, SetupOkSavesAndDealsAGameOnTheNewSizeFromACellOutsideIt)
         state.settings.Cols = 1;
         state.settings.Rows = 1;
         state.settings.ShowLetters = true;
+        state.settings.ShowPictures = false;
     };
     GameDialogs dialogs;
     dialogs.dlgSetup = &setup;
@@ -515,7 +516,8 @@ TEST_F(GameFormTest, TypeErrorsInTheStoreAreShownOnceAndTheGamePlays)
                "[HKEY_CURRENT_USER\\Tandoro\\Settings]\r\n"
                "\"Rows\"=dword:00000001\r\n"
                "\"Cols\"=hex:01\r\n"
-               "\"ShowLetters\"=\"1\"\r\n");
+               "\"ShowLetters\"=\"1\"\r\n"
+               "\"ShowPictures\"=\"0\"\r\n");
     file.close();
     Show();
     for (int i = 0; i < 3; ++i)
