@@ -298,12 +298,8 @@ void TdlgSetup::FormActivate()
     seColumns->setValue(SpinValue(m_settings.Cols));
     seRows->setValue(SpinValue(m_settings.Rows));
 
-    // In this order, each change running its box's rule, so a record against the rules ends up
-    // repaired the same way whatever the boxes showed before.
-    cbNumbers->setChecked(m_settings.ShowNumbers);
-    cbLetters->setChecked(m_settings.ShowLetters);
-    cbColors->setChecked(m_settings.ShowColors);
-    cbPictures->setChecked(m_settings.ShowPictures);
+    // A record against the rule shows repaired, whatever the boxes showed before.
+    setSearchBoxes(RepairSearchChoices(SearchChoicesOf(m_settings)));
     cbMustWin->setChecked(m_settings.MustWin);
 
     LastSearchFlags = SearchFlags();
@@ -326,9 +322,9 @@ void TdlgSetup::drawSamplePictures()
     }
 }
 
-std::uint8_t TdlgSetup::SearchFlags() const
+SearchChoices TdlgSetup::SearchFlags() const
 {
-    std::uint8_t flags = 0;
+    SearchChoices flags = 0;
     if (cbColors->isChecked())
         flags |= sfColors;
     if (cbNumbers->isChecked())
@@ -342,7 +338,7 @@ std::uint8_t TdlgSetup::SearchFlags() const
 
 void TdlgSetup::RefreshOnSearchChange()
 {
-    const std::uint8_t flags = SearchFlags();
+    const SearchChoices flags = SearchFlags();
     if (flags == LastSearchFlags)
         return;
     ColorsGrid->refresh();
@@ -350,42 +346,43 @@ void TdlgSetup::RefreshOnSearchChange()
     ColorsGrid->setToolTip(cbColors->isChecked() ? QString::fromLatin1(GridHint) : QString());
 }
 
-// Each rule sees its box's new state; a box it sets runs its own rule at once, nested.
 void TdlgSetup::cbColorsClick(bool on)
 {
-    if (!on && !cbLetters->isChecked() && !cbNumbers->isChecked())
-        cbPictures->setChecked(true);
-    RefreshOnSearchChange();
+    searchBoxClick(sfColors, on);
 }
 
 void TdlgSetup::cbPicturesClick(bool on)
 {
-    if (on) {
-        cbNumbers->setChecked(false);
-        cbLetters->setChecked(false);
-    } else if (!cbLetters->isChecked() && !cbNumbers->isChecked()) {
-        cbColors->setChecked(true);
-    }
-    RefreshOnSearchChange();
+    searchBoxClick(sfPictures, on);
 }
 
 void TdlgSetup::cbLettersClick(bool on)
 {
-    textChoiceRule(on, *cbNumbers);
+    searchBoxClick(sfLetters, on);
 }
 
 void TdlgSetup::cbNumbersClick(bool on)
 {
-    textChoiceRule(on, *cbLetters);
+    searchBoxClick(sfNumbers, on);
 }
 
-// Letters and numbers share one rule, each with the other as its partner.
-void TdlgSetup::textChoiceRule(bool on, const QCheckBox& otherText)
+void TdlgSetup::searchBoxClick(SearchChoices choice, bool on)
 {
-    if (on)
-        cbPictures->setChecked(false);
-    else if (!cbColors->isChecked() && !otherText.isChecked())
-        cbPictures->setChecked(true);
+    if (m_settingSearchBoxes)
+        return;
+    const SearchChoices now = SearchFlags();
+    const auto before = static_cast<SearchChoices>(on ? now & ~choice : now | choice);
+    setSearchBoxes(ToggleSearchChoice(before, choice));
+}
+
+void TdlgSetup::setSearchBoxes(SearchChoices choices)
+{
+    m_settingSearchBoxes = true;
+    cbColors->setChecked((choices & sfColors) != 0);
+    cbPictures->setChecked((choices & sfPictures) != 0);
+    cbLetters->setChecked((choices & sfLetters) != 0);
+    cbNumbers->setChecked((choices & sfNumbers) != 0);
+    m_settingSearchBoxes = false;
     RefreshOnSearchChange();
 }
 
