@@ -11,6 +11,7 @@
 #include "toolkit/GroupBox.h"
 #include "toolkit/Resources.h"
 #include "view/BoardPictures.h"
+#include "view/ItemPainter.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -430,33 +431,8 @@ bool TdlgSetup::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void TdlgSetup::ColorsGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const
+ItemShowing TdlgSetup::showingOf(std::int32_t item) const
 {
-    const std::int32_t item = col * GridSide + row;
-    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
-        return;
-    const bool colors = cbColors->isChecked();
-    const TColor fill = colors ? WorkColors[item] : clAqua;
-    const std::uint8_t style = colors ? WorkStyles[item] : bsSolid;
-    FillRect(canvas, rect, fill, style);
-
-    // Arial 10 points, bold.
-    canvas.setFont(ArialFont(13, true));
-    const QString text =
-        QString::fromStdString(ItemText(item, cbLetters->isChecked(), cbNumbers->isChecked()));
-    const QPoint at = CentredIn(rect, QSize(TextWidth(canvas, text), TextHeight(canvas)));
-    canvas.setPen(ColorOf(ContrastColor(fill, style)));
-    if (!text.isEmpty())
-        TextOut(canvas, at, text);
-    if (cbPictures->isChecked())
-        m_pictures.Pictures[item].draw(canvas, rect.topLeft());
-}
-
-QString TdlgSetup::ColorsGridCellName(int col, int row) const
-{
-    const std::int32_t item = col * GridSide + row;
-    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
-        return QString();
     ItemShowing showing;
     showing.Colors = cbColors->isChecked();
     showing.Pictures = cbPictures->isChecked();
@@ -464,7 +440,26 @@ QString TdlgSetup::ColorsGridCellName(int col, int row) const
     showing.Numbers = cbNumbers->isChecked();
     showing.Color = WorkColors[item];
     showing.Style = WorkStyles[item];
-    return QString::fromStdString(ItemWords(item, showing, FillWording::SolidSaid));
+    return showing;
+}
+
+void TdlgSetup::ColorsGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const
+{
+    const std::int32_t item = col * GridSide + row;
+    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
+        return;
+    // Arial 10 points, bold.
+    canvas.setFont(ArialFont(13, true));
+    // The cells are the pictures' own size, so a picture fills its cell.
+    PaintItem(canvas, rect, item, showingOf(item), m_pictures.Pictures[item], HatchGround::Kept);
+}
+
+QString TdlgSetup::ColorsGridCellName(int col, int row) const
+{
+    const std::int32_t item = col * GridSide + row;
+    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
+        return QString();
+    return QString::fromStdString(ItemWords(item, showingOf(item), FillWording::SolidSaid));
 }
 
 void TdlgSetup::ColorsGridMouseDown(const QPoint& clientPoint)

@@ -1,6 +1,7 @@
 // The setup dialog: board size, what the squares show, each item's colour and fill, must-win.
 #pragma once
 
+#include "rules/ItemLook.h"
 #include "rules/SearchChoices.h"
 #include "rules/Settings.h"
 
@@ -127,6 +128,8 @@ private:
     void nameForReaders();
     void drawSamplePictures();
     std::int32_t currentItem() const;
+    // Item 0..24 as the grid shows it: the boxes' choices and the working copy's fill.
+    ItemShowing showingOf(std::int32_t item) const;
 
     Settings& m_settings;
     const BoardPictures& m_pictures;
