@@ -46,6 +46,19 @@ QFont BoardView::TargetFont()
     return ArialFont(19);
 }
 
+void BoardView::DesignBoardGrid(TDrawGrid& grid) const
+{
+    grid.setGeometry(DesignedGrid);
+    grid.setColor(ColorOf(clWhite));
+    grid.setDefaultRowHeight(64);
+    grid.setColCount(3);
+    grid.setRowCount(3);
+    grid.setDefaultDrawing(false);
+    grid.setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
+        GameGridDrawCell(canvas, col, row, rect);
+    });
+}
+
 void BoardView::SetUpBoard(TDrawGrid& grid)
 {
     AvailWidth = grid.width();

@@ -147,16 +147,7 @@ void TGameForm::BuildComponents()
     setWindowIcon(QIcon(QPixmap::fromImage(LoadIcon(QStringLiteral("MAINICON")).image())));
 
     GameGrid = new TDrawGrid(this);
-    GameGrid->setGeometry(16, 8, 420, 409);
-    GameGrid->setColor(ColorOf(clWhite));
-    GameGrid->setDefaultRowHeight(64);
-    GameGrid->setColCount(3);
-    GameGrid->setRowCount(3);
-    GameGrid->setDefaultDrawing(false);
-    GameGrid->setOnDrawCell(
-        [this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
-            m_view.GameGridDrawCell(canvas, col, row, rect);
-        });
+    m_view.DesignBoardGrid(*GameGrid);
     GameGrid->setOnSelectCell([this](int col, int row) { return GameGridSelectCell(col, row); });
     GameGrid->setOnCellName(
         [this](int col, int row) { return QString::fromStdString(SquareWords(m_state.model, col, row)); });
