@@ -9,6 +9,7 @@
 #include "toolkit/GroupBox.h"
 #include "toolkit/MessageDlg.h"
 #include "toolkit/Resources.h"
+#include "windows/AskName.h"
 #include "windows/GameState.h"
 
 #include <QAccessible>
@@ -322,9 +323,9 @@ void TGameForm::TimerTimer()
 
 void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
 {
-    const bool newBest = m_dialogs.RecordBestScore
-        ? m_dialogs.RecordBestScore(settings, tries)
-        : m_state.scores.RecordBestScore(settings, tries, [] { return std::string(); });
+    TdlgAskName* const askName = m_dialogs.dlgAskName;
+    const bool newBest = m_state.scores.RecordBestScore(
+        settings, tries, [askName] { return askName != nullptr ? askName->AskPlayerName() : std::string(); });
     if (newBest)
         ShowScoresAfterNewBest();
     else
