@@ -2,6 +2,7 @@
 #include "store/SettingsStore.h"
 
 #include "rules/BestScores.h"
+#include "rules/SearchChoices.h"
 #include "rules/Settings.h"
 #include "store/ConfigHome.h"
 #include "store/TRegIniFile.h"
@@ -95,6 +96,9 @@ void ReadSettings(const TRegIniFile& store, Settings& settings, std::vector<std:
         settings.*flag.Field = ReadOr<bool>(
             errors, flag.Default, [&] { return store.ReadBool(SettingsSection, flag.Name, flag.Default); });
     }
+    // A store edited by hand may hold choices the setup dialog never makes; with all four off
+    // every square would be the same plain aqua. What is stored stays until the next save.
+    RepairSearchChoices(settings);
     for (int i = 0; i < ItemCount; ++i) {
         settings.Colors[i] = integer(ColorsSection, Numbered("Color", i), DefaultColors[i]);
         settings.Styles[i] =
@@ -239,6 +243,35 @@ StoreSaveResult SettingsStore::SaveScores(BestScoreTable& scores, bool cleared)
         m_clearPending = false;
     }
     return Outcome(write, "best scores", m_file);
+}
+
+bool SettingsStore::RecordBestScore(BestScoreTable& scores, const Settings& settings, std::int32_t tries,
+                                    const NameSource& askName)
+{
+    SaveScores(scores);
+    const int squares = settings.SquareCount();
+    std::optional<BestScoreTable> stored;  // the store's table once the bare score was saved
+    const NameSource saveThenAsk = [&] {
+        // The table is brought up to the store only after the name is given, so the name can
+        // never land on another game's score.
+        BestScoreTable table = scores;
+        table.SetEntry(squares, tries, {});
+        if (SaveScores(table).Ok)
+            stored = std::move(table);
+        return askName();
+    };
+    if (!scores.RecordBestScore(settings, tries, saveThenAsk))
+        return false;
+    if (stored) {
+        const ScoreEntry mine = scores.Entry(squares);
+        const ScoreEntry& kept = stored->Entry(squares);
+        const bool ours = kept.Score == tries && kept.Name.empty();
+        scores = *stored;
+        if (ours)
+            scores.SetEntry(squares, mine.Score, mine.Name);
+    }
+    SaveScores(scores);
+    return true;
 }
 
 }  // namespace tandoro

@@ -30,9 +30,10 @@ public:
     const std::filesystem::path& FilePath() const { return m_file; }
 
     // Assigns every field of settings and every entry 4..25 of scores, from the store or from
-    // the defaults of Settings::Defaults() (scores 0, names empty); no range is checked. A value
-    // of a type other than text takes its default and loading goes on; the messages of all such
-    // values come back in load order ("Invalid data type for 'Rows'"), for one error box (see
+    // the defaults of Settings::Defaults() (scores 0, names empty). The four search choices are
+    // repaired (RepairSearchChoices); no other range is checked. A value of a type other than
+    // text takes its default and loading goes on; the messages of all such values come back in
+    // load order ("Invalid data type for 'Rows'"), for one error box (see
     // WrongTypeMessage). A file that cannot be read loads as an empty one and is left as it is;
     // a damaged one is kept aside and replaced by what could be read of it. Either way
     // LoadNotice says so.
@@ -59,6 +60,15 @@ public:
     // cleared, also one another game recorded meanwhile; it holds until a save succeeds.
     // scores is brought up to the result. Before anything was read every entry is written.
     StoreSaveResult SaveScores(BestScoreTable& scores, bool cleared = false);
+
+    // The table's rule for a finished game (BestScoreTable::RecordBestScore), judged against
+    // the scores as the store holds them now, so a better score another game saved counts. A
+    // new best is saved at once, its score without a name while askName runs and then with
+    // the name, so neither waits for the scores dialog to close or is lost with the session;
+    // another game's better score saved meanwhile stands, and takes the name's place. A save
+    // that fails here is left for the dialog's closing to retry and report.
+    bool RecordBestScore(BestScoreTable& scores, const Settings& settings, std::int32_t tries,
+                         const NameSource& askName);
 
 private:
     std::filesystem::path m_file;

@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include <optional>
-
 namespace tandoro {
 
 namespace {
@@ -50,36 +48,6 @@ TdlgScores::TdlgScores(BestScoreTable& scores, SettingsStore& store, QWidget* pa
     btnClearScores = new QPushButton(QStringLiteral("Reset"), this);
     btnClearScores->setGeometry(52, 304, 81, 33);
     connect(btnClearScores, &QPushButton::clicked, this, &TdlgScores::btnClearScoresClick);
-}
-
-bool TdlgScores::RecordBestScore(const Settings& settings, std::int32_t tries, const NameSource& askName)
-{
-    // Another game may have recorded a better score since this one last looked.
-    m_store.SaveScores(m_scores);
-    const int squares = settings.SquareCount();
-    std::optional<BestScoreTable> stored;  // the store's table once the bare score was saved
-    const NameSource saveThenAsk = [&] {
-        // The score reaches the store without a name while the prompt is open; the table is
-        // brought up to the store only afterwards, so a name never lands on another's score.
-        BestScoreTable table = m_scores;
-        table.SetEntry(squares, tries, {});
-        if (m_store.SaveScores(table).Ok)
-            stored = std::move(table);
-        return askName();
-    };
-    if (!m_scores.RecordBestScore(settings, tries, saveThenAsk))
-        return false;
-    if (stored) {
-        const ScoreEntry mine = m_scores.Entry(squares);
-        const ScoreEntry& kept = stored->Entry(squares);
-        // Otherwise another game's better score, saved meanwhile, stands.
-        const bool ours = kept.Score == tries && kept.Name.empty();
-        m_scores = *stored;
-        if (ours)
-            m_scores.SetEntry(squares, mine.Score, mine.Name);
-    }
-    m_store.SaveScores(m_scores);
-    return true;
 }
 
 void TdlgScores::FillScoreGrid()

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <array>
-#include <cstdint>
 
 class QPainter;
 class QPushButton;
@@ -16,7 +15,6 @@ namespace tandoro {
 
 class SettingsStore;
 class TDrawGrid;
-struct Settings;
 
 // Every showing rebuilds the grid from the table; every closing (OK, Enter, the close box, a
 // confirmed reset) saves the table with the store, which merges it with the file and brings
@@ -36,12 +34,6 @@ public:
     QPushButton* btnOK = nullptr;    // OK
     TDrawGrid* ScoreGrid = nullptr;  // disabled: no focus, no clicks, no keys
     QPushButton* btnClearScores = nullptr;
-
-    // The table's rule for a finished game (see BestScoreTable::RecordBestScore), judged
-    // against the table as the store holds it now. A new best is saved at once, its score
-    // before the name is asked and again with the name, so neither waits for the dialog to
-    // close; a failure here is reported when the dialog closes and saves again.
-    bool RecordBestScore(const Settings& settings, std::int32_t tries, const NameSource& askName);
 
     // Rows 1..10 from the table and the grid repainted; also for a game that ends while the
     // dialog is open.

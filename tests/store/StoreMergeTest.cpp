@@ -170,5 +170,61 @@ TEST(StoreMergeTest, AResetThatFailedToSaveStillWinsAtTheNextSave)
     ExpectEntries(Game(file).scores, {}, "after the reset was saved");
 }
 
+Settings Board(int cols, int rows)
+{
+    Settings settings = Settings::Defaults();
+    settings.Cols = cols - 1;
+    settings.Rows = rows - 1;
+    return settings;
+}
+
+// A session can end without the scores dialog ever closing: the best is in the store from the
+// moment it is recorded, its name from the moment it is given.
+TEST(StoreMergeTest, ANewBestIsSavedWhenRecordedAndItsNameWhenGiven)
+{
+    test::TempFolder folder;
+    const auto file = folder / "Tandoro.reg";
+    Game game(file);
+    ASSERT_TRUE(game.Record(4, 30, "Zed"));
+    ASSERT_TRUE(game.store.RecordBestScore(game.scores, Board(2, 2), 7, [&] {
+        // While the prompt is open: the score, and no name yet (not the old holder's).
+        const Game look(file);
+        EXPECT_EQ(look.scores.Entry(4).Score, 7);
+        EXPECT_EQ(look.scores.Entry(4).Name, "");
+        return std::string("Ann");
+    }));
+    ExpectEntries(Game(file).scores, {{4, {7, "Ann"}}}, "once recorded");
+    ExpectEntries(game.scores, {{4, {7, "Ann"}}}, "the game's table");
+}
+
+TEST(StoreMergeTest, AFinishedGameIsJudgedAgainstTheBestAnotherGameSaved)
+{
+    struct Case {
+        std::string_view what;
+        bool whilePromptOpen;  // else before the game ended
+    };
+    for (const Case& c :
+         {Case{"saved before the game ended", false}, Case{"saved while the name was asked", true}}) {
+        test::TempFolder folder;
+        const auto file = folder / "Tandoro.reg";
+        Game mine(file);
+        const auto otherGameRecords = [&] { ASSERT_TRUE(Game(file).Record(4, 5, "Ann")); };
+        if (!c.whilePromptOpen)
+            otherGameRecords();
+        bool asked = false;
+        const bool newBest = mine.store.RecordBestScore(mine.scores, Board(2, 2), 21, [&] {
+            asked = true;
+            if (c.whilePromptOpen)
+                otherGameRecords();
+            return std::string("Bob");
+        });
+        // Asked only when the other's best came too late to be seen.
+        EXPECT_EQ(asked, c.whilePromptOpen) << c.what;
+        EXPECT_EQ(newBest, c.whilePromptOpen) << c.what;
+        ExpectEntries(mine.scores, {{4, {5, "Ann"}}}, c.what);
+        ExpectEntries(Game(file).scores, {{4, {5, "Ann"}}}, c.what);
+    }
+}
+
 }  // namespace
 }  // namespace tandoro

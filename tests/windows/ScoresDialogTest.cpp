@@ -89,7 +89,7 @@ TEST_F(ScoresDialogTest, TheGridListsEveryShapeInOrderWithItsBest)
 {
     scores.SetEntry(4, 7, "Ann");
     // A best made on a board of 3 columns and 2 rows belongs to the shape 2 x 3.
-    ASSERT_TRUE(dialog.RecordBestScore(Board(3, 2), 12, [] { return std::string("Bob"); }));
+    ASSERT_TRUE(scores.RecordBestScore(Board(3, 2), 12, [] { return std::string("Bob"); }));
     scores.SetEntry(8, 20, "");            // a best recorded without a name
     scores.SetEntry(9, 31, "Zo\xc3\xab");  // UTF-8
     scores.SetEntry(10, 0, "Ghost");       // a name beside no score is not shown
@@ -142,7 +142,7 @@ TEST_F(ScoresDialogTest, ABestMadeWhileTheDialogIsOpenIsShownAndSaved)
             test::TypeText(prompt.edName, QStringLiteral("Eve"));
             prompt.btnOK->click();
         });
-        ASSERT_TRUE(dialog.RecordBestScore(Board(2, 3), 9, [&] { return prompt.AskPlayerName(); }));
+        ASSERT_TRUE(scores.RecordBestScore(Board(2, 3), 9, [&] { return prompt.AskPlayerName(); }));
         ASSERT_TRUE(dialog.isVisible());
         dialog.FillScoreGrid();
         EXPECT_EQ(GridTexts(dialog)[2], (std::vector<std::string>{"2 x 3", "6", "9", "Eve"}));
@@ -150,69 +150,6 @@ TEST_F(ScoresDialogTest, ABestMadeWhileTheDialogIsOpenIsShownAndSaved)
     });
     EXPECT_EQ(Stored().Entry(6).Score, 9);
     EXPECT_EQ(Stored().Entry(6).Name, "Eve");
-}
-
-// A session can end without the dialog ever closing: the best is in the store from the moment
-// it is recorded, its name from the moment it is given.
-TEST_F(ScoresDialogTest, ANewBestIsSavedWhenRecordedWithoutWaitingForTheDialog)
-{
-    scores.SetEntry(4, 30, "Zed");
-    ASSERT_TRUE(store.SaveScores(scores).Ok);
-    ASSERT_TRUE(dialog.RecordBestScore(Board(2, 2), 7, [&] {
-        // While the prompt is open: the score, and no name yet (not the old holder's).
-        EXPECT_EQ(Stored().Entry(4).Score, 7);
-        EXPECT_EQ(Stored().Entry(4).Name, "");
-        return std::string("Ann");
-    }));
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(Stored().Entry(4).Score, 7);
-    EXPECT_EQ(Stored().Entry(4).Name, "Ann");
-}
-
-TEST_F(ScoresDialogTest, AGameIsJudgedAgainstTheBestAnotherGameSaved)
-{
-    struct Case {
-        std::string_view what;
-        bool whilePromptOpen;  // else before the game ended
-        bool asked;
-    };
-    for (const Case& c : {Case{"saved before the game ended", false, false},
-                          Case{"saved while the name was asked", true, true}}) {
-        QTemporaryDir caseFolder;
-        const std::filesystem::path file =
-            std::filesystem::path(caseFolder.path().toStdString()) / "Tandoro.reg";
-        SettingsStore mine(file);
-        Settings settings;
-        BestScoreTable table;
-        mine.LoadSettings(settings, table);
-        TdlgScores caseDialog(table, mine);
-        const auto otherGameRecords = [&] {
-            SettingsStore other(file);
-            Settings otherSettings;
-            BestScoreTable otherTable;
-            other.LoadSettings(otherSettings, otherTable);
-            otherTable.SetEntry(4, 5, "Ann");
-            ASSERT_TRUE(other.SaveScores(otherTable).Ok);
-        };
-        if (!c.whilePromptOpen)
-            otherGameRecords();
-        bool asked = false;
-        const bool newBest = caseDialog.RecordBestScore(Board(2, 2), 21, [&] {
-            asked = true;
-            if (c.whilePromptOpen)
-                otherGameRecords();
-            return std::string("Bob");
-        });
-        EXPECT_EQ(asked, c.asked) << c.what;
-        EXPECT_EQ(newBest, c.asked) << c.what;
-        EXPECT_EQ(table.Entry(4).Score, 5) << c.what;
-        EXPECT_EQ(table.Entry(4).Name, "Ann") << c.what;
-        Settings laterSettings;
-        BestScoreTable later;
-        SettingsStore(file).LoadSettings(laterSettings, later);
-        EXPECT_EQ(later.Entry(4).Score, 5) << c.what;
-        EXPECT_EQ(later.Entry(4).Name, "Ann") << c.what;
-    }
 }
 
 TEST_F(ScoresDialogTest, EveryWayOfClosingSavesTheWholeTable)
