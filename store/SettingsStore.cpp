@@ -204,6 +204,9 @@ StoreSaveResult SettingsStore::SaveSettings(Settings& settings)
         }
     });
     if (write.Ok) {
+        // Values kept from the file and values of this game's together may make a combination
+        // the setup dialog never makes.
+        RepairSearchChoices(merged);
         settings = merged;
         m_settingsRead = merged;
     }
