@@ -117,14 +117,6 @@ QPushButton* Button(QWidget* parent, const QRect& geometry, const char* caption,
     return button;
 }
 
-QString Joined(const std::vector<std::string>& lines)
-{
-    QStringList text;
-    for (const std::string& line : lines)
-        text << QString::fromStdString(line);
-    return text.join(QLatin1Char('\n'));
-}
-
 }  // namespace
 
 TGameForm::TGameForm(GameState& state, QWidget* parent)
@@ -236,10 +228,15 @@ void TGameForm::FormActivate()
     m_view.SetUpBoard(*GameGrid);
     NewGame();
     // Values of the wrong type have taken their defaults; the player is told once, over the
-    // board of the first game, which plays on after the box.
+    // board of the first game, which plays on after the box. So is a store that could not be
+    // read and was reset.
     if (!errors.empty()) {
-        const QString text = Joined(errors);
+        const QString text = QString::fromStdString(m_state.store.WrongTypeMessage(errors));
         QTimer::singleShot(0, this, [text] { MessageDlg(text, mtError, mbOK); });
+    }
+    if (const std::string& notice = m_state.store.LoadNotice(); !notice.empty()) {
+        const QString text = QString::fromStdString(notice);
+        QTimer::singleShot(0, this, [text] { MessageDlg(text, mtInformation, mbOK); });
     }
 }
 
@@ -324,8 +321,9 @@ void TGameForm::TimerTimer()
 void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
 {
     TdlgAskName* const askName = m_dialogs.dlgAskName;
-    const bool newBest = m_state.scores.RecordBestScore(
-        settings, tries, [askName] { return askName != nullptr ? askName->AskPlayerName() : std::string(); });
+    const bool newBest = m_state.store.RecordBestScore(m_state.scores, settings, tries, [askName] {
+        return askName != nullptr ? askName->AskPlayerName() : std::string();
+    });
     if (newBest)
         ShowScoresAfterNewBest();
     else
