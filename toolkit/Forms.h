@@ -13,6 +13,17 @@ namespace tandoro {
 // "Arial" (fontconfig gives Liberation Sans, with the same metrics) at a height in pixels.
 QFont ArialFont(int pixelSize, bool bold = false);
 
+// The game's own light palette: black text on the light grey face of the windows, white fields
+// and a dark blue selection. Every window of the game takes it, whatever the desktop's colour
+// scheme, so the design's fixed colours (black text, the blue, green and red counters, the
+// board's greys) always stand on the background they were chosen for. Active, inactive and
+// disabled alike but for the disabled texts, which are grey.
+QPalette GamePalette();
+
+// Gives the window the game's palette, and through it every control it holds. Windows do not
+// inherit their parent's palette, so each window, menu and dialog takes it itself.
+void UseGamePalette(QWidget& window);
+
 // The colour of a widget's text in the given role, for it and its children.
 void SetTextColor(QWidget& widget, const QColor& color, QPalette::ColorRole role = QPalette::WindowText);
 

@@ -12,7 +12,7 @@ class QWidget;
 namespace tandoro {
 
 // A caption bar with a close box only, a client area of the given size in pixels that cannot
-// be resized, the dialog font and black text. Each showing centres the dialog on the screen,
+// be resized, the dialog font and the game's palette. Each showing centres the dialog on the screen,
 // and Escape does not close it: these dialogs have no Cancel button.
 void SetUpFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize);
 

@@ -143,7 +143,7 @@ void TGameForm::BuildComponents()
     setWindowTitle(QStringLiteral("Tandoro"));
     resize(ClientWidth, ClientHeight);
     setFont(ArialFont(13));
-    SetTextColor(*this, ColorOf(clBlack));
+    UseGamePalette(*this);
     setWindowIcon(QIcon(QPixmap::fromImage(LoadIcon(QStringLiteral("MAINICON")).image())));
 
     GameGrid = new TDrawGrid(this);

@@ -118,6 +118,7 @@ void TdlgSetup::createComponents()
     setWindowTitle(QStringLiteral("Tandoro Setup"));
     setFixedSize(442, 292);
     setFont(ArialFont(13, false));
+    UseGamePalette(*this);
 
     grpGridSize = new TGroupBox(QStringLiteral("Grid size"), this);
     grpGridSize->setGeometry(8, 8, 281, 241);
@@ -202,6 +203,7 @@ void TdlgSetup::createComponents()
     setTabOrder(cbNumbers, cbMustWin);
 
     puColor = new QMenu(this);
+    UseGamePalette(*puColor);
     menuColor = puColor->addAction(QStringLiteral("Color..."));
     menuSeparator = puColor->addSeparator();
     auto* fills = new QActionGroup(puColor);
@@ -503,6 +505,9 @@ void TdlgSetup::EditCellColor(int col, int row)
     if (ColorDialog == nullptr) {
         ColorDialog = new QColorDialog(this);
         ColorDialog->setObjectName(QStringLiteral("ColorDialog"));
+        // The desktop's own chooser would take the desktop's colours, not the game's.
+        ColorDialog->setOption(QColorDialog::DontUseNativeDialog);
+        UseGamePalette(*ColorDialog);
     }
     ColorDialog->setCurrentColor(ColorOf(WorkColors[item]));
     if (ColorDialog->exec() != QDialog::Accepted)
