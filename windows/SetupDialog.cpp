@@ -9,6 +9,7 @@
 #include "toolkit/DrawGrid.h"
 #include "toolkit/Forms.h"
 #include "toolkit/GroupBox.h"
+#include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
 #include "view/BoardPictures.h"
 
@@ -75,7 +76,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QRect& geometry, const char* capt
 
 QLabel* MakeImage(QWidget* parent, const QRect& geometry, const char* hint)
 {
-    auto* image = new QLabel(parent);
+    auto* image = new TPixelImage(parent);
     image->setGeometry(geometry);
     image->setToolTip(QString::fromLatin1(hint));
     return image;
@@ -123,10 +124,10 @@ void TdlgSetup::createComponents()
     grpGridSize = new TGroupBox(QStringLiteral("Grid size"), this);
     grpGridSize->setGeometry(8, 8, 281, 241);
     // The arrows first, so that the spin edits lie on top of them.
-    imgWidthArrow = new QLabel(grpGridSize);
+    imgWidthArrow = new TPixelImage(grpGridSize);
     imgWidthArrow->setGeometry(32, 208, 161, 11);
     imgWidthArrow->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("IMAGE_WIDTH"))));
-    imgHeightArrow = new QLabel(grpGridSize);
+    imgHeightArrow = new TPixelImage(grpGridSize);
     imgHeightArrow->setGeometry(232, 24, 11, 161);
     imgHeightArrow->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("IMAGE_HEIGHT"))));
 
