@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace tandoro {
 
 QFont ArialFont(int pixelSize, bool bold)
@@ -69,6 +71,15 @@ QMargins FrameMargins(const QWidget& window)
                     outer.bottom() - inner.bottom());
 }
 
+QRect CentredOnArea(const QRect& outer, const QRect& area)
+{
+    QRect placed = outer;
+    placed.moveCenter(area.center());
+    placed.moveLeft(std::max(placed.left(), area.left()));
+    placed.moveTop(std::max(placed.top(), area.top()));
+    return placed;
+}
+
 void CentreOnScreen(QWidget& window)
 {
     const QWidget* owner = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
@@ -78,8 +89,7 @@ void CentreOnScreen(QWidget& window)
     QMargins frame = FrameMargins(window);
     if (frame.isNull() && owner != nullptr)
         frame = FrameMargins(*owner);
-    QRect outer = window.geometry().marginsAdded(frame);
-    outer.moveCenter(screen->availableGeometry().center());
+    const QRect outer = CentredOnArea(window.geometry().marginsAdded(frame), screen->availableGeometry());
     window.setGeometry(outer.marginsRemoved(frame));
 }
 

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QMargins>
 #include <QPalette>
+#include <QRect>
 
 class QWidget;
 
@@ -31,7 +32,12 @@ void SetTextColor(QWidget& widget, const QColor& color, QPalette::ColorRole role
 // nothing until the window has been framed.
 QMargins FrameMargins(const QWidget& window);
 
-// Centres the window, frame and all, on the available area of its screen, halves truncated.
+// Where a window's outer rectangle goes on an area of the screen: centred, halves truncated;
+// where it is wider or higher than the area, its left or top edge on the area's, so that its
+// title bar and top-left corner stay on the screen and the rest runs off to the right or below.
+QRect CentredOnArea(const QRect& outer, const QRect& area);
+
+// Centres the window, frame and all, on the available area of its screen, as CentredOnArea.
 // Until a window has been framed once its frame is unknown; the frame of its parent's window,
 // drawn by the same window manager, stands in, so the first showing lands where the later
 // ones do. Placing the client area means the same whether the frame is known yet or not.

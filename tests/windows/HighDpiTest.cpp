@@ -133,6 +133,19 @@ TEST(HighDpiTest, TheButtonGlyphsAndTheSetupImagesShowOnlyTheirPicturesOwnColour
     }
 }
 
+TEST(HighDpiTest, TheWindowsTopLeftCornerIsOnTheScreenWhereverItFits)
+{
+    // The offscreen screen is 800 × 600 device pixels: at 2 and 3 the window is larger.
+    test::WindowRig rig;
+    rig.Show();
+    const QRect area = rig.form.screen()->availableGeometry();
+    const QRect outer = rig.form.frameGeometry();
+    EXPECT_TRUE(area.contains(outer.topLeft())) << outer.x() << ", " << outer.y();
+    if (outer.width() <= area.width() && outer.height() <= area.height()) {
+        EXPECT_TRUE(area.contains(outer));
+    }
+}
+
 TEST(HighDpiTest, TheHandIsMagnifiedToTheScreenWithItsHotSpot)
 {
     ASSERT_GT(Ratio(), 1.0) << "run with QT_SCALE_FACTOR set";
