@@ -8,6 +8,7 @@
 #include "toolkit/Forms.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/MessageDlg.h"
+#include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
 #include "windows/AskName.h"
 #include "windows/GameState.h"
@@ -136,7 +137,7 @@ void TGameForm::BuildComponents()
     setWindowTitle(QStringLiteral("Tandoro"));
     resize(ClientWidth, ClientHeight);
     setFont(ArialFont(13));
-    SetTextColor(*this, ColorOf(clBlack));
+    UseGamePalette(*this);
     setWindowIcon(QIcon(QPixmap::fromImage(LoadIcon(QStringLiteral("MAINICON")).image())));
 
     GameGrid = new TDrawGrid(this);
@@ -149,7 +150,7 @@ void TGameForm::BuildComponents()
 
     grpFind = new TGroupBox(QStringLiteral("Find:"), this);
     grpFind->setGeometry(448, 8, 137, 73);
-    Target = new QLabel(grpFind);
+    Target = new TPixelImage(grpFind);
     Target->setGeometry(56, 16, BoardView::TargetWidth, BoardView::TargetHeight);
     // Made after Target, so its frame lies over the picture's edge.
     bvlTarget = new QFrame(grpFind);
@@ -198,7 +199,7 @@ void TGameForm::BuildComponents()
 
 void TGameForm::FormCreate()
 {
-    if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR")))
+    if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR"), devicePixelRatio()))
         m_cursors.set(HandCursor, *hand);
     for (QWidget* widget :
          std::initializer_list<QWidget*>{GameGrid, btnNewGame, btnAbout, btnColors, btnScores, btnExit})
