@@ -175,7 +175,7 @@ void ScoresDialog(Readings& readings)
     QTemporaryDir folder;
     BestScoreTable scores;
     scores.SetEntry(4, 7, "Ann");
-    const SettingsStore store((folder.path() + QStringLiteral("/Tandoro.reg")).toStdString());
+    SettingsStore store((folder.path() + QStringLiteral("/Tandoro.reg")).toStdString());
     TdlgScores dialog(scores, store);
     dialog.show();
     QCoreApplication::processEvents();
