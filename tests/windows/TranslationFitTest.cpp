@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -124,6 +125,49 @@ protected:
 TEST(LanguagesTest, EveryShippedLanguageIsBuiltIn)
 {
     EXPECT_EQ(TranslatedLanguages(), Shipped);
+}
+
+// The first language in the desktop's list that the program speaks, English included.
+TEST(LanguagesTest, TheFirstLanguageOfTheListThatIsSpokenIsLoaded)
+{
+    struct Case {
+        QStringList uiLanguages;
+        QString loaded;
+    };
+    const std::vector<Case> cases = {
+        {{"de-DE", "de"}, "de"},
+        {{"de-AT"}, "de"},
+        {{"pt-BR", "pt"}, "pt_BR"},
+        // Portugal's Portuguese is not Brazil's, and nothing else is asked for.
+        {{"pt-PT", "pt"}, ""},
+        {{"ru-RU", "ru", "fr-CA"}, "fr"},
+        // English before a translated language keeps the program in English.
+        {{"en-GB", "de"}, ""},
+        {{"C"}, ""},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LoadLanguage(c.uiLanguages), c.loaded) << c.uiLanguages.join(' ').toStdString();
+        // Loaded, the window's words are the language's; otherwise the English.
+        EXPECT_EQ(QCoreApplication::translate("tandoro::TGameForm", "Tries:") == QLatin1String("Tries:"),
+                  c.loaded.isEmpty())
+            << c.uiLanguages.join(' ').toStdString();
+        // Qt's standard buttons come in the same language.
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel") == QLatin1String("Cancel"),
+                  c.loaded.isEmpty())
+            << c.uiLanguages.join(' ').toStdString();
+    }
+    LoadLanguage({QStringLiteral("de")});
+    EXPECT_EQ(Words("PictureWords", "cheese"), "Käse");
+    LoadLanguage({QStringLiteral("fr")});
+    EXPECT_EQ(Words("PictureWords", "cheese"), "fromage");
+    EXPECT_EQ(QCoreApplication::translate("tandoro::TGameForm", "All found in %n tries.", nullptr, 2),
+              QStringLiteral("Tout trouvé en 2 essais."));
+    LoadLanguage({QStringLiteral("pl")});
+    EXPECT_EQ(QCoreApplication::translate("tandoro::TGameForm", "All found in %n tries.", nullptr, 5),
+              QStringLiteral("Wszystko znalezione w 5 próbach."));
+    LoadLanguage({});
+    EXPECT_EQ(Words("PictureWords", "cheese"), "cheese");
 }
 
 TEST_P(TranslationFitTest, EveryCaptionFitsItsControlInsideItsWindowClearOfItsNeighbours)
