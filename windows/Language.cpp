@@ -56,7 +56,8 @@ QStringList FileNames(const QString& uiLanguage)
 
 bool IsEnglish(const QString& uiLanguage)
 {
-    const QString name = FileNames(uiLanguage).value(FileNames(uiLanguage).size() - 1);
+    const QStringList names = FileNames(uiLanguage);
+    const QString name = names.isEmpty() ? QString() : names.last();
     // "C" and "POSIX" are the system's untranslated messages, which are English.
     return name.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0 || name == QLatin1String("C")
         || name == QLatin1String("POSIX");
@@ -66,17 +67,19 @@ bool IsEnglish(const QString& uiLanguage)
 
 QStringList TranslatedLanguages()
 {
+    const QString prefix = QStringLiteral("tandoro_");
+    const QString suffix = QStringLiteral(".qm");
     QStringList languages;
     for (const QString& file :
-         QDir(QString::fromLatin1(TranslationFolder)).entryList({QStringLiteral("tandoro_*.qm")}))
-        languages << file.mid(8, file.size() - 8 - 3);
+         QDir(QString::fromLatin1(TranslationFolder)).entryList({prefix + '*' + suffix}))
+        languages << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
     return languages;
 }
 
 QString LoadLanguage(const QStringList& uiLanguages)
 {
     TakeAway();
-    // Set once and kept: with no translation installed it says every phrase in English.
+    // The rules' words go through Qt's translators, which say them in English when none is loaded.
     SetWordsTranslator([](const char* context, const char* phrase) {
         return QCoreApplication::translate(context, phrase).toStdString();
     });
@@ -88,7 +91,8 @@ QString LoadLanguage(const QStringList& uiLanguages)
             if (!translated.contains(name))
                 continue;
             auto program = std::make_unique<QTranslator>();
-            if (!program->load(QStringLiteral("tandoro_") + name, QString::fromLatin1(TranslationFolder)))
+            if (!program->load(QStringLiteral("tandoro_%1.qm").arg(name),
+                               QString::fromLatin1(TranslationFolder)))
                 continue;
             QCoreApplication::installTranslator(program.get());
             Current().Program = std::move(program);
