@@ -347,7 +347,7 @@ Lo siento, ya no puedes batir el récord.</translation>
     </message>
     <message>
         <source>Found:</source>
-        <translation>Hallados:</translation>
+        <translation>Encontrados:</translation>
     </message>
     <message>
         <source>Tries:</source>

@@ -367,7 +367,7 @@ Peccato, non puoi più battere il record!</translation>
     </message>
     <message>
         <source>Setup...</source>
-        <translation>Imposta...</translation>
+        <translation>Impostazioni...</translation>
     </message>
     <message>
         <source>Scores...</source>
@@ -510,7 +510,7 @@ Peccato, non puoi più battere il record!</translation>
     </message>
     <message>
         <source>Stop game if best score can&apos;t be beat</source>
-        <translation>Fermare se il record è impossibile</translation>
+        <translation>Fermare se il record non si può più battere</translation>
     </message>
     <message>
         <source>If you check this, you have to beat the best score or else you&apos;ll get shut down!</source>

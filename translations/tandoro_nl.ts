@@ -375,7 +375,7 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Stoppen</translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>New game, %1 by %2.</source>
@@ -510,7 +510,7 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     </message>
     <message>
         <source>Stop game if best score can&apos;t be beat</source>
-        <translation>Stoppen als het record niet meer lukt</translation>
+        <translation>Stoppen als het record onhaalbaar is</translation>
     </message>
     <message>
         <source>If you check this, you have to beat the best score or else you&apos;ll get shut down!</source>

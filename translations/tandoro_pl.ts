@@ -511,7 +511,7 @@ Niestety, nie możesz już pobić rekordu!</translation>
     </message>
     <message>
         <source>Stop game if best score can&apos;t be beat</source>
-        <translation>Zatrzymaj grę, gdy rekord jest stracony</translation>
+        <translation>Zatrzymaj grę, gdy nie da się pobić rekordu</translation>
     </message>
     <message>
         <source>If you check this, you have to beat the best score or else you&apos;ll get shut down!</source>
