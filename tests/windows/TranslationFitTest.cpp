@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -228,6 +229,12 @@ TEST_P(TranslationFitTest, EveryItemHasWordsOfItsOwnInTheLanguage)
     const bool english = GetParam() == QLatin1String("en");
     EXPECT_EQ(Words("PictureWords", PictureSubject(0)) == "cheese", english);
     EXPECT_EQ(Words("ColorNames", ColorName(clRed)) == "red", english);
+    // What a reader hears of the board's squares and the controls is in the language too.
+    Windows windows;
+    EXPECT_EQ(windows.form.GameGrid->cellName(0, 0) == QLatin1String("column 1, row 1, face down"), english)
+        << windows.form.GameGrid->cellName(0, 0).toStdString();
+    EXPECT_EQ(windows.setup.seColumns->accessibleName() == QLatin1String("Columns"), english);
+    EXPECT_EQ(windows.setup.imgPicture1->accessibleName() == QLatin1String("cheese"), english);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationFitTest,
