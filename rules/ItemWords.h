@@ -1,4 +1,5 @@
-// What an item, a board square or the Find box shows, put into words for a screen reader.
+// What an item, a board square or the Find box shows, put into words for a screen reader, in
+// the player's language (rules/Words.h); the examples below are the English.
 #pragma once
 
 #include "rules/ItemLook.h"

@@ -4,7 +4,7 @@
 set -eu
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-libbenchmark-dev fonts-liberation2 $*"
+libbenchmark-dev fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n $*"
 
 missing=""
 for p in $packages; do

@@ -7,8 +7,10 @@
 #include "shell/SignalNotifier.h"
 #include "store/SettingsStore.h"
 #include "windows/GameState.h"
+#include "windows/Language.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <csignal>
 #include <cstdio>
@@ -24,6 +26,8 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     tandoro::SetApplicationOptions(app);
+    // The desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), before any window is made.
+    tandoro::LoadLanguage(QLocale::system().uiLanguages());
     tandoro::GameState state(std::make_unique<tandoro::ClockRandom>(), tandoro::SettingsStore());
     tandoro::ProgramWindows windows(state);
     // A session ending, kill, Ctrl+C or a closed terminal (SIGHUP) closes the windows as the

@@ -35,19 +35,19 @@ void SetKind(QMessageBox& box, MsgDlgType type)
 {
     switch (type) {
     case mtWarning:
-        box.setWindowTitle(QStringLiteral("Warning"));
+        box.setWindowTitle(QCoreApplication::translate("tandoro::MessageDlg", "Warning"));
         box.setIcon(QMessageBox::Warning);
         break;
     case mtError:
-        box.setWindowTitle(QStringLiteral("Error"));
+        box.setWindowTitle(QCoreApplication::translate("tandoro::MessageDlg", "Error"));
         box.setIcon(QMessageBox::Critical);
         break;
     case mtInformation:
-        box.setWindowTitle(QStringLiteral("Information"));
+        box.setWindowTitle(QCoreApplication::translate("tandoro::MessageDlg", "Information"));
         box.setIcon(QMessageBox::Information);
         break;
     case mtConfirmation:
-        box.setWindowTitle(QStringLiteral("Confirm"));
+        box.setWindowTitle(QCoreApplication::translate("tandoro::MessageDlg", "Confirm"));
         box.setIcon(QMessageBox::Question);
         break;
     }

@@ -36,10 +36,10 @@ TAboutBox::TAboutBox(QWidget* parent)
       Panel1(new QFrame(this)),
       ProgramIcon(new QLabel(Panel1)),
       ProductName(new QLabel(QStringLiteral("Tandoro"), Panel1)),
-      Version(new QLabel(QStringLiteral("Version 1.1  32 bit (Win 95)"), Panel1)),
+      Version(new QLabel(tr("Version 1.1  32 bit (Win 95)"), Panel1)),
       OKButton(new TGlyphButton(this))
 {
-    setWindowTitle(QStringLiteral("About Tandoro"));
+    setWindowTitle(tr("About Tandoro"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(ArialFont(13, false));
     UseGamePalette(*this);
@@ -52,7 +52,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     ProgramIcon->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("ABOUT_PHOTO"))));
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setAccessibleName(QStringLiteral("Photograph of a child"));
+    ProgramIcon->setAccessibleName(tr("Photograph of a child"));
     ProgramIcon->setGeometry(8, 10, 107, 135);
 
     ProductName->setFont(ArialFont(16, true));
@@ -70,7 +70,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     buttonFont.setPixelSize(12);
     buttonFont.setBold(true);
     OKButton->setFont(buttonFont);
-    OKButton->setText(QStringLiteral("Close"));
+    OKButton->setText(tr("Close"));
     OKButton->setIcon(LoadGlyph(QStringLiteral("GLYPH_CLOSE")));
     OKButton->setIconSize(QSize(18, 18));
     OKButton->setMargin(2);

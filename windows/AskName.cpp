@@ -1,6 +1,7 @@
 // The name prompt: its layout, an empty focused name box at each showing, the name returned.
 #include "windows/AskName.h"
 
+#include "toolkit/Fit.h"
 #include "windows/DialogFrame.h"
 
 #include <QFrame>
@@ -12,6 +13,9 @@
 namespace tandoro {
 
 namespace {
+
+// The gap a widened caption keeps from the frame or the box beside it.
+constexpr int CaptionGap = 6;
 
 QLabel* AddLabel(QWidget* parent, const QString& caption, const QRect& geometry)
 {
@@ -25,7 +29,7 @@ QLabel* AddLabel(QWidget* parent, const QString& caption, const QRect& geometry)
 
 TdlgAskName::TdlgAskName(QWidget* parent) : QDialog(parent)
 {
-    SetUpFixedDialog(*this, QStringLiteral("New best score!"), QSize(313, 139));
+    SetUpFixedDialog(*this, tr("New best score!"), QSize(313, 139));
 
     // The frame first, so that the labels and the box lie over it.
     bvlPrompt = new QFrame(this);
@@ -34,9 +38,9 @@ TdlgAskName::TdlgAskName(QWidget* parent) : QDialog(parent)
     bvlPrompt->setLineWidth(1);
     bvlPrompt->setMidLineWidth(0);
 
-    lblBestMessage = AddLabel(this, QStringLiteral("You've made the best score for this size board!"),
-                              QRect(22, 24, 270, 16));
-    lblEnterName = AddLabel(this, QStringLiteral("Enter your name:"), QRect(39, 52, 100, 16));
+    lblBestMessage =
+        AddLabel(this, tr("You've made the best score for this size board!"), QRect(22, 24, 270, 16));
+    lblEnterName = AddLabel(this, tr("Enter your name:"), QRect(39, 52, 100, 16));
 
     // Created in tab order: the name box, then OK.
     edName = new QLineEdit(this);
@@ -44,6 +48,10 @@ TdlgAskName::TdlgAskName(QWidget* parent) : QDialog(parent)
     edName->setMaxLength(MaxNameLength);
     // So that a reader names the box by its caption.
     lblEnterName->setBuddy(edName);
+    // A longer translation takes the room to the frame's edge, and to the name box.
+    WidenRightwards(*lblBestMessage, CaptionWidth(*lblBestMessage),
+                    bvlPrompt->x() + bvlPrompt->width() - CaptionGap);
+    WidenRightwards(*lblEnterName, CaptionWidth(*lblEnterName), edName->x() - CaptionGap);
 
     btnOK = AddOkButton(*this, QRect(116, 96, 81, 33));
 }

@@ -4,6 +4,7 @@
 #include "toolkit/Forms.h"
 #include "toolkit/Resources.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -46,7 +47,7 @@ void SetUpFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize)
 
 QPushButton* AddOkButton(QDialog& dialog, const QRect& geometry)
 {
-    auto* button = new QPushButton(QStringLiteral("OK"), &dialog);
+    auto* button = new QPushButton(QCoreApplication::translate("tandoro::DialogFrame", "OK"), &dialog);
     button->setGeometry(geometry);
     button->setIcon(LoadGlyph(QStringLiteral("GLYPH_OK")));
     button->setIconSize(QSize(18, 18));
