@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdlib>
@@ -187,6 +188,41 @@ TEST_F(GameFormTest, APerfectGameOnATiedRecordEndsWithAllDone)
     EXPECT_EQ(Text(form.lblTries), "0");
     EXPECT_EQ(Text(form.lblBestScore), "4");
     EXPECT_EQ(state.scores.Entry(4).Name, "Zoe");
+}
+
+TEST_F(GameFormTest, TheLastSquareShowsClearedUnderTheEndOfGameBox)
+{
+    StoreBoard(2, 2, 4);
+    ScriptedDialog about;
+    about.whileOpen = [this] { Tick(); };
+    GameDialogs dialogs;
+    dialogs.AboutBox = &about;
+    form.setDialogs(dialogs);
+    Show();
+    // What the window has on screen, not a new rendering of the grid.
+    const auto onScreen = [this](int cell) {
+        const QRect rect = form.GameGrid->cellRect(cell / Rows(), cell % Rows());
+        const QPoint at = form.GameGrid->mapTo(&form,
+                                               QPoint(rect.center().x(), rect.top() + 2)
+                                                   + QPoint(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth));
+        return form.screen()->grabWindow(form.winId()).toImage().pixelColor(at);
+    };
+    for (const bool insideADialog : {false, true}) {
+        SCOPED_TRACE(insideADialog ? "the last tick inside the about box" : "the last tick in play");
+        boxes.clear();
+        PlayCells({0, 1, 2});
+        Click(3);
+        QColor lastSquare;
+        onBox = [&] { lastSquare = onScreen(3); };
+        if (insideADialog)
+            QTest::mouseClick(form.btnAbout, Qt::LeftButton);
+        else
+            Tick();
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(boxes[0].text, "All done!");
+        EXPECT_EQ(lastSquare, QColor(0xC0, 0xC0, 0xC0));
+        EXPECT_EQ(States(), "....");
+    }
 }
 
 TEST_F(GameFormTest, ANewBestAsksTheNameThenShowsTheScoresThenDealsAgain)
