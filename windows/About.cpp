@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSysInfo>
 
 namespace tandoro {
 
@@ -27,6 +28,18 @@ void PlaceLabel(QLabel& label, int left, int top)
     label.resize(label.sizeHint());
 }
 
+// The version line in its old form ("Version 1.1  32 bit (Win 95)", two spaces after the
+// number), telling the word size and the system this program was built for.
+QString VersionLine()
+{
+#if defined(Q_OS_LINUX)
+    const QString system = QStringLiteral("Linux");
+#else
+    const QString system = QSysInfo::kernelType();
+#endif
+    return QStringLiteral("Version 1.1  %1 bit (%2)").arg(QSysInfo::WordSize).arg(system);
+}
+
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -36,7 +49,7 @@ TAboutBox::TAboutBox(QWidget* parent)
       Panel1(new QFrame(this)),
       ProgramIcon(new QLabel(Panel1)),
       ProductName(new QLabel(QStringLiteral("Tandoro"), Panel1)),
-      Version(new QLabel(QStringLiteral("Version 1.1  32 bit (Win 95)"), Panel1)),
+      Version(new QLabel(VersionLine(), Panel1)),
       OKButton(new TGlyphButton(this))
 {
     setWindowTitle(QStringLiteral("About Tandoro"));
