@@ -6,6 +6,7 @@
 #include "rules/ItemWords.h"
 #include "rules/PictureWords.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/ColorChooser.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/Forms.h"
 #include "toolkit/GroupBox.h"
@@ -501,7 +502,7 @@ void TdlgSetup::EditCellColor(int col, int row)
     const std::int32_t item = col * GridSide + row;
     // Made at first use: building the chooser costs more than the rest of start-up together.
     if (ColorDialog == nullptr) {
-        ColorDialog = new QColorDialog(this);
+        ColorDialog = NewColorChooser(this);
         ColorDialog->setObjectName(QStringLiteral("ColorDialog"));
     }
     ColorDialog->setCurrentColor(ColorOf(WorkColors[item]));
