@@ -43,16 +43,7 @@ std::string ItemWords(std::int32_t item, const ItemShowing& showing, FillWording
 
 std::string ItemWords(const Settings& settings, std::int32_t item)
 {
-    ItemShowing showing;
-    showing.Colors = settings.ShowColors;
-    showing.Pictures = settings.ShowPictures;
-    showing.Letters = settings.ShowLetters;
-    showing.Numbers = settings.ShowNumbers;
-    if (item >= 0 && item < ItemCount) {
-        showing.Color = settings.Colors[static_cast<std::size_t>(item)];
-        showing.Style = settings.Styles[static_cast<std::size_t>(item)];
-    }
-    return ItemWords(item, showing, FillWording::SolidUnsaid);
+    return ItemWords(item, ShowingOf(settings, item), FillWording::SolidUnsaid);
 }
 
 std::string SquareWords(const BoardModel& model, int col, int row)

@@ -16,10 +16,7 @@ ProgramWindows::ProgramWindows(GameState& state)
     dialogs.AboutBox = AboutBox.get();
     dialogs.dlgSetup = dlgSetup.get();
     dialogs.dlgScores = dlgScores.get();
-    dialogs.RecordBestScore = [scores = dlgScores.get(), askName = dlgAskName.get()](const Settings& settings,
-                                                                                     std::int32_t tries) {
-        return scores->RecordBestScore(settings, tries, [askName] { return askName->AskPlayerName(); });
-    };
+    dialogs.dlgAskName = dlgAskName.get();
     dialogs.FillScoreGrid = [scores = dlgScores.get()] { scores->FillScoreGrid(); };
     GameForm->setDialogs(dialogs);
 }

@@ -2,6 +2,7 @@
 #include "store/SettingsStore.h"
 
 #include "rules/BestScores.h"
+#include "rules/SearchChoices.h"
 #include "rules/Settings.h"
 #include "store/ConfigHome.h"
 #include "store/TRegIniFile.h"
@@ -87,6 +88,9 @@ std::vector<std::string> SettingsStore::LoadSettings(Settings& settings, BestSco
         settings.*flag.Field = ReadOr<bool>(
             errors, flag.Default, [&] { return store.ReadBool(SettingsSection, flag.Name, flag.Default); });
     }
+    // A store edited by hand may hold choices the setup dialog never makes; with all four off
+    // every square would be the same plain aqua. What is stored stays until the next save.
+    RepairSearchChoices(settings);
     for (int i = 0; i < ItemCount; ++i) {
         settings.Colors[i] = integer(ColorsSection, Numbered("Color", i), DefaultColors[i]);
         settings.Styles[i] =

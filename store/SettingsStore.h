@@ -27,10 +27,11 @@ public:
     const std::filesystem::path& FilePath() const { return m_file; }
 
     // Assigns every field of settings and every entry 4..25 of scores, from the store or from
-    // the defaults of Settings::Defaults() (scores 0, names empty); no range is checked. A value
-    // of a type other than text takes its default and loading goes on; the messages of all such
-    // values come back in load order ("Invalid data type for 'Rows'"), for one error box. A file
-    // that cannot be read loads as an empty one; the next save reports why.
+    // the defaults of Settings::Defaults() (scores 0, names empty). The four search choices are
+    // repaired (RepairSearchChoices); no other range is checked. A value of a type other than
+    // text takes its default and loading goes on; the messages of all such values come back in
+    // load order ("Invalid data type for 'Rows'"), for one error box. A file that cannot be read
+    // loads as an empty one; the next save reports why.
     std::vector<std::string> LoadSettings(Settings& settings, BestScoreTable& scores) const;
 
     // Writes the sections Settings, Colors and Styles; other values in the file are kept.

@@ -94,6 +94,7 @@ public:
     bool mouseToCell(const QPoint& clientPoint, int& col, int& row) const;
     QPoint clientToGlobal(const QPoint& clientPoint) const;
 
+    const DrawCellEvent& onDrawCell() const { return m_onDrawCell; }
     void setOnDrawCell(DrawCellEvent handler) { m_onDrawCell = std::move(handler); }
     void setOnSelectCell(SelectCellEvent handler) { m_onSelectCell = std::move(handler); }
     void setOnCellName(CellNameEvent handler) { m_onCellName = std::move(handler); }

@@ -1,14 +1,13 @@
 // The dialogs the game window opens, handed to it by start-up once they exist.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 
 class QDialog;
 
 namespace tandoro {
 
-struct Settings;
+class TdlgAskName;
 
 // Every dialog is created once for the run and shown modally with exec(). A missing dialog
 // makes its button do nothing; the dialogs must outlive the game window's use of them.
@@ -18,9 +17,8 @@ struct GameDialogs {
     QDialog* dlgSetup = nullptr;
     // Saves the table with the store each time it closes.
     QDialog* dlgScores = nullptr;
-    // The scores dialog's RecordBestScore(settings, tries, name source), with the name
-    // prompt's AskPlayerName as the source. Unset: the table's own rule, asking no name.
-    std::function<bool(const Settings& settings, std::int32_t tries)> RecordBestScore;
+    // Asked for the name of a new best's holder; without it the best is recorded with no name.
+    TdlgAskName* dlgAskName = nullptr;
     // The scores dialog's FillScoreGrid: refills its grid from the table while it is open.
     std::function<void()> FillScoreGrid;
 };

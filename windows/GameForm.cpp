@@ -9,6 +9,7 @@
 #include "toolkit/GroupBox.h"
 #include "toolkit/MessageDlg.h"
 #include "toolkit/Resources.h"
+#include "windows/AskName.h"
 #include "windows/GameState.h"
 
 #include <QAccessible>
@@ -147,16 +148,7 @@ void TGameForm::BuildComponents()
     setWindowIcon(QIcon(QPixmap::fromImage(LoadIcon(QStringLiteral("MAINICON")).image())));
 
     GameGrid = new TDrawGrid(this);
-    GameGrid->setGeometry(16, 8, 420, 409);
-    GameGrid->setColor(ColorOf(clWhite));
-    GameGrid->setDefaultRowHeight(64);
-    GameGrid->setColCount(3);
-    GameGrid->setRowCount(3);
-    GameGrid->setDefaultDrawing(false);
-    GameGrid->setOnDrawCell(
-        [this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
-            m_view.GameGridDrawCell(canvas, col, row, rect);
-        });
+    m_view.DesignBoardGrid(*GameGrid);
     GameGrid->setOnSelectCell([this](int col, int row) { return GameGridSelectCell(col, row); });
     GameGrid->setOnCellName(
         [this](int col, int row) { return QString::fromStdString(SquareWords(m_state.model, col, row)); });
@@ -332,9 +324,9 @@ void TGameForm::TimerTimer()
 
 void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
 {
-    const bool newBest = m_dialogs.RecordBestScore
-        ? m_dialogs.RecordBestScore(settings, tries)
-        : m_state.scores.RecordBestScore(settings, tries, [] { return std::string(); });
+    TdlgAskName* const askName = m_dialogs.dlgAskName;
+    const bool newBest = m_state.scores.RecordBestScore(
+        settings, tries, [askName] { return askName != nullptr ? askName->AskPlayerName() : std::string(); });
     if (newBest)
         ShowScoresAfterNewBest();
     else

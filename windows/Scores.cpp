@@ -50,11 +50,6 @@ TdlgScores::TdlgScores(BestScoreTable& scores, const SettingsStore& store, QWidg
     connect(btnClearScores, &QPushButton::clicked, this, &TdlgScores::btnClearScoresClick);
 }
 
-bool TdlgScores::RecordBestScore(const Settings& settings, std::int32_t tries, const NameSource& askName)
-{
-    return m_scores.RecordBestScore(settings, tries, askName);
-}
-
 void TdlgScores::FillScoreGrid()
 {
     int row = 1;

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <array>
-#include <cstdint>
 
 class QPainter;
 class QPushButton;
@@ -16,7 +15,6 @@ namespace tandoro {
 
 class SettingsStore;
 class TDrawGrid;
-struct Settings;
 
 // Every showing rebuilds the grid from the table; every closing (OK, Enter, the close box, a
 // confirmed reset) writes the whole table with the store, and a failed write is reported in
@@ -35,10 +33,6 @@ public:
     QPushButton* btnOK = nullptr;    // OK
     TDrawGrid* ScoreGrid = nullptr;  // disabled: no focus, no clicks, no keys
     QPushButton* btnClearScores = nullptr;
-
-    // The table's rule for a finished game (see BestScoreTable::RecordBestScore); the dialog's
-    // own state is not involved.
-    bool RecordBestScore(const Settings& settings, std::int32_t tries, const NameSource& askName);
 
     // Rows 1..10 from the table and the grid repainted; also for a game that ends while the
     // dialog is open.

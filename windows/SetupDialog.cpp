@@ -12,6 +12,7 @@
 #include "toolkit/GroupBox.h"
 #include "toolkit/Resources.h"
 #include "view/BoardPictures.h"
+#include "view/ItemPainter.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -299,12 +300,8 @@ void TdlgSetup::FormActivate()
     seColumns->setValue(SpinValue(m_settings.Cols));
     seRows->setValue(SpinValue(m_settings.Rows));
 
-    // In this order, each change running its box's rule, so a record against the rules ends up
-    // repaired the same way whatever the boxes showed before.
-    cbNumbers->setChecked(m_settings.ShowNumbers);
-    cbLetters->setChecked(m_settings.ShowLetters);
-    cbColors->setChecked(m_settings.ShowColors);
-    cbPictures->setChecked(m_settings.ShowPictures);
+    // A record against the rule shows repaired, whatever the boxes showed before.
+    setSearchBoxes(RepairSearchChoices(SearchChoicesOf(m_settings)));
     cbMustWin->setChecked(m_settings.MustWin);
 
     LastSearchFlags = SearchFlags();
@@ -327,9 +324,9 @@ void TdlgSetup::drawSamplePictures()
     }
 }
 
-std::uint8_t TdlgSetup::SearchFlags() const
+SearchChoices TdlgSetup::SearchFlags() const
 {
-    std::uint8_t flags = 0;
+    SearchChoices flags = 0;
     if (cbColors->isChecked())
         flags |= sfColors;
     if (cbNumbers->isChecked())
@@ -343,7 +340,7 @@ std::uint8_t TdlgSetup::SearchFlags() const
 
 void TdlgSetup::RefreshOnSearchChange()
 {
-    const std::uint8_t flags = SearchFlags();
+    const SearchChoices flags = SearchFlags();
     if (flags == LastSearchFlags)
         return;
     ColorsGrid->refresh();
@@ -351,42 +348,43 @@ void TdlgSetup::RefreshOnSearchChange()
     ColorsGrid->setToolTip(cbColors->isChecked() ? QString::fromLatin1(GridHint) : QString());
 }
 
-// Each rule sees its box's new state; a box it sets runs its own rule at once, nested.
 void TdlgSetup::cbColorsClick(bool on)
 {
-    if (!on && !cbLetters->isChecked() && !cbNumbers->isChecked())
-        cbPictures->setChecked(true);
-    RefreshOnSearchChange();
+    searchBoxClick(sfColors, on);
 }
 
 void TdlgSetup::cbPicturesClick(bool on)
 {
-    if (on) {
-        cbNumbers->setChecked(false);
-        cbLetters->setChecked(false);
-    } else if (!cbLetters->isChecked() && !cbNumbers->isChecked()) {
-        cbColors->setChecked(true);
-    }
-    RefreshOnSearchChange();
+    searchBoxClick(sfPictures, on);
 }
 
 void TdlgSetup::cbLettersClick(bool on)
 {
-    textChoiceRule(on, *cbNumbers);
+    searchBoxClick(sfLetters, on);
 }
 
 void TdlgSetup::cbNumbersClick(bool on)
 {
-    textChoiceRule(on, *cbLetters);
+    searchBoxClick(sfNumbers, on);
 }
 
-// Letters and numbers share one rule, each with the other as its partner.
-void TdlgSetup::textChoiceRule(bool on, const QCheckBox& otherText)
+void TdlgSetup::searchBoxClick(SearchChoices choice, bool on)
 {
-    if (on)
-        cbPictures->setChecked(false);
-    else if (!cbColors->isChecked() && !otherText.isChecked())
-        cbPictures->setChecked(true);
+    if (m_settingSearchBoxes)
+        return;
+    const SearchChoices now = SearchFlags();
+    const auto before = static_cast<SearchChoices>(on ? now & ~choice : now | choice);
+    setSearchBoxes(ToggleSearchChoice(before, choice));
+}
+
+void TdlgSetup::setSearchBoxes(SearchChoices choices)
+{
+    m_settingSearchBoxes = true;
+    cbColors->setChecked((choices & sfColors) != 0);
+    cbPictures->setChecked((choices & sfPictures) != 0);
+    cbLetters->setChecked((choices & sfLetters) != 0);
+    cbNumbers->setChecked((choices & sfNumbers) != 0);
+    m_settingSearchBoxes = false;
     RefreshOnSearchChange();
 }
 
@@ -434,33 +432,8 @@ bool TdlgSetup::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void TdlgSetup::ColorsGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const
+ItemShowing TdlgSetup::showingOf(std::int32_t item) const
 {
-    const std::int32_t item = col * GridSide + row;
-    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
-        return;
-    const bool colors = cbColors->isChecked();
-    const TColor fill = colors ? WorkColors[item] : clAqua;
-    const std::uint8_t style = colors ? WorkStyles[item] : bsSolid;
-    FillRect(canvas, rect, fill, style);
-
-    // Arial 10 points, bold.
-    canvas.setFont(ArialFont(13, true));
-    const QString text =
-        QString::fromStdString(ItemText(item, cbLetters->isChecked(), cbNumbers->isChecked()));
-    const QPoint at = CentredIn(rect, QSize(TextWidth(canvas, text), TextHeight(canvas)));
-    canvas.setPen(ColorOf(ContrastColor(fill, style)));
-    if (!text.isEmpty())
-        TextOut(canvas, at, text);
-    if (cbPictures->isChecked())
-        m_pictures.Pictures[item].draw(canvas, rect.topLeft());
-}
-
-QString TdlgSetup::ColorsGridCellName(int col, int row) const
-{
-    const std::int32_t item = col * GridSide + row;
-    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
-        return QString();
     ItemShowing showing;
     showing.Colors = cbColors->isChecked();
     showing.Pictures = cbPictures->isChecked();
@@ -468,7 +441,26 @@ QString TdlgSetup::ColorsGridCellName(int col, int row) const
     showing.Numbers = cbNumbers->isChecked();
     showing.Color = WorkColors[item];
     showing.Style = WorkStyles[item];
-    return QString::fromStdString(ItemWords(item, showing, FillWording::SolidSaid));
+    return showing;
+}
+
+void TdlgSetup::ColorsGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const
+{
+    const std::int32_t item = col * GridSide + row;
+    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
+        return;
+    // Arial 10 points, bold.
+    canvas.setFont(ArialFont(13, true));
+    // The cells are the pictures' own size, so a picture fills its cell.
+    PaintItem(canvas, rect, item, showingOf(item), m_pictures.Pictures[item], HatchGround::Kept);
+}
+
+QString TdlgSetup::ColorsGridCellName(int col, int row) const
+{
+    const std::int32_t item = col * GridSide + row;
+    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
+        return QString();
+    return QString::fromStdString(ItemWords(item, showingOf(item), FillWording::SolidSaid));
 }
 
 void TdlgSetup::ColorsGridMouseDown(const QPoint& clientPoint)

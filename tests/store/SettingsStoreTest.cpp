@@ -165,6 +165,42 @@ TEST(SettingsStoreTest, ValuesOfOtherTypesGiveTheirDefaultsAndMessagesAndLoading
     EXPECT_EQ(scores.Entry(5).Name, "Ann");
 }
 
+// A store edited by hand can turn every choice off, which would deal a board of squares all
+// the same plain aqua, or set pictures beside text. Loading repairs the choices as the setup
+// dialog shows them; the file stays as it was until the next save.
+TEST(SettingsStoreTest, SearchChoicesAgainstTheRuleLoadRepaired)
+{
+    struct Case {
+        const char* what;
+        std::string_view values;
+        bool colors, pictures, letters, numbers;
+    };
+    const Case cases[] = {
+        {"all four off", "\"ShowColors\"=\"0\"\n\"ShowPictures\"=\"0\"\n", true, false, false, false},
+        {"pictures with letters", "\"ShowLetters\"=\"1\"\n", false, true, false, false},
+        {"colours, pictures and numbers", "\"ShowColors\"=\"1\"\n\"ShowNumbers\"=\"1\"\n", true, true, false,
+         false},
+        {"letters and numbers, allowed",
+         "\"ShowPictures\"=\"0\"\n\"ShowLetters\"=\"1\"\n\"ShowNumbers\"=\"1\"\n", false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        const auto file = folder / "Tandoro.reg";
+        const std::string text =
+            std::string(Header) + "\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\n" + std::string(c.values);
+        test::WriteBytes(file, text);
+        Settings settings;
+        BestScoreTable scores;
+        EXPECT_TRUE(SettingsStore(file).LoadSettings(settings, scores).empty());
+        EXPECT_EQ(settings.ShowColors, c.colors);
+        EXPECT_EQ(settings.ShowPictures, c.pictures);
+        EXPECT_EQ(settings.ShowLetters, c.letters);
+        EXPECT_EQ(settings.ShowNumbers, c.numbers);
+        EXPECT_EQ(test::ReadBytes(file), text);
+    }
+}
+
 TEST(SettingsStoreTest, ValuesTheGameDoesNotKnowSurviveEverySaveByteForByte)
 {
     test::TempFolder folder;

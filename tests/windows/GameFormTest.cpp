@@ -1,12 +1,15 @@
 // The game window: its layout, and whole games played through the real grid, buttons and ticks.
+#include "ModalScript.h"
 #include "WindowRig.h"
 #include "toolkit/GroupBox.h"
+#include "windows/AskName.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -233,14 +236,16 @@ TEST_F(GameFormTest, ANewBestAsksTheNameThenShowsTheScoresThenDealsAgain)
     scores.whileOpen = [&] {
         steps.push_back("scores shown, best " + std::to_string(state.scores.Entry(4).Score));
     };
+    TdlgAskName prompt;
+    ModalScript script;
+    script.OnModal<TdlgAskName>([&](TdlgAskName& asked) {
+        steps.push_back("name asked, found " + Text(form.lblFound));
+        QTest::keyClicks(asked.edName, "Ann");
+        asked.btnOK->click();
+    });
     GameDialogs dialogs;
     dialogs.dlgScores = &scores;
-    dialogs.RecordBestScore = [&](const Settings& settings, std::int32_t tries) {
-        return state.scores.RecordBestScore(settings, tries, [&] {
-            steps.push_back("name asked, found " + Text(form.lblFound));
-            return std::string("Ann");
-        });
-    };
+    dialogs.dlgAskName = &prompt;
     form.setDialogs(dialogs);
     Show();
     PlayCells({1, 0, 1, 2, 3});
@@ -469,6 +474,7 @@ TEST_F(GameFormTest, SetupOkSavesAndDealsAGameOnTheNewSizeFromACellOutsideIt)
         state.settings.Cols = 1;
         state.settings.Rows = 1;
         state.settings.ShowLetters = true;
+        state.settings.ShowPictures = false;
     };
     GameDialogs dialogs;
     dialogs.dlgSetup = &setup;
@@ -551,7 +557,8 @@ TEST_F(GameFormTest, TypeErrorsInTheStoreAreShownOnceAndTheGamePlays)
                "[HKEY_CURRENT_USER\\Tandoro\\Settings]\r\n"
                "\"Rows\"=dword:00000001\r\n"
                "\"Cols\"=hex:01\r\n"
-               "\"ShowLetters\"=\"1\"\r\n");
+               "\"ShowLetters\"=\"1\"\r\n"
+               "\"ShowPictures\"=\"0\"\r\n");
     file.close();
     Show();
     for (int i = 0; i < 3; ++i)

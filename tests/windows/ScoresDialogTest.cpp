@@ -89,7 +89,7 @@ TEST_F(ScoresDialogTest, TheGridListsEveryShapeInOrderWithItsBest)
 {
     scores.SetEntry(4, 7, "Ann");
     // A best made on a board of 3 columns and 2 rows belongs to the shape 2 x 3.
-    ASSERT_TRUE(dialog.RecordBestScore(Board(3, 2), 12, [] { return std::string("Bob"); }));
+    ASSERT_TRUE(scores.RecordBestScore(Board(3, 2), 12, [] { return std::string("Bob"); }));
     scores.SetEntry(8, 20, "");            // a best recorded without a name
     scores.SetEntry(9, 31, "Zo\xc3\xab");  // UTF-8
     scores.SetEntry(10, 0, "Ghost");       // a name beside no score is not shown
@@ -142,7 +142,7 @@ TEST_F(ScoresDialogTest, ABestMadeWhileTheDialogIsOpenIsShownAndSaved)
             test::TypeText(prompt.edName, QStringLiteral("Eve"));
             prompt.btnOK->click();
         });
-        ASSERT_TRUE(dialog.RecordBestScore(Board(2, 3), 9, [&] { return prompt.AskPlayerName(); }));
+        ASSERT_TRUE(scores.RecordBestScore(Board(2, 3), 9, [&] { return prompt.AskPlayerName(); }));
         ASSERT_TRUE(dialog.isVisible());
         dialog.FillScoreGrid();
         EXPECT_EQ(GridTexts(dialog)[2], (std::vector<std::string>{"2 x 3", "6", "9", "Eve"}));
