@@ -399,6 +399,45 @@ TEST(GameFormInputTest, EachInputCountsTheTriesOfTheUncoveringsItMakes)
     }
 }
 
+TEST_F(GameFormTest, KeyboardPlayMarksTheSquareTheNextKeyActsOnAndMousePlayLooksAsBefore)
+{
+    StoreBoard(3, 3);
+    Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.GameGrid->setFocus();
+    const auto board = [this] {
+        return form.GameGrid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // The board as it is painted without the focus, which shows no mark.
+    const auto unfocused = [&] {
+        form.GameGrid->clearFocus();
+        const QImage image = board();
+        form.GameGrid->setFocus();
+        return image;
+    };
+    Click(4);
+    ASSERT_TRUE(form.GameGrid->hasFocus());
+    EXPECT_EQ(board(), unfocused()) << "after a click";
+
+    QTest::keyClick(form.GameGrid, Qt::Key_Right);
+    ASSERT_EQ(States(), ".......S.");
+    const QImage marked = board();
+    const QImage plain = unfocused();
+    const QRect cell =
+        form.GameGrid->cellRect(2, 1).translated(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
+    EXPECT_EQ(marked.pixel(cell.center().x(), cell.top()), qRgb(0, 0, 0));
+    EXPECT_EQ(marked.pixel(cell.left() + TDrawGrid::KeyboardMarkWidth, cell.center().y()),
+              qRgb(255, 255, 255));
+    // What the square shows is left in view.
+    const QRect inside = cell.adjusted(2 * TDrawGrid::KeyboardMarkWidth, 2 * TDrawGrid::KeyboardMarkWidth,
+                                       -2 * TDrawGrid::KeyboardMarkWidth, -2 * TDrawGrid::KeyboardMarkWidth);
+    EXPECT_EQ(marked.copy(inside), plain.copy(inside));
+    EXPECT_NE(marked, plain);
+
+    Click(0);
+    EXPECT_EQ(board(), unfocused()) << "after a click that follows the keyboard";
+}
+
 TEST_F(GameFormTest, TheTargetCoveredAgainBeforeTheTickIsNotFound)
 {
     StoreBoard(2, 2);
