@@ -51,10 +51,10 @@ int main(int argc, char** argv)
     tandoro::SetApplicationOptions(app);
     tandoro::GameState state(std::make_unique<tandoro::ClockRandom>(), tandoro::SettingsStore());
     tandoro::ProgramWindows windows(state);
-    // A session ending, kill or Ctrl+C in a terminal closes the windows as the player would, so
-    // the program ends cleanly and the scores dialog, if open, still saves.
+    // A session ending, kill, Ctrl+C or a closed terminal (SIGHUP) closes the windows as the
+    // player would, so the program ends cleanly and the scores dialog, if open, still saves.
     tandoro::ProgramEnd programEnd(*windows.GameForm);
-    tandoro::SignalNotifier termination({SIGTERM, SIGINT});
+    tandoro::SignalNotifier termination({SIGTERM, SIGINT, SIGHUP});
     QObject::connect(&termination, &tandoro::SignalNotifier::received, &programEnd,
                      &tandoro::ProgramEnd::Begin);
     // The first showing deals the first game. Closing the game window ends the loop; nothing

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,7 +27,9 @@ public:
     // Opens HKEY_CURRENT_USER\<keyName> in the registry file, creating the key there when it is
     // missing, so it exists from the first run on. A file that cannot be read or written is no
     // error here: reads then give their defaults and Commit reports why nothing can be saved.
-    TRegIniFile(std::string_view keyName, std::filesystem::path file);
+    // readNow false: nothing is read until Update, which reads the file under the lock, so a
+    // view that only merges reads the file once.
+    TRegIniFile(std::string_view keyName, std::filesystem::path file, bool readNow = true);
 
     // Reads never create a section or a value. A value read as text is its data up to the first
     // NUL, REG_EXPAND_SZ as stored with nothing expanded; data that is empty reads as empty
@@ -53,7 +56,19 @@ public:
     // the writes stay pending.
     RegistryWrite Commit();
 
+    // Under the file's lock: the reads see the file as it is now (with the writes still
+    // pending), change reads and writes through this view, and everything written is then
+    // committed. So change can merge with what another process wrote since this view was
+    // opened. On failure the file is unchanged and the writes stay pending.
+    RegistryWrite Update(const std::function<void(TRegIniFile&)>& change);
+
     const std::filesystem::path& FileName() const { return m_file; }
+
+    // How the file was found when this view was opened: see RegistryLoad.
+    int LoadError() const { return m_loadError; }
+    bool LoadDamaged() const { return m_loadDamaged; }
+    // The copy of a damaged file kept when the key was created in its place; empty if none.
+    const std::filesystem::path& KeptAside() const { return m_keptAside; }
 
 private:
     struct PendingWrite {
@@ -69,6 +84,9 @@ private:
     std::string m_keyPath;
     RegistryTree m_tree;
     std::vector<PendingWrite> m_pending;
+    int m_loadError = 0;
+    bool m_loadDamaged = false;
+    std::filesystem::path m_keptAside;
 };
 
 }  // namespace tandoro

@@ -1,6 +1,8 @@
 // Message boxes over QMessageBox.
 #include "toolkit/MessageDlg.h"
 
+#include "toolkit/Forms.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -66,6 +68,7 @@ ModalResult ResultOf(QMessageBox& box)
 ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons)
 {
     QMessageBox box(QApplication::activeWindow());
+    UseGamePalette(box);
     SetKind(box, type);
     box.setTextFormat(Qt::PlainText);
     QString shown = text;

@@ -55,7 +55,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setWindowTitle(QStringLiteral("About Tandoro"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(ArialFont(13, false));
-    SetTextColor(*this, Qt::black);
+    UseGamePalette(*this);
 
     // A one-pixel lowered outer edge with a one-pixel raised edge inside it.
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -83,7 +83,6 @@ TAboutBox::TAboutBox(QWidget* parent)
     buttonFont.setPixelSize(12);
     buttonFont.setBold(true);
     OKButton->setFont(buttonFont);
-    SetTextColor(*OKButton, Qt::black, QPalette::ButtonText);
     OKButton->setText(QStringLiteral("Close"));
     OKButton->setIcon(LoadGlyph(QStringLiteral("GLYPH_CLOSE")));
     OKButton->setIconSize(QSize(18, 18));

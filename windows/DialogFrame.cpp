@@ -40,7 +40,7 @@ void SetUpFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize)
                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog.setFixedSize(clientSize);
     dialog.setFont(ArialFont(13));
-    SetTextColor(dialog, Qt::black);
+    UseGamePalette(dialog);
     dialog.installEventFilter(new FixedDialogFilter(&dialog));
 }
 

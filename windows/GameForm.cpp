@@ -8,6 +8,7 @@
 #include "toolkit/Forms.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/MessageDlg.h"
+#include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
 #include "windows/AskName.h"
 #include "windows/GameState.h"
@@ -117,14 +118,6 @@ QPushButton* Button(QWidget* parent, const QRect& geometry, const char* caption,
     return button;
 }
 
-QString Joined(const std::vector<std::string>& lines)
-{
-    QStringList text;
-    for (const std::string& line : lines)
-        text << QString::fromStdString(line);
-    return text.join(QLatin1Char('\n'));
-}
-
 }  // namespace
 
 TGameForm::TGameForm(GameState& state, QWidget* parent)
@@ -144,7 +137,7 @@ void TGameForm::BuildComponents()
     setWindowTitle(QStringLiteral("Tandoro"));
     resize(ClientWidth, ClientHeight);
     setFont(ArialFont(13));
-    SetTextColor(*this, ColorOf(clBlack));
+    UseGamePalette(*this);
     setWindowIcon(QIcon(QPixmap::fromImage(LoadIcon(QStringLiteral("MAINICON")).image())));
 
     GameGrid = new TDrawGrid(this);
@@ -157,7 +150,7 @@ void TGameForm::BuildComponents()
 
     grpFind = new TGroupBox(QStringLiteral("Find:"), this);
     grpFind->setGeometry(448, 8, 137, 73);
-    Target = new QLabel(grpFind);
+    Target = new TPixelImage(grpFind);
     Target->setGeometry(56, 16, BoardView::TargetWidth, BoardView::TargetHeight);
     // Made after Target, so its frame lies over the picture's edge.
     bvlTarget = new QFrame(grpFind);
@@ -206,7 +199,7 @@ void TGameForm::BuildComponents()
 
 void TGameForm::FormCreate()
 {
-    if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR")))
+    if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR"), devicePixelRatio()))
         m_cursors.set(HandCursor, *hand);
     for (QWidget* widget :
          std::initializer_list<QWidget*>{GameGrid, btnNewGame, btnAbout, btnColors, btnScores, btnExit})
@@ -236,10 +229,15 @@ void TGameForm::FormActivate()
     m_view.SetUpBoard(*GameGrid);
     NewGame();
     // Values of the wrong type have taken their defaults; the player is told once, over the
-    // board of the first game, which plays on after the box.
+    // board of the first game, which plays on after the box. So is a store that could not be
+    // read and was reset.
     if (!errors.empty()) {
-        const QString text = Joined(errors);
+        const QString text = QString::fromStdString(m_state.store.WrongTypeMessage(errors));
         QTimer::singleShot(0, this, [text] { MessageDlg(text, mtError, mbOK); });
+    }
+    if (const std::string& notice = m_state.store.LoadNotice(); !notice.empty()) {
+        const QString text = QString::fromStdString(notice);
+        QTimer::singleShot(0, this, [text] { MessageDlg(text, mtInformation, mbOK); });
     }
 }
 
@@ -325,8 +323,9 @@ void TGameForm::TimerTimer()
 void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
 {
     TdlgAskName* const askName = m_dialogs.dlgAskName;
-    const bool newBest = m_state.scores.RecordBestScore(
-        settings, tries, [askName] { return askName != nullptr ? askName->AskPlayerName() : std::string(); });
+    const bool newBest = m_state.store.RecordBestScore(m_state.scores, settings, tries, [askName] {
+        return askName != nullptr ? askName->AskPlayerName() : std::string();
+    });
     if (newBest)
         ShowScoresAfterNewBest();
     else

@@ -22,7 +22,7 @@ const QPoint TextOffset(2, 2);
 
 }  // namespace
 
-TdlgScores::TdlgScores(BestScoreTable& scores, const SettingsStore& store, QWidget* parent)
+TdlgScores::TdlgScores(BestScoreTable& scores, SettingsStore& store, QWidget* parent)
     : QDialog(parent), m_scores(scores), m_store(store)
 {
     SetUpFixedDialog(*this, QStringLiteral("Best scores"), QSize(353, 345));
@@ -81,7 +81,8 @@ void TdlgScores::FormActivate()
 
 void TdlgScores::FormClose()
 {
-    const StoreSaveResult saved = m_store.SaveScores(m_scores);
+    const StoreSaveResult saved = m_store.SaveScores(m_scores, m_cleared);
+    m_cleared = false;
     if (!saved.Ok)
         MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
 }
@@ -93,6 +94,7 @@ void TdlgScores::btnClearScoresClick()
         != mrYes)
         return;
     m_scores.ClearBestScores();
+    m_cleared = true;
     // The grid is not refilled: the dialog closes at once and its closing saves the cleared table.
     close();
 }

@@ -17,8 +17,9 @@ class SettingsStore;
 class TDrawGrid;
 
 // Every showing rebuilds the grid from the table; every closing (OK, Enter, the close box, a
-// confirmed reset) writes the whole table with the store, and a failed write is reported in
-// an error box while the table in memory stays as it was. Escape closes nothing.
+// confirmed reset) saves the table with the store, which merges it with the file and brings
+// the table up to the result; a failed save is reported in an error box while the table in
+// memory stays as it was. Escape closes nothing.
 class TdlgScores : public QDialog {
     Q_OBJECT
 
@@ -28,7 +29,7 @@ public:
     static constexpr int RowCount = 11;
 
     // The table and the store must outlive the dialog.
-    TdlgScores(BestScoreTable& scores, const SettingsStore& store, QWidget* parent = nullptr);
+    TdlgScores(BestScoreTable& scores, SettingsStore& store, QWidget* parent = nullptr);
 
     QPushButton* btnOK = nullptr;    // OK
     TDrawGrid* ScoreGrid = nullptr;  // disabled: no focus, no clicks, no keys
@@ -53,7 +54,8 @@ private:
     void ScoreGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const;
 
     BestScoreTable& m_scores;
-    const SettingsStore& m_store;
+    SettingsStore& m_store;
+    bool m_cleared = false;  // a confirmed reset not yet saved
     std::array<std::array<QString, RowCount>, ColCount> m_cells;
 };
 

@@ -10,6 +10,7 @@
 #include "toolkit/DrawGrid.h"
 #include "toolkit/Forms.h"
 #include "toolkit/GroupBox.h"
+#include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
 #include "view/BoardPictures.h"
 #include "view/ItemPainter.h"
@@ -77,7 +78,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QRect& geometry, const char* capt
 
 QLabel* MakeImage(QWidget* parent, const QRect& geometry, const char* hint)
 {
-    auto* image = new QLabel(parent);
+    auto* image = new TPixelImage(parent);
     image->setGeometry(geometry);
     image->setToolTip(QString::fromLatin1(hint));
     return image;
@@ -120,14 +121,15 @@ void TdlgSetup::createComponents()
     setWindowTitle(QStringLiteral("Tandoro Setup"));
     setFixedSize(442, 292);
     setFont(ArialFont(13, false));
+    UseGamePalette(*this);
 
     grpGridSize = new TGroupBox(QStringLiteral("Grid size"), this);
     grpGridSize->setGeometry(8, 8, 281, 241);
     // The arrows first, so that the spin edits lie on top of them.
-    imgWidthArrow = new QLabel(grpGridSize);
+    imgWidthArrow = new TPixelImage(grpGridSize);
     imgWidthArrow->setGeometry(32, 208, 161, 11);
     imgWidthArrow->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("IMAGE_WIDTH"))));
-    imgHeightArrow = new QLabel(grpGridSize);
+    imgHeightArrow = new TPixelImage(grpGridSize);
     imgHeightArrow->setGeometry(232, 24, 11, 161);
     imgHeightArrow->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("IMAGE_HEIGHT"))));
 
@@ -204,6 +206,7 @@ void TdlgSetup::createComponents()
     setTabOrder(cbNumbers, cbMustWin);
 
     puColor = new QMenu(this);
+    UseGamePalette(*puColor);
     menuColor = puColor->addAction(QStringLiteral("Color..."));
     menuSeparator = puColor->addSeparator();
     auto* fills = new QActionGroup(puColor);
@@ -496,6 +499,9 @@ void TdlgSetup::EditCellColor(int col, int row)
     if (ColorDialog == nullptr) {
         ColorDialog = NewColorChooser(this);
         ColorDialog->setObjectName(QStringLiteral("ColorDialog"));
+        // The desktop's own chooser would take the desktop's colours, not the game's.
+        ColorDialog->setOption(QColorDialog::DontUseNativeDialog);
+        UseGamePalette(*ColorDialog);
     }
     ColorDialog->setCurrentColor(ColorOf(WorkColors[item]));
     if (ColorDialog->exec() != QDialog::Accepted)

@@ -18,7 +18,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <csignal>
 #include <memory>
+#include <sys/types.h>
 
 namespace tandoro {
 namespace {
@@ -258,6 +260,31 @@ TEST(StartupTest, TheManualListsEveryOptionTheHelpDoes)
     }
     EXPECT_TRUE(listed.contains(QStringLiteral("--help")) && listed.contains(QStringLiteral("--version")))
         << listed.join(QLatin1Char(' ')).toStdString();
+}
+
+// A closed terminal or a logout (SIGHUP) ends the game as kill and Ctrl+C do: cleanly, through
+// the windows' own closing, not by the signal's default of ending the process on the spot.
+TEST(StartupTest, TerminationSignalsEndTheProgramCleanly)
+{
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        QTemporaryDir config;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TANDORO_PROGRAM), QStringList());
+        ASSERT_TRUE(program.waitForStarted(20000)) << signalNumber;
+        // The store's key is written at the game window's first activation.
+        const QString store = config.filePath(QStringLiteral("Tandoro/Tandoro.reg"));
+        for (int wait = 0; wait < 400 && !QFile::exists(store); ++wait)
+            program.waitForFinished(50);
+        ASSERT_TRUE(QFile::exists(store)) << signalNumber;
+        ::kill(static_cast<pid_t>(program.processId()), signalNumber);
+        ASSERT_TRUE(program.waitForFinished(20000)) << signalNumber;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << signalNumber;
+        EXPECT_EQ(program.exitCode(), 0) << signalNumber;
+    }
 }
 
 }  // namespace

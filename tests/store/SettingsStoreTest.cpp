@@ -43,7 +43,7 @@ TEST(SettingsStoreTest, EmptyStoreLoadsDefaultsAndASavedStoreLoadsWhatWasSaved)
 {
     test::TempFolder folder;
     const auto file = folder / "config" / "Tandoro" / "Tandoro.reg";
-    const SettingsStore store(file);
+    SettingsStore store(file);
 
     Settings settings;  // the start values, which loading must replace
     BestScoreTable scores;
@@ -207,7 +207,7 @@ TEST(SettingsStoreTest, ValuesTheGameDoesNotKnowSurviveEverySaveByteForByte)
     const auto file = folder / "Tandoro.reg";
     const std::string original = test::ReadBytes(std::filesystem::path(STORE_FIXTURES) / "canonical.reg");
     test::WriteBytes(file, original);
-    const SettingsStore store(file);
+    SettingsStore store(file);
     Settings settings;
     BestScoreTable scores;
     store.LoadSettings(settings, scores);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -604,13 +605,34 @@ TEST_F(GameFormTest, TypeErrorsInTheStoreAreShownOnceAndTheGamePlays)
         QCoreApplication::processEvents();
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].title, "Error");
-    EXPECT_EQ(boxes[0].text, "Invalid data type for 'Rows'\nInvalid data type for 'Cols'");
+    EXPECT_EQ(boxes[0].text,
+              "Invalid data type for 'Rows'\nInvalid data type for 'Cols'\nThese values in \""
+                  + StoreFile().toStdString() + "\" are not text, so their defaults were used.");
     // The wrong values took their defaults; the right one was read.
     EXPECT_EQ(form.GameGrid->colCount(), 3);
     EXPECT_EQ(form.GameGrid->rowCount(), 3);
     EXPECT_TRUE(state.settings.ShowLetters);
     PlayCells({0});
     EXPECT_EQ(Text(form.lblFound), "1");
+}
+
+TEST_F(GameFormTest, AStoreThatCouldNotBeReadIsReportedOnceWithTheCopyKept)
+{
+    QFile file(StoreFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\r\nWindows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\r\n");
+    file.close();
+    Show();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].title, "Information");
+    const QStringList copies = QDir(dir.path()).entryList({QStringLiteral("Tandoro.reg.corrupt-*")});
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_NE(boxes[0].text.find(StoreFile().toStdString()), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find(dir.filePath(copies[0]).toStdString()), std::string::npos) << boxes[0].text;
+    // The game plays on the defaults.
+    EXPECT_EQ(form.GameGrid->rowCount(), 3);
 }
 
 TEST(GameFormScreenTest, ScreensUpTo640PixelsWideMaximiseTheWindow)

@@ -180,6 +180,9 @@ TEST_F(ScoresDialogTest, ResetNotConfirmedChangesNothingAndStaysOpen)
     scores.SetEntry(9, 14, "Ann");
     const std::vector<EntryValue> before = AllEntries(scores);
     for (const ModalResult answer : {mrNo, mrCancel}) {
+        // A store and dialog of each round's own, as the file is removed between rounds.
+        SettingsStore roundStore(storeFile);
+        TdlgScores roundDialog(scores, roundStore);
         int asked = 0;
         SetMessageDlgHook([&](QMessageBox& box) {
             ++asked;
@@ -191,15 +194,15 @@ TEST_F(ScoresDialogTest, ResetNotConfirmedChangesNothingAndStaysOpen)
             EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::Yes));
             return answer;
         });
-        ExecWith(dialog, [&](QDialog&) {
-            dialog.btnClearScores->click();
+        ExecWith(roundDialog, [&](QDialog&) {
+            roundDialog.btnClearScores->click();
             EXPECT_EQ(asked, 1);
-            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_TRUE(roundDialog.isVisible());
             EXPECT_EQ(AllEntries(scores), before);
-            EXPECT_EQ(dialog.Cells(3, 5), "Ann");
+            EXPECT_EQ(roundDialog.Cells(3, 5), "Ann");
             EXPECT_FALSE(std::filesystem::exists(storeFile)) << "nothing is saved until the dialog closes";
             SetMessageDlgHook({});
-            dialog.btnOK->click();
+            roundDialog.btnOK->click();
         });
         EXPECT_EQ(AllEntries(Stored()), before);
         std::filesystem::remove(storeFile);
@@ -232,7 +235,7 @@ TEST_F(ScoresDialogTest, AFailedSaveIsReportedAndTheTableKept)
     // A folder that cannot be made, even by root: its parent is a plain file.
     const std::filesystem::path blocker = storeFile.parent_path() / "not-a-folder";
     std::ofstream(blocker) << "x";
-    const SettingsStore badStore(blocker / "Tandoro" / "Tandoro.reg");
+    SettingsStore badStore(blocker / "Tandoro" / "Tandoro.reg");
     TdlgScores badDialog(scores, badStore);
     scores.SetEntry(12, 17, "Ann");
     const std::vector<EntryValue> before = AllEntries(scores);
