@@ -301,7 +301,8 @@ void TGameForm::TimerTimer()
     }
     case JudgeOutcome::AllFound: {
         SetCounter(*lblFound, *lblFoundCaption, model.Found);
-        GameGrid->updateAccessibleNames();
+        // As for any find: a dialog's loop may already have painted the square face up.
+        GameGrid->refresh();
         m_announcer->announce(tr("All found in %n tries.", nullptr, model.Tries));
         // What is processed next could deal a new game before the best-score test, which is
         // therefore given the finished game's board and tries as they are now.

@@ -7,6 +7,7 @@
 #include "rules/PictureWords.h"
 #include "rules/Words.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/ColorChooser.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/Fit.h"
 #include "toolkit/Forms.h"
@@ -503,7 +504,7 @@ void TdlgSetup::EditCellColor(int col, int row)
     const std::int32_t item = col * GridSide + row;
     // Made at first use: building the chooser costs more than the rest of start-up together.
     if (ColorDialog == nullptr) {
-        ColorDialog = new QColorDialog(this);
+        ColorDialog = NewColorChooser(this);
         ColorDialog->setObjectName(QStringLiteral("ColorDialog"));
         // The desktop's own chooser would take the desktop's colours, not the game's.
         ColorDialog->setOption(QColorDialog::DontUseNativeDialog);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdlib>
@@ -193,6 +194,41 @@ TEST_F(GameFormTest, APerfectGameOnATiedRecordEndsWithAllDone)
     EXPECT_EQ(state.scores.Entry(4).Name, "Zoe");
 }
 
+TEST_F(GameFormTest, TheLastSquareShowsClearedUnderTheEndOfGameBox)
+{
+    StoreBoard(2, 2, 4);
+    ScriptedDialog about;
+    about.whileOpen = [this] { Tick(); };
+    GameDialogs dialogs;
+    dialogs.AboutBox = &about;
+    form.setDialogs(dialogs);
+    Show();
+    // What the window has on screen, not a new rendering of the grid.
+    const auto onScreen = [this](int cell) {
+        const QRect rect = form.GameGrid->cellRect(cell / Rows(), cell % Rows());
+        const QPoint at = form.GameGrid->mapTo(&form,
+                                               QPoint(rect.center().x(), rect.top() + 2)
+                                                   + QPoint(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth));
+        return form.screen()->grabWindow(form.winId()).toImage().pixelColor(at);
+    };
+    for (const bool insideADialog : {false, true}) {
+        SCOPED_TRACE(insideADialog ? "the last tick inside the about box" : "the last tick in play");
+        boxes.clear();
+        PlayCells({0, 1, 2});
+        Click(3);
+        QColor lastSquare;
+        onBox = [&] { lastSquare = onScreen(3); };
+        if (insideADialog)
+            QTest::mouseClick(form.btnAbout, Qt::LeftButton);
+        else
+            Tick();
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(boxes[0].text, "All done!");
+        EXPECT_EQ(lastSquare, QColor(0xC0, 0xC0, 0xC0));
+        EXPECT_EQ(States(), "....");
+    }
+}
+
 TEST_F(GameFormTest, ANewBestAsksTheNameThenShowsTheScoresThenDealsAgain)
 {
     StoreBoard(2, 2, 6);
@@ -362,6 +398,45 @@ TEST(GameFormInputTest, EachInputCountsTheTriesOfTheUncoveringsItMakes)
         EXPECT_EQ(Text(rig.form.lblTries), std::to_string(c.tries)) << c.what;
         EXPECT_EQ(rig.States(), c.states) << c.what;
     }
+}
+
+TEST_F(GameFormTest, KeyboardPlayMarksTheSquareTheNextKeyActsOnAndMousePlayLooksAsBefore)
+{
+    StoreBoard(3, 3);
+    Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.GameGrid->setFocus();
+    const auto board = [this] {
+        return form.GameGrid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // The board as it is painted without the focus, which shows no mark.
+    const auto unfocused = [&] {
+        form.GameGrid->clearFocus();
+        const QImage image = board();
+        form.GameGrid->setFocus();
+        return image;
+    };
+    Click(4);
+    ASSERT_TRUE(form.GameGrid->hasFocus());
+    EXPECT_EQ(board(), unfocused()) << "after a click";
+
+    QTest::keyClick(form.GameGrid, Qt::Key_Right);
+    ASSERT_EQ(States(), ".......S.");
+    const QImage marked = board();
+    const QImage plain = unfocused();
+    const QRect cell =
+        form.GameGrid->cellRect(2, 1).translated(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
+    EXPECT_EQ(marked.pixel(cell.center().x(), cell.top()), qRgb(0, 0, 0));
+    EXPECT_EQ(marked.pixel(cell.left() + TDrawGrid::KeyboardMarkWidth, cell.center().y()),
+              qRgb(255, 255, 255));
+    // What the square shows is left in view.
+    const QRect inside = cell.adjusted(2 * TDrawGrid::KeyboardMarkWidth, 2 * TDrawGrid::KeyboardMarkWidth,
+                                       -2 * TDrawGrid::KeyboardMarkWidth, -2 * TDrawGrid::KeyboardMarkWidth);
+    EXPECT_EQ(marked.copy(inside), plain.copy(inside));
+    EXPECT_NE(marked, plain);
+
+    Click(0);
+    EXPECT_EQ(board(), unfocused()) << "after a click that follows the keyboard";
 }
 
 TEST_F(GameFormTest, TheTargetCoveredAgainBeforeTheTickIsNotFound)
