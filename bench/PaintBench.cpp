@@ -21,14 +21,14 @@ struct BoardWindow {
     explicit BoardWindow(int side = 5) : board(side)
     {
         window.resize(600, 450);
-        grid->setGeometry(16, 8, 420, 409);
-        grid->setDefaultDrawing(false);
-        grid->setColor(Qt::white);
-        grid->setOnDrawCell(
-            [this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
-                view.GameGridDrawCell(canvas, col, row, rect);
-                ++cellsPainted;
-            });
+        view.DesignBoardGrid(*grid);
+        // Counted around the design's own painting.
+        grid->setOnDrawCell([this, paint = grid->onDrawCell()](QPainter& canvas, int col, int row,
+                                                               const QRect& rect,
+                                                               TDrawGrid::DrawState drawState) {
+            paint(canvas, col, row, rect, drawState);
+            ++cellsPainted;
+        });
         view.SetUpBoard(*grid);
         view.LayOutBoard(*grid);
     }

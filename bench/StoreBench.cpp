@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -72,6 +73,78 @@ void BM_SaveScores(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SaveScores)->Unit(benchmark::kMicrosecond);
+
+// A store file that also holds a large key of other values, as an export kept beside the
+// game's values would: 200,000 values in one section, so reading is measured at a size where
+// anything slower than linear would show (a lookup per value over the key's list took minutes).
+struct LargeStore {
+    static constexpr int ValueCount = 200000;
+
+    LargeStore()
+    {
+        std::string text =
+            "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Tandoro\\Export]\r\n";
+        for (int i = 0; i < ValueCount; ++i)
+            text += "\"Value" + std::to_string(i) + "\"=\"" + std::to_string(i * 7) + "\"\r\n";
+        text += "[HKEY_CURRENT_USER\\Tandoro\\Scores]\r\n\"Score25\"=\"28\"\r\n";
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        ready =
+            dir.isValid() && out != nullptr && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        if (out != nullptr)
+            ready = std::fclose(out) == 0 && ready;
+        bytes = text.size();
+    }
+
+    QTemporaryDir dir;
+    std::filesystem::path file{dir.filePath(QStringLiteral("Tandoro.reg")).toStdString()};
+    std::size_t bytes = 0;
+    bool ready = false;
+};
+
+void BM_LoadSettingsLargeFile(benchmark::State& state)
+{
+    LargeStore large;
+    if (!large.ready) {
+        state.SkipWithError("the large store could not be written");
+        return;
+    }
+    Settings settings;
+    BestScoreTable scores;
+    for (auto _ : state) {
+        SettingsStore store(large.file);
+        store.LoadSettings(settings, scores);
+        if (scores.Entry(25).Score != 28 || !store.LoadNotice().empty()) {
+            state.SkipWithError("the large store did not load as written");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * large.bytes));
+}
+BENCHMARK(BM_LoadSettingsLargeFile)->Unit(benchmark::kMillisecond);
+
+// Opened, re-read under the lock, merged and written back with all 200,000 other values kept.
+void BM_SaveScoresLargeFile(benchmark::State& state)
+{
+    LargeStore large;
+    if (!large.ready) {
+        state.SkipWithError("the large store could not be written");
+        return;
+    }
+    SettingsStore store(large.file);
+    Settings settings;
+    BestScoreTable scores;
+    store.LoadSettings(settings, scores);
+    std::int32_t best = 1000000;
+    for (auto _ : state) {
+        scores.SetEntry(4, --best, "Ann");
+        if (!store.SaveScores(scores).Ok) {
+            state.SkipWithError("a save failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * large.bytes));
+}
+BENCHMARK(BM_SaveScoresLargeFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tandoro::bench

@@ -1,6 +1,7 @@
 // The best-score table's rules.
 #include "rules/BestScores.h"
 
+#include "rules/PlayerName.h"
 #include "rules/Settings.h"
 
 namespace tandoro {
@@ -32,7 +33,7 @@ bool BestScoreTable::RecordBestScore(const Settings& settings, std::int32_t trie
     if (entry.Score != 0 && entry.Score <= tries)
         return false;
     entry.Score = tries;
-    entry.Name = askName ? askName() : std::string();
+    entry.Name = askName ? EnteredName(askName()) : std::string();
     return true;
 }
 

@@ -36,8 +36,8 @@ public:
 
     // Tests a finished game's tries against the entry of the board's square count. A new best
     // (no score recorded, or a recorded one greater than tries) is recorded, then the name
-    // source is asked and its answer, possibly empty, replaces the old name. A tie is no new
-    // best. Writes nothing to the store.
+    // source is asked and its answer, possibly empty, replaces the old name as EnteredName
+    // cleans it. A tie is no new best. Writes nothing to the store.
     bool RecordBestScore(const Settings& settings, std::int32_t tries, const NameSource& askName);
 
 private:

@@ -1,6 +1,8 @@
 // The colour names and the nearest-name rule.
 #include "rules/ColorNames.h"
 
+#include "rules/Words.h"
+
 #include <array>
 #include <limits>
 
@@ -16,34 +18,34 @@ struct NamedColor {
 // The default item colours first, in item order, then a few everyday colours that the defaults
 // lack, so that a colour the player chose is not called after a far one.
 constexpr std::array<NamedColor, 28> Names = {{
-    {clWhite, "white"},
-    {clYellow, "yellow"},
-    {clRed, "red"},
-    {clBlue, "blue"},
-    {clGreen, "green"},
-    {clFuchsia, "pink"},
-    {clAqua, "light blue"},
-    {clLime, "bright green"},
-    {RGB(0, 64, 128), "dark blue"},
-    {clBlack, "black"},
-    {RGB(127, 0, 0), "dark red"},
-    {RGB(127, 0, 127), "purple"},
-    {RGB(0, 127, 127), "teal"},
-    {clOlive, "olive green"},
-    {RGB(128, 128, 192), "gray blue"},
-    {RGB(196, 189, 196), "light gray"},
-    {RGB(124, 124, 124), "gray"},
-    {RGB(206, 206, 0), "dark yellow"},
-    {RGB(146, 201, 201), "sea green"},
-    {RGB(179, 179, 255), "lavender"},
-    {RGB(0, 128, 192), "ocean blue"},
-    {RGB(255, 255, 198), "cream"},
-    {RGB(255, 189, 123), "light orange"},
-    {RGB(149, 255, 202), "mint green"},
-    {RGB(255, 202, 202), "light pink"},
-    {RGB(255, 128, 0), "orange"},
-    {RGB(128, 64, 0), "brown"},
-    {RGB(0, 64, 0), "dark green"},
+    {clWhite, TANDORO_WORDS("ColorNames", "white")},
+    {clYellow, TANDORO_WORDS("ColorNames", "yellow")},
+    {clRed, TANDORO_WORDS("ColorNames", "red")},
+    {clBlue, TANDORO_WORDS("ColorNames", "blue")},
+    {clGreen, TANDORO_WORDS("ColorNames", "green")},
+    {clFuchsia, TANDORO_WORDS("ColorNames", "pink")},
+    {clAqua, TANDORO_WORDS("ColorNames", "light blue")},
+    {clLime, TANDORO_WORDS("ColorNames", "bright green")},
+    {RGB(0, 64, 128), TANDORO_WORDS("ColorNames", "dark blue")},
+    {clBlack, TANDORO_WORDS("ColorNames", "black")},
+    {RGB(127, 0, 0), TANDORO_WORDS("ColorNames", "dark red")},
+    {RGB(127, 0, 127), TANDORO_WORDS("ColorNames", "purple")},
+    {RGB(0, 127, 127), TANDORO_WORDS("ColorNames", "teal")},
+    {clOlive, TANDORO_WORDS("ColorNames", "olive green")},
+    {RGB(128, 128, 192), TANDORO_WORDS("ColorNames", "gray blue")},
+    {RGB(196, 189, 196), TANDORO_WORDS("ColorNames", "light gray")},
+    {RGB(124, 124, 124), TANDORO_WORDS("ColorNames", "gray")},
+    {RGB(206, 206, 0), TANDORO_WORDS("ColorNames", "dark yellow")},
+    {RGB(146, 201, 201), TANDORO_WORDS("ColorNames", "sea green")},
+    {RGB(179, 179, 255), TANDORO_WORDS("ColorNames", "lavender")},
+    {RGB(0, 128, 192), TANDORO_WORDS("ColorNames", "ocean blue")},
+    {RGB(255, 255, 198), TANDORO_WORDS("ColorNames", "cream")},
+    {RGB(255, 189, 123), TANDORO_WORDS("ColorNames", "light orange")},
+    {RGB(149, 255, 202), TANDORO_WORDS("ColorNames", "mint green")},
+    {RGB(255, 202, 202), TANDORO_WORDS("ColorNames", "light pink")},
+    {RGB(255, 128, 0), TANDORO_WORDS("ColorNames", "orange")},
+    {RGB(128, 64, 0), TANDORO_WORDS("ColorNames", "brown")},
+    {RGB(0, 64, 0), TANDORO_WORDS("ColorNames", "dark green")},
 }};
 
 int Red(TColor c)
@@ -89,9 +91,9 @@ std::string_view ColorName(TColor color)
 std::string_view FillName(std::uint8_t style)
 {
     switch (style) {
-    case bsSolid: return "solid";
-    case 1: return "clear";
-    default: return "hatched";
+    case bsSolid: return TANDORO_WORDS("ColorNames", "solid");
+    case 1: return TANDORO_WORDS("ColorNames", "clear");
+    default: return TANDORO_WORDS("ColorNames", "hatched");
     }
 }
 

@@ -1,4 +1,5 @@
-// Plain names for colours and fills, as a child would say them.
+// Plain names for colours and fills, as a child would say them: in English, as marked for
+// translation; Words("ColorNames", name) says one in the player's language.
 #pragma once
 
 #include "rules/Settings.h"

@@ -1,4 +1,4 @@
-// Text colour over a fill and the text of an item.
+// What an item shows and its fill, text colour over a fill, and the text of an item.
 #include "rules/ItemLook.h"
 
 #include "rules/Round.h"
@@ -20,6 +20,27 @@ TColor ContrastColor(TColor color, std::uint8_t style)
     if (style != bsSolid)
         text ^= 0x00FFFFFF;
     return text;
+}
+
+ItemShowing ShowingOf(const Settings& settings, std::int32_t item)
+{
+    ItemShowing showing;
+    showing.Colors = settings.ShowColors;
+    showing.Pictures = settings.ShowPictures;
+    showing.Letters = settings.ShowLetters;
+    showing.Numbers = settings.ShowNumbers;
+    if (item >= 0 && item < ItemCount) {
+        showing.Color = settings.Colors[static_cast<std::size_t>(item)];
+        showing.Style = settings.Styles[static_cast<std::size_t>(item)];
+    }
+    return showing;
+}
+
+ItemFill ShownFill(const ItemShowing& showing)
+{
+    if (!showing.Colors)
+        return {clAqua, bsSolid};
+    return {showing.Color, showing.Style};
 }
 
 std::string ItemText(std::int32_t item, bool showLetters, bool showNumbers)

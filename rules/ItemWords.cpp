@@ -4,6 +4,7 @@
 #include "rules/BoardModel.h"
 #include "rules/ColorNames.h"
 #include "rules/PictureWords.h"
+#include "rules/Words.h"
 
 namespace tandoro {
 
@@ -20,9 +21,13 @@ void Add(std::string& words, std::string_view part)
 
 std::string FillWords(TColor color, std::uint8_t style, FillWording wording)
 {
+    const std::string colorName = Words("ColorNames", ColorName(color));
     if (style == bsSolid && wording == FillWording::SolidUnsaid)
-        return std::string(ColorName(color));
-    return std::string(FillName(style)) + " " + std::string(ColorName(color));
+        return colorName;
+    // A fill and a colour: "hatched red".
+    //: %1 is how the square is filled ("hatched", "solid"), %2 its colour ("red")
+    return Fill(Words("ItemWords", TANDORO_WORDS("ItemWords", "%1 %2")),
+                {Words("ColorNames", FillName(style)), colorName});
 }
 
 }  // namespace
@@ -31,11 +36,13 @@ std::string ItemWords(std::int32_t item, const ItemShowing& showing, FillWording
 {
     std::string words;
     if (showing.Pictures)
-        Add(words, PictureSubject(item));
+        Add(words, Words("PictureWords", PictureSubject(item)));
     if (showing.Letters)
-        Add(words, "letter " + std::string(1, static_cast<char>('A' + item)));
+        Add(words,
+            Fill(Words("ItemWords", TANDORO_WORDS("ItemWords", "letter %1")),
+                 {std::string(1, static_cast<char>('A' + item))}));
     if (showing.Numbers)
-        Add(words, "number " + std::to_string(item));
+        Add(words, Fill(Words("ItemWords", TANDORO_WORDS("ItemWords", "number %1")), {std::to_string(item)}));
     if (showing.Colors)
         Add(words, FillWords(showing.Color, showing.Style, fill));
     return words;
@@ -43,34 +50,30 @@ std::string ItemWords(std::int32_t item, const ItemShowing& showing, FillWording
 
 std::string ItemWords(const Settings& settings, std::int32_t item)
 {
-    ItemShowing showing;
-    showing.Colors = settings.ShowColors;
-    showing.Pictures = settings.ShowPictures;
-    showing.Letters = settings.ShowLetters;
-    showing.Numbers = settings.ShowNumbers;
-    if (item >= 0 && item < ItemCount) {
-        showing.Color = settings.Colors[static_cast<std::size_t>(item)];
-        showing.Style = settings.Styles[static_cast<std::size_t>(item)];
-    }
-    return ItemWords(item, showing, FillWording::SolidUnsaid);
+    return ItemWords(item, ShowingOf(settings, item), FillWording::SolidUnsaid);
 }
 
 std::string SquareWords(const BoardModel& model, int col, int row)
 {
-    std::string words = "column " + std::to_string(col + 1) + ", row " + std::to_string(row + 1) + ", ";
+    // A square's place, then what it shows: "column 2, row 3, cheese".
+    const auto words = [col, row](std::string_view shown) {
+        //: A square of the board: its column and row, counted from 1, then what it shows
+        return Fill(Words("ItemWords", TANDORO_WORDS("ItemWords", "column %1, row %2, %3")),
+                    {std::to_string(col + 1), std::to_string(row + 1), shown});
+    };
     const std::int32_t cell = model.CellIndex(col, row);
     const bool onBoard =
         col >= 0 && row >= 0 && row <= model.settings().Rows && cell >= 0 && cell <= model.LastCell;
     const CellStatus state = onBoard ? model.CellState[static_cast<std::size_t>(cell)] : CellStatus::Covered;
     switch (state) {
-    case CellStatus::Covered: return words + "face down";
-    case CellStatus::Cleared: return words + "found";
+    case CellStatus::Covered: return words(Words("ItemWords", TANDORO_WORDS("ItemWords", "face down")));
+    case CellStatus::Cleared: return words(Words("ItemWords", TANDORO_WORDS("ItemWords", "found")));
     case CellStatus::Shown: break;
     }
     const std::int32_t item = model.CellItem[static_cast<std::size_t>(cell)];
     const std::string shown =
         item >= 0 && item < ItemCount ? ItemWords(model.settings(), item) : std::string();
-    return words + (shown.empty() ? "uncovered" : shown);
+    return words(shown.empty() ? Words("ItemWords", TANDORO_WORDS("ItemWords", "uncovered")) : shown);
 }
 
 }  // namespace tandoro

@@ -1,6 +1,8 @@
-// What an item, a board square or the Find box shows, put into words for a screen reader.
+// What an item, a board square or the Find box shows, put into words for a screen reader, in
+// the player's language (rules/Words.h); the examples below are the English.
 #pragma once
 
+#include "rules/ItemLook.h"
 #include "rules/Settings.h"
 
 #include <cstdint>
@@ -9,16 +11,6 @@
 namespace tandoro {
 
 class BoardModel;
-
-// Which parts of an item are shown, and the fill it shows when colours are.
-struct ItemShowing {
-    bool Colors = false;
-    bool Pictures = false;
-    bool Letters = false;
-    bool Numbers = false;
-    TColor Color = clAqua;
-    std::uint8_t Style = bsSolid;
-};
 
 // How the fill is named: a board square says "red" or "hatched red"; the setup dialog, where
 // the fill is what is chosen, always says which: "solid red".

@@ -2,6 +2,8 @@
 // is renamed here in the same change.
 #include "rules/PictureWords.h"
 
+#include "rules/Words.h"
+
 #include <array>
 
 namespace tandoro {
@@ -10,31 +12,31 @@ namespace {
 
 // Index = item; entry i names icons/PICICON<i + 1>.xpm.
 constexpr std::array<std::string_view, 25> Subjects = {
-    "cheese",            // PICICON1: a wedge of yellow cheese with holes
-    "light bulb",        // PICICON2
-    "golf cart",         // PICICON3: with a green-and-yellow golf bag
-    "sun",               // PICICON4
-    "globe",             // PICICON5: blue oceans, green land
-    "key",               // PICICON6
-    "books",             // PICICON7: standing on a shelf
-    "lock",              // PICICON8: a grey padlock
-    "mailbox",           // PICICON9: on a post, with a red flag
-    "moon",              // PICICON10: a crescent
-    "pencil",            // PICICON11
-    "telephone",         // PICICON12
-    "walking person",    // PICICON13: a black figure on sky blue over yellow
-    "flag",              // PICICON14: on a golf green
-    "crown",             // PICICON15: on a red disc
-    "mouse",             // PICICON16: white, with a curled tail
-    "magnifying glass",  // PICICON17
-    "stop sign",         // PICICON18
-    "stopwatch",         // PICICON19
-    "trash can",         // PICICON20: with a lid
-    "video camera",      // PICICON21
-    "watch",             // PICICON22: a wristwatch
-    "notepad",           // PICICON23: spiral-bound, lined
-    "checkerboard",      // PICICON24: with its pieces set out
-    "standing person",   // PICICON25: a blue figure
+    TANDORO_WORDS("PictureWords", "cheese"),            // PICICON1: a wedge of yellow cheese with holes
+    TANDORO_WORDS("PictureWords", "light bulb"),        // PICICON2
+    TANDORO_WORDS("PictureWords", "golf cart"),         // PICICON3: with a green-and-yellow golf bag
+    TANDORO_WORDS("PictureWords", "sun"),               // PICICON4
+    TANDORO_WORDS("PictureWords", "globe"),             // PICICON5: blue oceans, green land
+    TANDORO_WORDS("PictureWords", "key"),               // PICICON6
+    TANDORO_WORDS("PictureWords", "books"),             // PICICON7: standing on a shelf
+    TANDORO_WORDS("PictureWords", "lock"),              // PICICON8: a grey padlock
+    TANDORO_WORDS("PictureWords", "mailbox"),           // PICICON9: on a post, with a red flag
+    TANDORO_WORDS("PictureWords", "moon"),              // PICICON10: a crescent
+    TANDORO_WORDS("PictureWords", "pencil"),            // PICICON11
+    TANDORO_WORDS("PictureWords", "telephone"),         // PICICON12
+    TANDORO_WORDS("PictureWords", "walking person"),    // PICICON13: a black figure on sky blue over yellow
+    TANDORO_WORDS("PictureWords", "flag"),              // PICICON14: on a golf green
+    TANDORO_WORDS("PictureWords", "crown"),             // PICICON15: on a red disc
+    TANDORO_WORDS("PictureWords", "mouse"),             // PICICON16: white, with a curled tail
+    TANDORO_WORDS("PictureWords", "magnifying glass"),  // PICICON17
+    TANDORO_WORDS("PictureWords", "stop sign"),         // PICICON18
+    TANDORO_WORDS("PictureWords", "stopwatch"),         // PICICON19
+    TANDORO_WORDS("PictureWords", "trash can"),         // PICICON20: with a lid
+    TANDORO_WORDS("PictureWords", "video camera"),      // PICICON21
+    TANDORO_WORDS("PictureWords", "watch"),             // PICICON22: a wristwatch
+    TANDORO_WORDS("PictureWords", "notepad"),           // PICICON23: spiral-bound, lined
+    TANDORO_WORDS("PictureWords", "checkerboard"),      // PICICON24: with its pieces set out
+    TANDORO_WORDS("PictureWords", "standing person"),   // PICICON25: a blue figure
 };
 
 }  // namespace

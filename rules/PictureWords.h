@@ -1,4 +1,6 @@
-// What each of the 25 item pictures shows, in the words a young child would use for it.
+// What each of the 25 item pictures shows, in the words a young child would use for it: in
+// English, as marked for translation; Words("PictureWords", subject) says one in the player's
+// language.
 #pragma once
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 # Extra package names may be given as arguments.
 set -eu
 
-packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-libbenchmark-dev fonts-liberation2 $*"
+packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libgtest-dev libgmock-dev
+libbenchmark-dev fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n $*"
 
 missing=""
 for p in $packages; do

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh clang libclang-rt-14-dev
 build=${BUILD_DIR:-build-fuzz}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DTANDORO_FUZZ=ON
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DTANDORO_FUZZ=ON -DTANDORO_WERROR=ON
 cmake --build "$build" --target regfile_fuzzer
 
 # New inputs go to a corpus in the build folder; the seeds in the repository stay as they are.

@@ -22,7 +22,7 @@ fail() {
 }
 
 app_id=org.tandoro.Tandoro
-icon_sizes="32 64 128 256"
+icon_sizes="16 24 32 48 64 128 256"
 # Every file of the game, relative to the prefix.
 game_files() {
     echo games/tandoro

@@ -1,11 +1,11 @@
 #!/bin/sh
 # Installs what is missing, builds Tandoro and runs its whole test suite.
-# BUILD_DIR picks the build folder (default build); arguments go to CMake.
+# BUILD_DIR picks the build folder (default build); arguments go to CMake. Warnings are errors.
 set -eu
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh
 build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANDORO_WERROR=ON "$@"
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

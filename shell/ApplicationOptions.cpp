@@ -1,8 +1,9 @@
-// Application-wide options: title, icon, the hint delay and the hint colour.
+// Application-wide options: title, icon, the palette, the hint delay and the hint colour.
 #include "shell/ApplicationOptions.h"
 
 #include "rules/Settings.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/Forms.h"
 #include "toolkit/Resources.h"
 
 #include <QApplication>
@@ -44,6 +45,10 @@ void SetApplicationOptions(QApplication& app)
     // A copy of the style chosen by the platform or the user (-style, QT_STYLE_OVERRIDE);
     // the application takes ownership of the new style.
     app.setStyle(new HintTimingStyle(QStyleFactory::create(QApplication::style()->name())));
+    // Every window sets the game's palette on itself; as the application's, it also reaches
+    // what Qt makes on its own, such as a text box's context menu. Before the hints' colours,
+    // which setting it would drop.
+    QApplication::setPalette(GamePalette());
     // After the style, which would otherwise bring its own tooltip colours.
     QPalette hints = QToolTip::palette();
     hints.setColor(QPalette::ToolTipBase, ColorOf(clAqua));

@@ -1,16 +1,66 @@
-// Whether the program has a display to open its window on, and what to say when it has none.
+// Whether the program has a display it can open its window on, and what to say when it has not.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+struct xcb_connection_t;
 
 namespace tandoro {
 
-// True when DISPLAY or WAYLAND_DISPLAY names a display, or QT_QPA_PLATFORM chooses a platform
-// (which then decides for itself); an empty variable counts as unset.
-bool HasDisplay();
+// An environment variable's value; nullopt when it is not set.
+using Environment = std::function<std::optional<std::string>(const char* name)>;
+
+// Tries to connect to a display: empty when it answered, otherwise why not, in a few words.
+using DisplayProbe = std::function<std::string(const std::string& display)>;
+
+struct DisplayProbes {
+    DisplayProbe x11;      // given an X display name, such as ":0" or "host:1.0"
+    DisplayProbe wayland;  // given the path of a Wayland compositor's socket
+};
+
+// The process's own environment.
+Environment ProcessEnvironment();
+
+// Probes that connect as the platforms do: to X with libxcb, so the X server's access control
+// counts as it will for the program, and to the Wayland compositor's socket. An X connection
+// that answered stays open until release() or the end of this object: an X server resets when
+// its last client leaves, and one with no other client (a fresh Xvfb) could then be resetting
+// as the X platform connects. Release it once the platform has its own connection.
+class SystemProbes {
+public:
+    SystemProbes() = default;
+    SystemProbes(const SystemProbes&) = delete;
+    SystemProbes& operator=(const SystemProbes&) = delete;
+    ~SystemProbes() { release(); }
+
+    // Valid while this object lives.
+    DisplayProbes probes();
+    void release();
+
+private:
+    xcb_connection_t* m_held = nullptr;
+};
+
+// Where the platforms Qt will try, in its order, would open their window. Qt takes the list
+// from -platform on the command line, else from QT_QPA_PLATFORM, else it tries Wayland first
+// when WAYLAND_DISPLAY is set or XDG_SESSION_TYPE is "wayland", and then X. X opens the
+// display that -display names, else DISPLAY; Wayland the socket WAYLAND_DISPLAY names
+// ("wayland-0" when unset) in XDG_RUNTIME_DIR, or WAYLAND_DISPLAY's path when it is absolute.
+// A variable set but empty names no display.
+// Any other platform (offscreen, vnc, ...) is left to decide for itself.
+//
+// Empty when one of them can go ahead: it needs no probe, or its display answered. Otherwise
+// the text for standard error, ending in a line break: that there is no display at all, or
+// which displays were tried and why each could not be used; and how to start the program, as
+// it was started (arguments[0]), on a virtual display. No probe runs after one has answered.
+std::string DisplayProblem(const std::vector<std::string>& arguments, const Environment& env,
+                           const DisplayProbes& probes);
 
 // For standard error, ending in a line break: the game needs a display, and how to start the
-// program, as it was started (argv[0]), on a virtual one.
+// program, as it was started, on a virtual one.
 std::string NoDisplayMessage(const std::string& program);
 
 }  // namespace tandoro

@@ -19,9 +19,8 @@ ProgramWindows::ProgramWindows(GameState& state)
     dialogs.AboutBox = DialogSource([this] { return AboutBox.get(); });
     dialogs.dlgSetup = DialogSource([this] { return dlgSetup.get(); });
     dialogs.dlgScores = DialogSource([this] { return dlgScores.get(); });
-    dialogs.RecordBestScore = [this](const Settings& settings, std::int32_t tries) {
-        return dlgScores->RecordBestScore(settings, tries, [this] { return dlgAskName->AskPlayerName(); });
-    };
+    dialogs.dlgAskName = DialogSourceOf<TdlgAskName>([this] { return dlgAskName.get(); });
+    // Called only while the scores dialog is open, so it is made by then.
     dialogs.FillScoreGrid = [this] { dlgScores->FillScoreGrid(); };
     GameForm->setDialogs(dialogs);
 }

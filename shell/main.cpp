@@ -1,35 +1,64 @@
 // The program's entry: application options, the program's state and windows, the event loop.
 #include "rules/Random.h"
 #include "shell/ApplicationOptions.h"
+#include "shell/CommandLine.h"
 #include "shell/DisplayCheck.h"
 #include "shell/ProgramEnd.h"
 #include "shell/ProgramWindows.h"
 #include "shell/SignalNotifier.h"
 #include "store/SettingsStore.h"
 #include "windows/GameState.h"
+#include "windows/Language.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QStringList>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
-    // Without a display Qt would abort with a message about platform plugins.
-    if (!tandoro::HasDisplay()) {
-        std::fputs(tandoro::NoDisplayMessage(argc > 0 ? argv[0] : "tandoro").c_str(), stderr);
+    const std::vector<std::string> arguments(argv, argv + argc);
+    // Help and the version need no display, so they come before anything looks for one.
+    {
+        QStringList line;
+        for (const std::string& argument : arguments)
+            line << QString::fromLocal8Bit(argument.c_str());
+        if (const QString answer = tandoro::CommandLine(line).answer(); !answer.isEmpty()) {
+            std::fputs(answer.toLocal8Bit().constData(), stdout);
+            return EXIT_SUCCESS;
+        }
+    }
+    // A display that is missing or cannot be opened would have Qt's platform plugin abort.
+    tandoro::SystemProbes probes;
+    if (const std::string problem =
+            tandoro::DisplayProblem(arguments, tandoro::ProcessEnvironment(), probes.probes());
+        !problem.empty()) {
+        std::fputs(problem.c_str(), stderr);
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
+    probes.release();
+    // Qt has taken out its own options; anything left must be the program's.
+    if (const QString refusal = tandoro::CommandLine::refusal(QCoreApplication::arguments());
+        !refusal.isEmpty()) {
+        std::fputs(refusal.toLocal8Bit().constData(), stderr);
+        return tandoro::UsageError;
+    }
     tandoro::SetApplicationOptions(app);
+    // The desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), before any window is made.
+    tandoro::LoadLanguage(QLocale::system().uiLanguages());
     tandoro::GameState state(std::make_unique<tandoro::ClockRandom>(), tandoro::SettingsStore());
     tandoro::ProgramWindows windows(state);
-    // A session ending, kill or Ctrl+C in a terminal closes the windows as the player would, so
-    // the program ends cleanly and the scores dialog, if open, still saves.
+    // A session ending, kill, Ctrl+C or a closed terminal (SIGHUP) closes the windows as the
+    // player would, so the program ends cleanly and the scores dialog, if open, still saves.
     tandoro::ProgramEnd programEnd(*windows.GameForm);
-    tandoro::SignalNotifier termination({SIGTERM, SIGINT});
+    tandoro::SignalNotifier termination({SIGTERM, SIGINT, SIGHUP});
     QObject::connect(&termination, &tandoro::SignalNotifier::received, &programEnd,
                      &tandoro::ProgramEnd::Begin);
     // The first showing deals the first game. Closing the game window ends the loop; nothing

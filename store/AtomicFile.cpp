@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace tandoro {
@@ -70,13 +72,29 @@ int FinishFile(int fd, std::string_view contents)
 
 }  // namespace
 
-int ReadWholeFile(const std::filesystem::path& path, std::string& contents)
+int ReadWholeFile(const std::filesystem::path& path, std::string& contents, std::size_t limit)
 {
     contents.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return errno;
-    char buffer[8192];
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return NotARegularFile;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+        ::close(fd);
+        return EFBIG;
+    }
+    contents.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
     int error = 0;
     while (true) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -86,10 +104,26 @@ int ReadWholeFile(const std::filesystem::path& path, std::string& contents)
             error = errno;
         if (got <= 0)
             break;
+        // The file may grow while it is read.
+        if (contents.size() + static_cast<std::size_t>(got) > limit) {
+            error = EFBIG;
+            break;
+        }
         contents.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
+    if (error != 0)
+        contents.clear();
     return error;
+}
+
+std::string ReadErrorText(int error, std::size_t limit)
+{
+    if (error == NotARegularFile)
+        return "it is not a regular file";
+    if (error == EFBIG)
+        return "it is larger than " + std::to_string(limit / (1024 * 1024)) + " MiB";
+    return std::generic_category().message(error);
 }
 
 std::string TemporaryNamePrefix(const std::filesystem::path& path)
@@ -122,15 +156,26 @@ FileError ReplaceFile(const std::filesystem::path& path, std::string_view conten
     return FileError{};
 }
 
-int WriteNewFile(const std::filesystem::path& path, std::string_view contents)
+int WriteNewFile(const std::filesystem::path& path, std::string_view contents,
+                 std::string_view temporaryPrefix)
 {
     const FileSizeSignalBlock signalBlock;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    std::string temporary = (path.parent_path() / (std::string(temporaryPrefix) + "XXXXXX")).string();
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return errno;
-    const int error = FinishFile(fd, contents);
-    if (error != 0)
-        ::unlink(path.c_str());
+    int error = FinishFile(fd, contents);
+    // link fails with EEXIST rather than replace a file already at path.
+    if (error == 0 && ::link(temporary.c_str(), path.c_str()) != 0)
+        error = errno;
+    ::unlink(temporary.c_str());
+    if (error == 0) {
+        const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+        if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
     return error;
 }
 

@@ -14,8 +14,17 @@ struct FileError {
     Step At = Step::None;
 };
 
-// Reads the whole file. Returns 0 or the errno of the failed call (ENOENT for a missing file).
-int ReadWholeFile(const std::filesystem::path& path, std::string& contents);
+// ReadWholeFile's answer for a path that names no regular file: a FIFO, a device, a folder,
+// a socket. Reading one could block for ever or never end, so none is read.
+constexpr int NotARegularFile = -1;
+
+// Reads the whole file, opened without blocking. Returns 0, the errno of the failed call
+// (ENOENT for a missing file), NotARegularFile, or EFBIG for a file larger than limit bytes,
+// of which nothing is kept.
+int ReadWholeFile(const std::filesystem::path& path, std::string& contents, std::size_t limit);
+
+// Why ReadWholeFile failed, for a person to read.
+std::string ReadErrorText(int error, std::size_t limit);
 
 // Writes contents to a temporary file beside path (mode 0600), checks that every write took
 // its full length, flushes it, renames it over path and flushes the folder. On failure path is
@@ -24,7 +33,11 @@ int ReadWholeFile(const std::filesystem::path& path, std::string& contents);
 FileError ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 
 // Writes contents to a new file at path (mode 0600), which must not exist yet; EEXIST if it does.
-int WriteNewFile(const std::filesystem::path& path, std::string_view contents);
+// The contents are written and flushed under a temporary name first, in path's folder and
+// beginning with temporaryPrefix, so path never names a file cut short, even when the process
+// is killed meanwhile.
+int WriteNewFile(const std::filesystem::path& path, std::string_view contents,
+                 std::string_view temporaryPrefix);
 
 // The name start that ReplaceFile's temporary files of path have, in path's folder.
 std::string TemporaryNamePrefix(const std::filesystem::path& path);

@@ -124,7 +124,7 @@ public:
 private:
     void ReadKeyLine(std::string_view line)
     {
-        m_key.reset();
+        m_key = nullptr;
         const std::size_t close = line.rfind(']');
         if (close == std::string_view::npos)
             return;
@@ -133,8 +133,7 @@ private:
             if (RegistryTree::IsValidKeyPath(path.substr(1)))
                 m_tree.DeleteKey(path.substr(1));
         } else if (RegistryTree::IsValidKeyPath(path)) {
-            m_tree.CreateKey(path);
-            m_key = std::string(path);
+            m_key = &m_tree.CreateKey(path);
         }
     }
 
@@ -156,7 +155,7 @@ private:
             return;
         const std::string_view data = TrimLeft(afterName.substr(1));
 
-        RegKey* key = m_tree.FindKey(*m_key);
+        RegKey* key = m_key;
         if (data.starts_with('"')) {
             std::size_t end = 0;
             const std::optional<std::string> text = ReadQuoted(data, end);
@@ -205,26 +204,36 @@ private:
         const bool isText = type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
         if (isText && !m_unicode)
             bytes = EightBitToUtf16Le(bytes);
-        m_tree.FindKey(*m_key)->SetValue(RegValue{std::move(name), type, std::move(bytes)});
+        m_key->SetValue(RegValue{std::move(name), type, std::move(bytes)});
     }
 
     // The older format keeps text data one byte per character: taken as UTF-8 where it is
-    // valid, else as Latin-1.
+    // valid, else as Windows-1252, with its unassigned bytes kept as the same code points.
     static std::vector<std::uint8_t> EightBitToUtf16Le(const std::vector<std::uint8_t>& bytes)
     {
         const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         if (DecodeUtf8(raw).Clean)
             return EncodeUtf16Le(raw);
         std::vector<std::uint8_t> out;
-        for (const std::uint8_t b : bytes)
-            out.insert(out.end(), {b, 0});
+        for (const std::uint8_t b : bytes) {
+            const std::string_view one(reinterpret_cast<const char*>(&b), 1);
+            const DecodedText decoded = DecodeWindows1252(one);
+            if (!decoded.Clean) {
+                out.insert(out.end(), {b, 0});
+                continue;
+            }
+            const Utf16LeBytes unit = EncodeUtf16Le(decoded.Utf8);
+            out.insert(out.end(), unit.begin(), unit.end());
+        }
         return out;
     }
 
     std::vector<std::string_view> m_lines;
     bool m_unicode;
     std::size_t m_line = 0;
-    std::optional<std::string> m_key;  // the key that value lines go to, if any
+    // The key that value lines go to, if any. A map node stays where it is until it is erased,
+    // and only a key line, which resets this, erases keys.
+    RegKey* m_key = nullptr;
     RegistryTree m_tree;
 };
 

@@ -112,7 +112,7 @@ std::string FormatRegFile(const RegistryTree& tree)
         out += "\n[";
         out += key.Path;
         out += "]\n";
-        for (const RegValue& value : key.Values)
+        for (const RegValue& value : key.Values())
             AppendValue(out, value);
     }
     return out;

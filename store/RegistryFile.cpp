@@ -20,6 +20,8 @@ namespace {
 // Long enough for any other game's save to finish; a save holds the lock for milliseconds.
 constexpr std::chrono::milliseconds LockTimeout{5000};
 constexpr int MaxKeepAsideNames = 100;
+// As the kernel's own limit on links followed in one path.
+constexpr int MaxLinkHops = 40;
 
 std::string Explain(std::string_view what, int error)
 {
@@ -28,7 +30,7 @@ std::string Explain(std::string_view what, int error)
 
 RegistryWrite Failure(std::string reason)
 {
-    return RegistryWrite{false, std::move(reason)};
+    return RegistryWrite{false, std::move(reason), {}};
 }
 
 int MakeFolder(const std::filesystem::path& folder)
@@ -69,16 +71,42 @@ std::string LocalTimeStamp()
     return stamp;
 }
 
-// Returns 0 or the errno that kept the copy from being made; copy names the copy made.
+// Returns 0 or the errno that kept the copy from being made; copy names the copy made. Two
+// copies made within one second get the names base, base-2, base-3, ...
 int KeepAside(const std::filesystem::path& file, std::string_view contents, std::filesystem::path& copy)
 {
     const std::string base = file.string() + ".corrupt-" + LocalTimeStamp();
     int error = EEXIST;
     for (int n = 1; n <= MaxKeepAsideNames && error == EEXIST; ++n) {
         copy = n == 1 ? base : base + "-" + std::to_string(n);
-        error = WriteNewFile(copy, contents);
+        error = WriteNewFile(copy, contents, TemporaryNamePrefix(file));
     }
+    if (error != 0)
+        copy.clear();
     return error;
+}
+
+// The file that file names once symbolic links are followed: itself when it is none, or
+// missing. Returns 0 or an errno; dangling says a link leads to nothing.
+int FollowLinks(const std::filesystem::path& file, std::filesystem::path& target, bool& dangling)
+{
+    target = file;
+    dangling = false;
+    for (int hops = 0; hops <= MaxLinkHops; ++hops) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0) {
+            dangling = errno == ENOENT && hops > 0;
+            return errno == ENOENT ? 0 : errno;
+        }
+        if (!S_ISLNK(info.st_mode))
+            return 0;
+        std::error_code error;
+        const std::filesystem::path link = std::filesystem::read_symlink(target, error);
+        if (error)
+            return error.value();
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    return ELOOP;
 }
 
 }  // namespace
@@ -87,7 +115,7 @@ RegistryLoad LoadRegistryFile(const std::filesystem::path& file)
 {
     RegistryLoad load;
     std::string contents;
-    const int error = ReadWholeFile(file, contents);
+    const int error = ReadWholeFile(file, contents, MaxRegistryFileSize);
     if (error != 0 && error != ENOENT) {
         load.Error = error;
         return load;
@@ -98,8 +126,13 @@ RegistryLoad LoadRegistryFile(const std::filesystem::path& file)
     return load;
 }
 
+std::string RegistryReadErrorText(int error)
+{
+    return ReadErrorText(error, MaxRegistryFileSize);
+}
+
 RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
-                                 const std::function<void(RegistryTree&)>& change)
+                                 const std::function<void(RegistryTree&)>& change, RegistryTree* result)
 {
     if (const int error = MakeFolder(file.parent_path()); error != 0)
         return Failure(Explain("its folder could not be made", error));
@@ -110,21 +143,32 @@ RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
             return Failure("another program kept the file locked");
         return Failure(Explain("the file could not be locked", error));
     }
+    std::filesystem::path target;
+    bool dangling = false;
+    if (const int error = FollowLinks(file, target, dangling); error != 0)
+        return Failure(Explain("the link could not be followed", error));
+    if (dangling)
+        return Failure("it is a symbolic link to \"" + target.string() + "\", which does not exist");
     RemoveStaleTemporaries(file);
+    if (target != file)
+        RemoveStaleTemporaries(target);
 
     std::string contents;
-    const int readError = ReadWholeFile(file, contents);
+    const int readError = ReadWholeFile(target, contents, MaxRegistryFileSize);
     if (readError != 0 && readError != ENOENT)
-        return Failure(Explain("the file as it is now could not be read", readError));
+        return Failure("the file as it is now could not be read (" + RegistryReadErrorText(readError) + ")");
     ParsedRegFile parsed = ParseRegFile(contents);
     change(parsed.Tree);
+    const std::string written = FormatRegFile(parsed.Tree);
+    if (result != nullptr)
+        *result = std::move(parsed.Tree);
 
     std::filesystem::path copy;
     if (parsed.Damaged) {
         if (const int error = KeepAside(file, contents, copy); error != 0)
             return Failure(Explain("a copy of the damaged file could not be kept", error));
     }
-    const FileError error = ReplaceFile(file, FormatRegFile(parsed.Tree));
+    const FileError error = ReplaceFile(target, written);
     if (error.Error != 0) {
         if (!copy.empty())
             ::unlink(copy.c_str());
@@ -133,7 +177,7 @@ RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
                                    : "the new file could not be written",
                                error.Error));
     }
-    return RegistryWrite{};
+    return RegistryWrite{true, {}, copy};
 }
 
 }  // namespace tandoro

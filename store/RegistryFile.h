@@ -3,32 +3,52 @@
 
 #include "store/RegistryTree.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 namespace tandoro {
 
+// The largest file the store reads. Every value the game keeps, at its longest (101 values,
+// names of 30 characters written as byte lists), comes to under 20 KiB; 16 MiB leaves room for
+// a file that also holds other keys, such as an export of 200,000 values, while a file or a
+// link at the store's path that is far larger (a sparse file, /dev/zero) costs no more than
+// this in memory and time. A larger file is neither read, copied nor replaced.
+constexpr std::size_t MaxRegistryFileSize = std::size_t{16} * 1024 * 1024;
+
 struct RegistryLoad {
     RegistryTree Tree;
     bool Damaged = false;  // see ParsedRegFile
-    int Error = 0;         // errno of a file that exists but cannot be read; a missing file is 0
+    // A file that exists but is not read: an errno, or ReadWholeFile's NotARegularFile or EFBIG
+    // (larger than MaxRegistryFileSize); a missing file is 0. See ReadErrorText.
+    int Error = 0;
 };
 
 // Reads without the lock: a writer replaces the file in one step, so any read sees a whole file.
+// Opens without blocking and reads only a regular file of at most MaxRegistryFileSize bytes.
 RegistryLoad LoadRegistryFile(const std::filesystem::path& file);
+
+// Why LoadRegistryFile gave Error, for a person to read.
+std::string RegistryReadErrorText(int error);
 
 struct RegistryWrite {
     bool Ok = true;
-    std::string Reason;  // why the file is unchanged, for a person to read; empty when Ok
+    std::string Reason;               // why the file is unchanged, for a person to read; empty when Ok
+    std::filesystem::path KeptAside;  // the copy of a damaged file made before it was replaced
 };
 
 // Under the lock file beside it (file + ".lock"), re-reads the file as it is now, applies change
 // to what it holds and writes the result in its place, so values that change leaves alone
 // survive whatever another process wrote meanwhile. The folder is made (mode 0700) when
-// missing. A damaged file is first copied aside as file + ".corrupt-<local time>"; a file that
-// exists but cannot be read is never replaced. On failure nothing on disk has changed.
+// missing. A damaged file is first copied aside as file + ".corrupt-<local time>[-n]"; a file
+// that exists but cannot be read is never replaced. Where file is a symbolic link, the file it
+// leads to is replaced (its temporary file beside it), so the link stays; a link that leads
+// nowhere is an error. On failure nothing on disk has changed.
+// result, when given, receives the tree as change left it, whether or not it was written; it is
+// untouched when change never ran.
 RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
-                                 const std::function<void(RegistryTree&)>& change);
+                                 const std::function<void(RegistryTree&)>& change,
+                                 RegistryTree* result = nullptr);
 
 }  // namespace tandoro

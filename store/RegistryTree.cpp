@@ -24,11 +24,6 @@ char LowerAscii(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool SameName(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
 // The key itself or one below it. Those follow the key without a gap in the map's order.
 bool IsAtOrBelow(const std::vector<std::string>& components, const std::vector<std::string>& key)
 {
@@ -46,25 +41,33 @@ std::string FoldCase(std::string_view text)
 
 const RegValue* RegKey::FindValue(std::string_view name) const
 {
-    const auto it = std::ranges::find_if(Values, [&](const RegValue& v) { return SameName(v.Name, name); });
-    return it == Values.end() ? nullptr : &*it;
+    const auto it = m_index.find(FoldCase(name));
+    return it == m_index.end() ? nullptr : &m_values[it->second];
 }
 
 void RegKey::SetValue(RegValue value)
 {
-    const auto it =
-        std::ranges::find_if(Values, [&](const RegValue& v) { return SameName(v.Name, value.Name); });
-    if (it == Values.end()) {
-        Values.push_back(std::move(value));
+    const auto [it, added] = m_index.try_emplace(FoldCase(value.Name), m_values.size());
+    if (added) {
+        m_values.push_back(std::move(value));
     } else {
-        it->Type = value.Type;
-        it->Data = std::move(value.Data);
+        m_values[it->second].Type = value.Type;
+        m_values[it->second].Data = std::move(value.Data);
     }
 }
 
 void RegKey::DeleteValue(std::string_view name)
 {
-    std::erase_if(Values, [&](const RegValue& v) { return SameName(v.Name, name); });
+    const auto it = m_index.find(FoldCase(name));
+    if (it == m_index.end())
+        return;
+    const std::size_t place = it->second;
+    m_index.erase(it);
+    m_values.erase(m_values.begin() + static_cast<std::ptrdiff_t>(place));
+    for (auto& [folded, at] : m_index) {
+        if (at > place)
+            --at;
+    }
 }
 
 bool RegistryTree::IsValidKeyPath(std::string_view path)

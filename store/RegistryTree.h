@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tandoro {
@@ -27,17 +28,25 @@ struct RegValue {
     bool operator==(const RegValue&) const = default;
 };
 
-struct RegKey {
-    std::string Path;              // full path as first spelled, components joined by '\'
-    std::vector<RegValue> Values;  // in the order they were first set
+class RegKey {
+public:
+    std::string Path;  // full path as first spelled, components joined by '\'
 
-    // Names compare without regard to ASCII case.
+    // In the order they were first set.
+    const std::vector<RegValue>& Values() const { return m_values; }
+    // Names compare without regard to ASCII case. Finding and setting take constant time, so
+    // reading a key of many values is linear in their number.
     const RegValue* FindValue(std::string_view name) const;
     // Replaces type and data of an existing value, keeping its spelling and place.
     void SetValue(RegValue value);
+    // Linear in the key's number of values.
     void DeleteValue(std::string_view name);
 
-    bool operator==(const RegKey&) const = default;
+    bool operator==(const RegKey& other) const { return Path == other.Path && m_values == other.m_values; }
+
+private:
+    std::vector<RegValue> m_values;
+    std::unordered_map<std::string, std::size_t> m_index;  // folded name -> place in m_values
 };
 
 // Keys are ordered component by component without regard to ASCII case, so a key is followed by

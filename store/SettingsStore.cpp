@@ -2,11 +2,13 @@
 #include "store/SettingsStore.h"
 
 #include "rules/BestScores.h"
+#include "rules/SearchChoices.h"
 #include "rules/Settings.h"
 #include "store/ConfigHome.h"
 #include "store/TRegIniFile.h"
 
 #include <array>
+#include <cerrno>
 #include <functional>
 #include <string_view>
 
@@ -61,6 +63,75 @@ StoreSaveResult Outcome(const RegistryWrite& write, std::string_view what, const
                                + "\": " + write.Reason + "."};
 }
 
+// The store's messages to the player, in one place.
+std::string UnreadableNotice(const std::filesystem::path& file, const std::string& reason)
+{
+    return "The settings and best scores in \"" + file.string() + "\" could not be read (" + reason
+        + "), so the defaults are used. The file is left as it is.";
+}
+
+std::string DamagedNotice(const std::filesystem::path& file, const std::filesystem::path& copy)
+{
+    std::string text = "The settings and best scores in \"" + file.string()
+        + "\" could not all be read, so those that could not be read were reset to their defaults.";
+    if (!copy.empty())
+        text += " The file as it was is kept as \"" + copy.string() + "\".";
+    return text;
+}
+
+std::string WrongTypeNote(const std::filesystem::path& file)
+{
+    return "These values in \"" + file.string() + "\" are not text, so their defaults were used.";
+}
+
+void ReadSettingsValues(const TRegIniFile& store, Settings& settings, std::vector<std::string>& errors)
+{
+    const Settings defaults = Settings::Defaults();
+    const auto integer = [&](std::string_view section, const std::string& name, std::int32_t def) {
+        return ReadOr<std::int32_t>(errors, def, [&] { return store.ReadInteger(section, name, def); });
+    };
+    settings.Rows = integer(SettingsSection, "Rows", defaults.Rows);
+    settings.Cols = integer(SettingsSection, "Cols", defaults.Cols);
+    for (const Flag& flag : Flags) {
+        settings.*flag.Field = ReadOr<bool>(
+            errors, flag.Default, [&] { return store.ReadBool(SettingsSection, flag.Name, flag.Default); });
+    }
+    // A store edited by hand may hold choices the setup dialog never makes; with all four off
+    // every square would be the same plain aqua. What is stored stays until the next save.
+    RepairSearchChoices(settings);
+    for (int i = 0; i < ItemCount; ++i) {
+        settings.Colors[i] = integer(ColorsSection, Numbered("Color", i), DefaultColors[i]);
+        settings.Styles[i] =
+            static_cast<std::uint8_t>(integer(StylesSection, Numbered("Style", i), bsSolid) & 0xFF);
+    }
+}
+
+void ReadScoresValues(const TRegIniFile& store, BestScoreTable& scores, std::vector<std::string>& errors)
+{
+    for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n) {
+        const std::int32_t score = ReadOr<std::int32_t>(
+            errors, 0, [&] { return store.ReadInteger(ScoresSection, Numbered("Score", n), 0); });
+        std::string name = ReadOr<std::string>(
+            errors, {}, [&] { return store.ReadString(ScoresSection, Numbered("Name", n), {}); });
+        scores.SetEntry(n, score, std::move(name));
+    }
+}
+
+bool SameEntry(const ScoreEntry& a, const ScoreEntry& b)
+{
+    return a.Score == b.Score && a.Name == b.Name;
+}
+
+// Writes mine's field into store and result when it differs from what was read (or nothing was).
+template <typename T>
+void MergeField(const T& mine, const T* read, T& result, const std::function<void()>& write)
+{
+    if (read == nullptr || mine != *read) {
+        result = mine;
+        write();
+    }
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore() : m_file(DefaultFilePath()) {}
@@ -72,14 +143,11 @@ std::filesystem::path SettingsStore::DefaultFilePath()
     return UserConfigHome() / "Tandoro" / "Tandoro.reg";
 }
 
-std::vector<std::string> SettingsStore::LoadSettings(Settings& settings, BestScoreTable& scores) const
+std::vector<std::string> SettingsStore::LoadSettings(Settings& settings, BestScoreTable& scores)
 {
-    return Read(TRegIniFile(KeyName, m_file), settings, scores);
-}
-
-std::vector<std::string> SettingsStore::ReadSettings(Settings& settings, BestScoreTable& scores) const
-{
-    return Read(TRegIniFile(KeyName, m_file, TRegIniFile::Opening::ReadOnly), settings, scores);
+    std::vector<std::string> errors = ReadSettings(settings, scores);
+    CreateKey();
+    return errors;
 }
 
 void SettingsStore::CreateKey() const
@@ -87,58 +155,138 @@ void SettingsStore::CreateKey() const
     const TRegIniFile opened(KeyName, m_file);
 }
 
-std::vector<std::string> SettingsStore::Read(const TRegIniFile& store, Settings& settings,
-                                             BestScoreTable& scores)
+std::vector<std::string> SettingsStore::ReadSettings(Settings& settings, BestScoreTable& scores)
 {
     std::vector<std::string> errors;
-    const Settings defaults = Settings::Defaults();
-    const auto integer = [&](std::string_view section, const std::string& name, std::int32_t def) {
-        return ReadOr<std::int32_t>(errors, def, [&] { return store.ReadInteger(section, name, def); });
-    };
-
-    settings.Rows = integer(SettingsSection, "Rows", defaults.Rows);
-    settings.Cols = integer(SettingsSection, "Cols", defaults.Cols);
-    for (const Flag& flag : Flags) {
-        settings.*flag.Field = ReadOr<bool>(
-            errors, flag.Default, [&] { return store.ReadBool(SettingsSection, flag.Name, flag.Default); });
+    TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::ReadOnly);
+    m_loadNotice.clear();
+    // A folder that is missing or no folder is no unreadable file: the first save reports it.
+    if (store.LoadError() != 0 && store.LoadError() != ENOTDIR) {
+        m_loadNotice = UnreadableNotice(m_file, RegistryReadErrorText(store.LoadError()));
+    } else if (store.LoadDamaged()) {
+        // Kept aside and replaced now, while the player is told, not at some later save.
+        std::filesystem::path copy = store.KeptAside();
+        if (copy.empty())
+            copy = store.Update({}).KeptAside;
+        m_loadNotice = DamagedNotice(m_file, copy);
     }
-    for (int i = 0; i < ItemCount; ++i) {
-        settings.Colors[i] = integer(ColorsSection, Numbered("Color", i), DefaultColors[i]);
-        settings.Styles[i] =
-            static_cast<std::uint8_t>(integer(StylesSection, Numbered("Style", i), bsSolid) & 0xFF);
-    }
-    for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n) {
-        const std::int32_t score = integer(ScoresSection, Numbered("Score", n), 0);
-        std::string name = ReadOr<std::string>(
-            errors, {}, [&] { return store.ReadString(ScoresSection, Numbered("Name", n), {}); });
-        scores.SetEntry(n, score, std::move(name));
-    }
+    ReadSettingsValues(store, settings, errors);
+    ReadScoresValues(store, scores, errors);
+    m_settingsRead = settings;
+    m_scoresRead = scores;
+    m_clearPending = false;
     return errors;
 }
 
-StoreSaveResult SettingsStore::SaveSettings(const Settings& settings) const
+std::string SettingsStore::WrongTypeMessage(const std::vector<std::string>& errors) const
 {
-    TRegIniFile store(KeyName, m_file);
-    store.WriteInteger(SettingsSection, "Rows", settings.Rows);
-    store.WriteInteger(SettingsSection, "Cols", settings.Cols);
-    for (const Flag& flag : Flags)
-        store.WriteBool(SettingsSection, flag.Name, settings.*flag.Field);
-    for (int i = 0; i < ItemCount; ++i)
-        store.WriteInteger(ColorsSection, Numbered("Color", i), settings.Colors[i]);
-    for (int i = 0; i < ItemCount; ++i)
-        store.WriteInteger(StylesSection, Numbered("Style", i), settings.Styles[i]);
-    return Outcome(store.Commit(), "settings", m_file);
+    std::string text;
+    for (const std::string& error : errors)
+        text += error + "\n";
+    return text + WrongTypeNote(m_file);
 }
 
-StoreSaveResult SettingsStore::SaveScores(const BestScoreTable& scores) const
+StoreSaveResult SettingsStore::SaveSettings(Settings& settings)
 {
-    TRegIniFile store(KeyName, m_file);
-    for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n) {
-        const ScoreEntry& entry = scores.Entry(n);
-        store.WriteInteger(ScoresSection, Numbered("Score", n), entry.Score);
-        store.WriteString(ScoresSection, Numbered("Name", n), entry.Name);
+    TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
+    const Settings* read = m_settingsRead ? &*m_settingsRead : nullptr;
+    Settings merged;
+    const RegistryWrite write = store.Update([&](TRegIniFile& now) {
+        std::vector<std::string> ignored;
+        ReadSettings(now, merged, ignored);
+        const auto integer = [&](std::string_view section, const std::string& name, std::int32_t mine,
+                                 const std::int32_t* was, std::int32_t& result) {
+            MergeField<std::int32_t>(mine, was, result, [&] { now.WriteInteger(section, name, mine); });
+        };
+        integer(SettingsSection, "Rows", settings.Rows, read ? &read->Rows : nullptr, merged.Rows);
+        integer(SettingsSection, "Cols", settings.Cols, read ? &read->Cols : nullptr, merged.Cols);
+        for (const Flag& flag : Flags) {
+            const bool mine = settings.*flag.Field;
+            MergeField<bool>(mine, read ? &(read->*flag.Field) : nullptr, merged.*flag.Field,
+                             [&] { now.WriteBool(SettingsSection, flag.Name, mine); });
+        }
+        for (int i = 0; i < ItemCount; ++i) {
+            integer(ColorsSection, Numbered("Color", i), settings.Colors[i],
+                    read ? &read->Colors[i] : nullptr, merged.Colors[i]);
+        }
+        for (int i = 0; i < ItemCount; ++i) {
+            const std::uint8_t mine = settings.Styles[i];
+            MergeField<std::uint8_t>(mine, read ? &read->Styles[i] : nullptr, merged.Styles[i],
+                                     [&] { now.WriteInteger(StylesSection, Numbered("Style", i), mine); });
+        }
+    });
+    if (write.Ok) {
+        // Values kept from the file and values of this game's together may make a combination
+        // the setup dialog never makes.
+        RepairSearchChoices(merged);
+        settings = merged;
+        m_settingsRead = merged;
     }
-    return Outcome(store.Commit(), "best scores", m_file);
+    return Outcome(write, "settings", m_file);
+}
+
+StoreSaveResult SettingsStore::SaveScores(BestScoreTable& scores, bool cleared)
+{
+    m_clearPending = m_clearPending || cleared;
+    TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
+    BestScoreTable merged;
+    const RegistryWrite write = store.Update([&](TRegIniFile& now) {
+        std::vector<std::string> ignored;
+        BestScoreTable onDisk;
+        ReadScores(now, onDisk, ignored);
+        for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n) {
+            const ScoreEntry& mine = scores.Entry(n);
+            const ScoreEntry theirs = m_clearPending ? ScoreEntry{} : onDisk.Entry(n);
+            bool take = true;
+            if (m_scoresRead) {
+                const ScoreEntry& read = m_scoresRead->Entry(n);
+                take = !SameEntry(mine, read)
+                    && (SameEntry(onDisk.Entry(n), read) || mine.Score == 0 || theirs.Score == 0
+                        || mine.Score < theirs.Score);
+            }
+            const ScoreEntry& result = take ? mine : theirs;
+            if (take || m_clearPending) {
+                now.WriteInteger(ScoresSection, Numbered("Score", n), result.Score);
+                now.WriteString(ScoresSection, Numbered("Name", n), result.Name);
+            }
+            merged.SetEntry(n, result.Score, result.Name);
+        }
+    });
+    if (write.Ok) {
+        scores = merged;
+        m_scoresRead = merged;
+        m_clearPending = false;
+    }
+    return Outcome(write, "best scores", m_file);
+}
+
+bool SettingsStore::RecordBestScore(BestScoreTable& scores, const Settings& settings, std::int32_t tries,
+                                    const NameSource& askName)
+{
+    SaveScores(scores);
+    const int squares = settings.SquareCount();
+    std::optional<BestScoreTable> stored;  // the store's table once the bare score was saved
+    const NameSource saveThenAsk = [&] {
+        // The table is brought up to the store only after the name is given, so the name can
+        // never land on another game's score.
+        BestScoreTable table = scores;
+        table.SetEntry(squares, tries, {});
+        if (SaveScores(table).Ok)
+            stored = std::move(table);
+        return askName();
+    };
+    if (!scores.RecordBestScore(settings, tries, saveThenAsk))
+        return false;
+    if (stored) {
+        const ScoreEntry mine = scores.Entry(squares);
+        const ScoreEntry& kept = stored->Entry(squares);
+        const bool ours = kept.Score == tries && kept.Name.empty();
+        scores = *stored;
+        if (ours)
+            scores.SetEntry(squares, mine.Score, mine.Name);
+    }
+    SaveScores(scores);
+    return true;
 }
 
 }  // namespace tandoro

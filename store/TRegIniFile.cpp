@@ -14,12 +14,20 @@ RegistryTypeError::RegistryTypeError(std::string_view valueName)
 TRegIniFile::TRegIniFile(std::string_view keyName, std::filesystem::path file, Opening opening)
     : m_file(std::move(file)), m_keyPath("HKEY_CURRENT_USER\\" + std::string(keyName))
 {
-    m_tree = LoadRegistryFile(m_file).Tree;
+    if (opening == Opening::Deferred) {
+        if (RegistryTree::IsValidKeyPath(m_keyPath))
+            m_pending.push_back(PendingWrite{m_keyPath, std::nullopt});
+        return;
+    }
+    RegistryLoad load = LoadRegistryFile(m_file);
+    m_tree = std::move(load.Tree);
+    m_loadError = load.Error;
+    m_loadDamaged = load.Damaged;
     if (opening == Opening::CreateKey && !m_tree.KeyExists(m_keyPath)
         && RegistryTree::IsValidKeyPath(m_keyPath)) {
         m_tree.CreateKey(m_keyPath);
         m_pending.push_back(PendingWrite{m_keyPath, std::nullopt});
-        Commit();
+        m_keptAside = Commit().KeptAside;
     }
 }
 
@@ -90,19 +98,27 @@ RegistryWrite TRegIniFile::Commit()
 {
     if (m_pending.empty())
         return RegistryWrite{};
-    RegistryTree written;
-    RegistryWrite result = UpdateRegistryFile(m_file, [&](RegistryTree& tree) {
-        for (const PendingWrite& write : m_pending) {
-            RegKey& key = tree.CreateKey(write.KeyPath);
-            if (write.Value)
-                key.SetValue(*write.Value);
-        }
-        written = tree;
-    });
-    if (result.Ok) {
-        m_tree = std::move(written);
+    return Update({});
+}
+
+RegistryWrite TRegIniFile::Update(const std::function<void(TRegIniFile&)>& change)
+{
+    RegistryWrite result = UpdateRegistryFile(
+        m_file,
+        [&](RegistryTree& tree) {
+            m_tree = std::move(tree);
+            for (const PendingWrite& write : m_pending) {
+                RegKey& key = m_tree.CreateKey(write.KeyPath);
+                if (write.Value)
+                    key.SetValue(*write.Value);
+            }
+            if (change)
+                change(*this);
+            tree = std::move(m_tree);
+        },
+        &m_tree);
+    if (result.Ok)
         m_pending.clear();
-    }
     return result;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,11 +24,13 @@ public:
 
 class TRegIniFile {
 public:
-    // Whether opening makes a missing key at once, writing the file, or leaves it missing.
-    enum class Opening { CreateKey, ReadOnly };
+    // How opening treats the file: CreateKey reads it and makes a missing key at once, writing
+    // the file, so the key exists from the first run on; ReadOnly reads it and writes nothing;
+    // Deferred reads nothing until Update, which reads the file under the lock, so a view that
+    // only merges reads the file once.
+    enum class Opening { CreateKey, ReadOnly, Deferred };
 
-    // Opens HKEY_CURRENT_USER\<keyName> in the registry file, by default creating the key there
-    // when it is missing, so it exists from the first run on. A file that cannot be read or
+    // Opens HKEY_CURRENT_USER\<keyName> in the registry file. A file that cannot be read or
     // written is no error here: reads then give their defaults and Commit reports why nothing
     // can be saved.
     TRegIniFile(std::string_view keyName, std::filesystem::path file, Opening opening = Opening::CreateKey);
@@ -57,7 +60,19 @@ public:
     // the writes stay pending.
     RegistryWrite Commit();
 
+    // Under the file's lock: the reads see the file as it is now (with the writes still
+    // pending), change reads and writes through this view, and everything written is then
+    // committed. So change can merge with what another process wrote since this view was
+    // opened. On failure the file is unchanged and the writes stay pending.
+    RegistryWrite Update(const std::function<void(TRegIniFile&)>& change);
+
     const std::filesystem::path& FileName() const { return m_file; }
+
+    // How the file was found when this view was opened: see RegistryLoad.
+    int LoadError() const { return m_loadError; }
+    bool LoadDamaged() const { return m_loadDamaged; }
+    // The copy of a damaged file kept when the key was created in its place; empty if none.
+    const std::filesystem::path& KeptAside() const { return m_keptAside; }
 
 private:
     struct PendingWrite {
@@ -73,6 +88,9 @@ private:
     std::string m_keyPath;
     RegistryTree m_tree;
     std::vector<PendingWrite> m_pending;
+    int m_loadError = 0;
+    bool m_loadDamaged = false;
+    std::filesystem::path m_keptAside;
 };
 
 }  // namespace tandoro

@@ -56,7 +56,32 @@ std::size_t DecodeOne(std::string_view bytes, std::size_t i, char32_t& c)
     return length;
 }
 
+// Windows-1252's bytes 80..9F; 0 marks the five it leaves unassigned. The rest is Latin-1.
+constexpr char16_t Windows1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
 }  // namespace
+
+DecodedText DecodeWindows1252(std::string_view bytes)
+{
+    DecodedText text;
+    text.Utf8.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        char32_t u = byte;
+        if (byte >= 0x80 && byte < 0xA0)
+            u = Windows1252High[byte - 0x80];
+        if (u == 0 && byte != 0) {
+            u = Replacement;
+            text.Clean = false;
+        }
+        AppendUtf8(text.Utf8, u);
+    }
+    return text;
+}
 
 DecodedText DecodeUtf8(std::string_view bytes)
 {
@@ -114,7 +139,19 @@ DecodedText DecodeFileBytes(std::string_view bytes)
     }
     if (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
-    return DecodeUtf8(bytes);
+    DecodedText text;
+    text.Utf8.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        const std::string_view line = bytes.substr(0, end == std::string_view::npos ? bytes.size() : end + 1);
+        DecodedText decoded = DecodeUtf8(line);
+        if (!decoded.Clean)
+            decoded = DecodeWindows1252(line);
+        text.Utf8 += decoded.Utf8;
+        text.Clean = text.Clean && decoded.Clean;
+        bytes.remove_prefix(line.size());
+    }
+    return text;
 }
 
 int HexDigitValue(char c)

@@ -25,8 +25,13 @@ DecodedText DecodeUtf8(std::string_view bytes);
 // or an odd last byte, is undecodable.
 DecodedText DecodeUtf16Le(const std::uint8_t* data, std::size_t size, bool stopAtNul);
 
+// Windows-1252, the 8-bit text of older exports. Its five unassigned bytes (81, 8D, 8F, 90, 9D)
+// are undecodable.
+DecodedText DecodeWindows1252(std::string_view bytes);
+
 // A registry file's bytes as text: UTF-8 with or without its byte-order mark, or UTF-16LE
-// after its byte-order mark.
+// after its byte-order mark. A line that is not valid UTF-8 is read as Windows-1252, the text
+// of older exports and of hand edits made on Windows.
 DecodedText DecodeFileBytes(std::string_view bytes);
 
 // 0..15 for a hex digit of either case, -1 for any other character.

@@ -261,7 +261,31 @@ void TDrawGrid::drawCell(QPainter& painter, int col, int row, const QRect& rect)
     }
     if (m_defaultDrawing && state.Focused)
         drawFocusRect(painter, rect);
+    else if (state.Focused && m_keyboardCue)
+        drawKeyboardMark(painter, rect);
     painter.restore();
+}
+
+void TDrawGrid::drawKeyboardMark(QPainter& painter, const QRect& rect)
+{
+    for (int inset = 0; inset < 2 * KeyboardMarkWidth; ++inset) {
+        const QRect ring = rect.adjusted(inset, inset, -inset, -inset);
+        if (ring.isEmpty())
+            break;
+        const QColor ink = inset < KeyboardMarkWidth ? Qt::black : Qt::white;
+        painter.fillRect(ring.left(), ring.top(), ring.width(), 1, ink);
+        painter.fillRect(ring.left(), ring.bottom(), ring.width(), 1, ink);
+        painter.fillRect(ring.left(), ring.top(), 1, ring.height(), ink);
+        painter.fillRect(ring.right(), ring.top(), 1, ring.height(), ink);
+    }
+}
+
+void TDrawGrid::setKeyboardCue(bool on)
+{
+    if (on == m_keyboardCue)
+        return;
+    m_keyboardCue = on;
+    invalidateCell(m_col, m_row);
 }
 
 void TDrawGrid::drawFocusRect(QPainter& painter, const QRect& rect)
@@ -332,6 +356,7 @@ void TDrawGrid::invalidateRange()
 void TDrawGrid::mousePressEvent(QMouseEvent* event)
 {
     const QPoint point = toClient(event->position());
+    setKeyboardCue(false);
     if (event->button() == Qt::LeftButton) {
         setFocus(Qt::MouseFocusReason);
         int col = 0;
@@ -414,6 +439,7 @@ void TDrawGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+    setKeyboardCue(true);
     if (press) {
         // One press is one click, however long the key is held.
         if (!event->isAutoRepeat() && selectCell(m_col, m_row))
@@ -430,6 +456,8 @@ void TDrawGrid::keyPressEvent(QKeyEvent* event)
 
 void TDrawGrid::focusInEvent(QFocusEvent* event)
 {
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        setKeyboardCue(true);
     invalidateRange();
     QWidget::focusInEvent(event);
     // After Qt has told readers that the grid has the focus, which it does once this returns;

@@ -27,6 +27,10 @@ namespace tandoro {
 // accepted select event the cell becomes current and the old and new current cells are
 // repainted. The grid has no scroll bars and no fixed cells; every cell is always in view.
 //
+// As desktops hide focus cues until the keyboard is used, the grid shows which cell the next
+// key acts on only to a keyboard user: from a key that moves or presses the current cell, or
+// focus that comes by Tab, until the next mouse press on the grid.
+//
 // To assistive technology the grid is a table whose cells are its children, numbered row by
 // row; a cell's name is what the cell-name handler says, and it has no other text.
 class TDrawGrid : public QWidget {
@@ -68,10 +72,12 @@ public:
     void setDefaultRowHeight(int height);
     int gridLineWidth() const { return 1; }
 
-    // Off: the grid paints nothing of its own over the cells, and the handler paints all of
-    // each. On (the default): before the handler each cell is filled with the background, or
-    // with the highlight colour while it is selected and not the focused current cell; after
-    // it, the focused current cell gets a dotted focus rectangle.
+    // Off: the handler paints all of each cell, and the grid paints over it only the keyboard's
+    // focus mark: a band at the edge of the focused current cell, KeyboardMarkWidth pixels of
+    // black with as many of white inside, seen on any fill and clear of the middle, shown while
+    // keyboardCue() holds. On (the default): before the handler each cell is filled with the
+    // background, or with the highlight colour while it is selected and not the focused
+    // current cell; after it, the focused current cell gets a dotted focus rectangle.
     bool defaultDrawing() const { return m_defaultDrawing; }
     void setDefaultDrawing(bool on);
     // On (the default): a Shift-click or Shift-key move marks a range from the current cell
@@ -85,6 +91,9 @@ public:
 
     int col() const { return m_col; }
     int row() const { return m_row; }
+    // The keyboard has been used on the grid since the last mouse press on it.
+    bool keyboardCue() const { return m_keyboardCue; }
+    static constexpr int KeyboardMarkWidth = 2;
 
     QRect cellRect(int col, int row) const;
     // In the marked range; the current cell always is.
@@ -94,6 +103,7 @@ public:
     bool mouseToCell(const QPoint& clientPoint, int& col, int& row) const;
     QPoint clientToGlobal(const QPoint& clientPoint) const;
 
+    const DrawCellEvent& onDrawCell() const { return m_onDrawCell; }
     void setOnDrawCell(DrawCellEvent handler) { m_onDrawCell = std::move(handler); }
     void setOnSelectCell(SelectCellEvent handler) { m_onSelectCell = std::move(handler); }
     void setOnCellName(CellNameEvent handler) { m_onCellName = std::move(handler); }
@@ -136,6 +146,9 @@ private:
     QPoint toClient(const QPointF& widgetPoint) const;
     void drawCell(QPainter& painter, int col, int row, const QRect& rect);
     void drawFocusRect(QPainter& painter, const QRect& rect);
+    void drawKeyboardMark(QPainter& painter, const QRect& rect);
+    // Repaints the current cell when the cue changes.
+    void setKeyboardCue(bool on);
     void drawLines(QPainter& painter);
     // Raises the select event; when accepted, makes the cell current.
     bool selectCell(int col, int row);
@@ -164,6 +177,7 @@ private:
     // A left press on a cell whose release is still to come: moves drag from it, and its
     // release makes a click.
     bool m_pressed = false;
+    bool m_keyboardCue = false;
     DrawCellEvent m_onDrawCell;
     SelectCellEvent m_onSelectCell;
     CellNameEvent m_onCellName;

@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace tandoro {
 
 QFont ArialFont(int pixelSize, bool bold)
@@ -12,6 +14,46 @@ QFont ArialFont(int pixelSize, bool bold)
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+QPalette GamePalette()
+{
+    // The face is the lightest grey desktops use for theirs: on it black reads at 18:1, the
+    // blue counter at 7.5:1 and the green one at 4.5:1.
+    const QColor face(0xF0, 0xF0, 0xF0);
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const QColor grey(0x80, 0x80, 0x80);
+    QPalette palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        palette.setColor(group, QPalette::Window, face);
+        palette.setColor(group, QPalette::Button, face);
+        palette.setColor(group, QPalette::Base, disabled ? face : white);
+        palette.setColor(group, QPalette::AlternateBase, QColor(0xF7, 0xF7, 0xF7));
+        palette.setColor(group, QPalette::WindowText, disabled ? grey : black);
+        palette.setColor(group, QPalette::ButtonText, disabled ? grey : black);
+        palette.setColor(group, QPalette::Text, disabled ? grey : black);
+        palette.setColor(group, QPalette::BrightText, white);
+        palette.setColor(group, QPalette::PlaceholderText, grey);
+        palette.setColor(group, QPalette::Light, white);
+        palette.setColor(group, QPalette::Midlight, QColor(0xE3, 0xE3, 0xE3));
+        palette.setColor(group, QPalette::Mid, QColor(0xA0, 0xA0, 0xA0));
+        palette.setColor(group, QPalette::Dark, grey);
+        palette.setColor(group, QPalette::Shadow, QColor(0x40, 0x40, 0x40));
+        palette.setColor(group, QPalette::Highlight, disabled ? grey : QColor(0x00, 0x50, 0xA0));
+        palette.setColor(group, QPalette::HighlightedText, white);
+        palette.setColor(group, QPalette::Link, QColor(0x00, 0x00, 0xC0));
+        palette.setColor(group, QPalette::LinkVisited, QColor(0x80, 0x00, 0x80));
+        palette.setColor(group, QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+        palette.setColor(group, QPalette::ToolTipText, black);
+    }
+    return palette;
+}
+
+void UseGamePalette(QWidget& window)
+{
+    window.setPalette(GamePalette());
 }
 
 void SetTextColor(QWidget& widget, const QColor& color, QPalette::ColorRole role)
@@ -29,6 +71,15 @@ QMargins FrameMargins(const QWidget& window)
                     outer.bottom() - inner.bottom());
 }
 
+QRect CentredOnArea(const QRect& outer, const QRect& area)
+{
+    QRect placed = outer;
+    placed.moveCenter(area.center());
+    placed.moveLeft(std::max(placed.left(), area.left()));
+    placed.moveTop(std::max(placed.top(), area.top()));
+    return placed;
+}
+
 void CentreOnScreen(QWidget& window)
 {
     const QWidget* owner = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
@@ -38,8 +89,7 @@ void CentreOnScreen(QWidget& window)
     QMargins frame = FrameMargins(window);
     if (frame.isNull() && owner != nullptr)
         frame = FrameMargins(*owner);
-    QRect outer = window.geometry().marginsAdded(frame);
-    outer.moveCenter(screen->availableGeometry().center());
+    const QRect outer = CentredOnArea(window.geometry().marginsAdded(frame), screen->availableGeometry());
     window.setGeometry(outer.marginsRemoved(frame));
 }
 

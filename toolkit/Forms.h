@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QMargins>
 #include <QPalette>
+#include <QRect>
 
 class QWidget;
 
@@ -13,6 +14,17 @@ namespace tandoro {
 // "Arial" (fontconfig gives Liberation Sans, with the same metrics) at a height in pixels.
 QFont ArialFont(int pixelSize, bool bold = false);
 
+// The game's own light palette: black text on the light grey face of the windows, white fields
+// and a dark blue selection. Every window of the game takes it, whatever the desktop's colour
+// scheme, so the design's fixed colours (black text, the blue, green and red counters, the
+// board's greys) always stand on the background they were chosen for. Active, inactive and
+// disabled alike but for the disabled texts, which are grey.
+QPalette GamePalette();
+
+// Gives the window the game's palette, and through it every control it holds. Windows do not
+// inherit their parent's palette, so each window, menu and dialog takes it itself.
+void UseGamePalette(QWidget& window);
+
 // The colour of a widget's text in the given role, for it and its children.
 void SetTextColor(QWidget& widget, const QColor& color, QPalette::ColorRole role = QPalette::WindowText);
 
@@ -20,7 +32,12 @@ void SetTextColor(QWidget& widget, const QColor& color, QPalette::ColorRole role
 // nothing until the window has been framed.
 QMargins FrameMargins(const QWidget& window);
 
-// Centres the window, frame and all, on the available area of its screen, halves truncated.
+// Where a window's outer rectangle goes on an area of the screen: centred, halves truncated;
+// where it is wider or higher than the area, its left or top edge on the area's, so that its
+// title bar and top-left corner stay on the screen and the rest runs off to the right or below.
+QRect CentredOnArea(const QRect& outer, const QRect& area);
+
+// Centres the window, frame and all, on the available area of its screen, as CentredOnArea.
 // Until a window has been framed once its frame is unknown; the frame of its parent's window,
 // drawn by the same window manager, stands in, so the first showing lands where the later
 // ones do. Placing the client area means the same whether the frame is known yet or not.

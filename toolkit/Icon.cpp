@@ -42,6 +42,8 @@ void TIcon::draw(QPainter& canvas, const QPoint& topLeft) const
         return;
     canvas.save();
     canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // Magnified to a screen's device pixels by nearest neighbour, as pixel art.
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
     canvas.drawImage(QRect(topLeft, QSize(Size, Size)), image());
     canvas.restore();
 }

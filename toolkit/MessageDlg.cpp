@@ -1,6 +1,8 @@
 // Message boxes over QMessageBox.
 #include "toolkit/MessageDlg.h"
 
+#include "toolkit/Forms.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,19 +35,19 @@ void SetKind(QMessageBox& box, MsgDlgType type)
 {
     switch (type) {
     case mtWarning:
-        box.setWindowTitle(QStringLiteral("Warning"));
+        box.setWindowTitle(QCoreApplication::translate("tandoro::MessageDlg", "Warning"));
         box.setIcon(QMessageBox::Warning);
         break;
     case mtError:
-        box.setWindowTitle(QStringLiteral("Error"));
+        box.setWindowTitle(QCoreApplication::translate("tandoro::MessageDlg", "Error"));
         box.setIcon(QMessageBox::Critical);
         break;
     case mtInformation:
-        box.setWindowTitle(QStringLiteral("Information"));
+        box.setWindowTitle(QCoreApplication::translate("tandoro::MessageDlg", "Information"));
         box.setIcon(QMessageBox::Information);
         break;
     case mtConfirmation:
-        box.setWindowTitle(QStringLiteral("Confirm"));
+        box.setWindowTitle(QCoreApplication::translate("tandoro::MessageDlg", "Confirm"));
         box.setIcon(QMessageBox::Question);
         break;
     }
@@ -66,6 +68,7 @@ ModalResult ResultOf(QMessageBox& box)
 ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons)
 {
     QMessageBox box(QApplication::activeWindow());
+    UseGamePalette(box);
     SetKind(box, type);
     box.setTextFormat(Qt::PlainText);
     QString shown = text;

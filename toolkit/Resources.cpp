@@ -1,6 +1,8 @@
 // Resource lookup by name: pictures, icons, cursors with their hot spot, button glyphs.
 #include "toolkit/Resources.h"
 
+#include "toolkit/PixelArt.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -220,7 +222,7 @@ std::optional<QPoint> XpmHotSpot(const QByteArray& text)
     return QPoint(x, y);
 }
 
-std::optional<QCursor> LoadCursor(const QString& name)
+std::optional<QCursor> LoadCursor(const QString& name, qreal devicePixelRatio)
 {
     const std::optional<QByteArray> data = ReadResource(name);
     if (!data)
@@ -232,7 +234,9 @@ std::optional<QCursor> LoadCursor(const QString& name)
     // A hot spot off the picture would point nowhere; the top-left corner is the fallback.
     if (!image.rect().contains(hotSpot))
         hotSpot = QPoint(0, 0);
-    return QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const QPixmap shown = PixelArtPixmap(image, ratio);
+    return QCursor(shown, qRound(hotSpot.x() * ratio), qRound(hotSpot.y() * ratio));
 }
 
 QIcon LoadGlyph(const QString& name, int numGlyphs)
@@ -245,11 +249,8 @@ QIcon LoadGlyph(const QString& name, int numGlyphs)
     numGlyphs = std::min(numGlyphs, picture.width());
     const QImage glyphs = TransparentGlyph(picture);
     const int width = glyphs.width() / numGlyphs;
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(glyphs.copy(0, 0, width, glyphs.height())), QIcon::Normal);
-    if (numGlyphs >= 2)
-        icon.addPixmap(QPixmap::fromImage(glyphs.copy(width, 0, width, glyphs.height())), QIcon::Disabled);
-    return icon;
+    return PixelArtIcon(glyphs.copy(0, 0, width, glyphs.height()),
+                        numGlyphs >= 2 ? glyphs.copy(width, 0, width, glyphs.height()) : QImage());
 }
 
 }  // namespace tandoro

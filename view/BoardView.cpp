@@ -8,6 +8,7 @@
 #include "toolkit/DrawGrid.h"
 #include "toolkit/Forms.h"
 #include "view/BoardPictures.h"
+#include "view/ItemPainter.h"
 
 #include <QPainter>
 #include <QRect>
@@ -17,43 +18,9 @@ namespace tandoro {
 
 namespace {
 
-struct Fill {
-    TColor Color = clGray;
-    std::uint8_t Style = bsSolid;
-};
-
-Fill ItemFill(const Settings& settings, std::int32_t item)
-{
-    if (!settings.ShowColors)
-        return {clAqua, bsSolid};
-    return {settings.Colors[item], settings.Styles[item]};
-}
-
-void PaintFill(QPainter& canvas, const QRect& rect, const Fill& fill)
-{
-    if (fill.Style != bsSolid)
-        FillRect(canvas, rect, clGray, bsSolid);
-    FillRect(canvas, rect, fill.Color, fill.Style);
-}
-
 void DrawCentredIcon(QPainter& canvas, const QRect& rect, const TIcon& icon)
 {
     icon.draw(canvas, CentredIn(rect, QSize(icon.width(), icon.height())));
-}
-
-// The item's text centred in the rectangle, in the canvas's font, black or white by the fill;
-// then its picture over it.
-void PaintItem(QPainter& canvas, const QRect& rect, const Settings& settings, const Fill& fill,
-               const BoardPictures& pictures, std::int32_t item)
-{
-    const QString text = QString::fromStdString(ItemText(item, settings.ShowLetters, settings.ShowNumbers));
-    canvas.setPen(ColorOf(ContrastColor(fill.Color, fill.Style)));
-    // Measured only when there is text: the first measure of a font loads it, which pictures
-    // alone never need.
-    if (!text.isEmpty())
-        TextOut(canvas, CentredIn(rect, QSize(TextWidth(canvas, text), TextHeight(canvas))), text);
-    if (settings.ShowPictures)
-        DrawCentredIcon(canvas, rect, pictures.Pictures[item]);
 }
 
 bool IsItem(std::int32_t item)
@@ -77,6 +44,19 @@ QFont BoardView::BoardFont()
 QFont BoardView::TargetFont()
 {
     return ArialFont(19);
+}
+
+void BoardView::DesignBoardGrid(TDrawGrid& grid) const
+{
+    grid.setGeometry(DesignedGrid);
+    grid.setColor(ColorOf(clWhite));
+    grid.setDefaultRowHeight(64);
+    grid.setColCount(3);
+    grid.setRowCount(3);
+    grid.setDefaultDrawing(false);
+    grid.setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
+        GameGridDrawCell(canvas, col, row, rect);
+    });
 }
 
 void BoardView::SetUpBoard(TDrawGrid& grid)
@@ -115,10 +95,8 @@ void BoardView::GameGridDrawCell(QPainter& canvas, int col, int row, const QRect
     case CellStatus::Shown: {
         if (!IsItem(item))
             break;
-        const Settings& settings = m_model.settings();
-        const Fill fill = ItemFill(settings, item);
-        PaintFill(canvas, rect, fill);
-        PaintItem(canvas, rect, settings, fill, m_pictures, item);
+        PaintItem(canvas, rect, item, ShowingOf(m_model.settings(), item), m_pictures.Pictures[item],
+                  HatchGround::CoveredGrey);
         return;
     }
     case CellStatus::Cleared: FillRect(canvas, rect, clSilver, bsSolid); return;
@@ -132,13 +110,10 @@ void BoardView::PaintTarget(std::int32_t item)
 {
     if (!IsItem(item))
         return;
-    const Settings& settings = m_model.settings();
     QPainter canvas(&m_target);
-    const QRect whole = m_target.rect();
-    const Fill fill = ItemFill(settings, item);
-    PaintFill(canvas, whole, fill);
     canvas.setFont(TargetFont());
-    PaintItem(canvas, whole, settings, fill, m_pictures, item);
+    PaintItem(canvas, m_target.rect(), item, ShowingOf(m_model.settings(), item), m_pictures.Pictures[item],
+              HatchGround::CoveredGrey);
 }
 
 }  // namespace tandoro

@@ -3,11 +3,11 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 
 #include <cstdint>
 
 class QPainter;
-class QRect;
 
 namespace tandoro {
 
@@ -36,6 +36,17 @@ public:
     static QFont BoardFont();
     // Arial, 19 pixels (14 points): the letters and numbers in the Find box.
     static QFont TargetFont();
+
+    // The board grid as the game window lays it out, in the window's client coordinates; its
+    // size is the board area.
+    static constexpr QRect DesignedGrid{16, 8, 420, 409};
+
+    // Gives a new grid the board grid's design: its place and size (DesignedGrid), 3 × 3 cells
+    // 64 high, the white background, no drawing of its own, and every cell painted by
+    // GameGridDrawCell. The game window, the tests, the tools and the benchmarks all make their
+    // board grid with this, so each works on the grid the game has. The view must outlive the
+    // grid's painting.
+    void DesignBoardGrid(TDrawGrid& grid) const;
 
     // Once, at the game window's first activation: the board area from the grid's size as laid
     // out, and the board font on the grid.

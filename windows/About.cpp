@@ -5,6 +5,7 @@
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Resources.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSysInfo>
 
 namespace tandoro {
 
@@ -27,6 +29,21 @@ void PlaceLabel(QLabel& label, int left, int top)
     label.resize(label.sizeHint());
 }
 
+// The version line in its old form ("Version 1.1  32 bit (Win 95)", two spaces after the
+// number), telling the word size and the system this program was built for.
+QString VersionLine()
+{
+#if defined(Q_OS_LINUX)
+    const QString system = QStringLiteral("Linux");
+#else
+    const QString system = QSysInfo::kernelType();
+#endif
+    // The build's word size and system, in the line's old form.
+    return QCoreApplication::translate("tandoro::TAboutBox", "Version 1.1  %1 bit (%2)")
+        .arg(QSysInfo::WordSize)
+        .arg(system);
+}
+
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -36,13 +53,13 @@ TAboutBox::TAboutBox(QWidget* parent)
       Panel1(new QFrame(this)),
       ProgramIcon(new QLabel(Panel1)),
       ProductName(new QLabel(QStringLiteral("Tandoro"), Panel1)),
-      Version(new QLabel(QStringLiteral("Version 1.1  32 bit (Win 95)"), Panel1)),
+      Version(new QLabel(VersionLine(), Panel1)),
       OKButton(new TGlyphButton(this))
 {
-    setWindowTitle(QStringLiteral("About Tandoro"));
+    setWindowTitle(tr("About Tandoro"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(ArialFont(13, false));
-    SetTextColor(*this, Qt::black);
+    UseGamePalette(*this);
 
     // A one-pixel lowered outer edge with a one-pixel raised edge inside it.
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -52,7 +69,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     ProgramIcon->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("ABOUT_PHOTO"))));
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setAccessibleName(QStringLiteral("Photograph of a child"));
+    ProgramIcon->setAccessibleName(tr("Photograph of a child"));
     ProgramIcon->setGeometry(8, 10, 107, 135);
 
     ProductName->setFont(ArialFont(16, true));
@@ -70,8 +87,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     buttonFont.setPixelSize(12);
     buttonFont.setBold(true);
     OKButton->setFont(buttonFont);
-    SetTextColor(*OKButton, Qt::black, QPalette::ButtonText);
-    OKButton->setText(QStringLiteral("Close"));
+    OKButton->setText(tr("Close"));
     OKButton->setIcon(LoadGlyph(QStringLiteral("GLYPH_CLOSE")));
     OKButton->setIconSize(QSize(18, 18));
     OKButton->setMargin(2);

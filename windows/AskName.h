@@ -18,7 +18,7 @@ class TdlgAskName : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int MaxNameLength = 30;  // characters
+    static constexpr int MaxNameLength = 30;  // characters as the player sees them
 
     explicit TdlgAskName(QWidget* parent = nullptr);
 
@@ -29,7 +29,8 @@ public:
     QPushButton* btnOK = nullptr;  // OK
 
     // Shows the prompt modally and returns what edName holds once it has closed, however it
-    // was closed: UTF-8, at most MaxNameLength characters, possibly empty. A name source for
+    // was closed: at most MaxNameLength characters, possibly empty, as EnteredName cleans it
+    // (valid UTF-8, control characters as spaces). A name source for
     // BestScoreTable::RecordBestScore.
     std::string AskPlayerName();
 

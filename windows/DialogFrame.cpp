@@ -4,6 +4,7 @@
 #include "toolkit/Forms.h"
 #include "toolkit/Resources.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -40,13 +41,13 @@ void SetUpFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize)
                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog.setFixedSize(clientSize);
     dialog.setFont(ArialFont(13));
-    SetTextColor(dialog, Qt::black);
+    UseGamePalette(dialog);
     dialog.installEventFilter(new FixedDialogFilter(&dialog));
 }
 
 QPushButton* AddOkButton(QDialog& dialog, const QRect& geometry)
 {
-    auto* button = new QPushButton(QStringLiteral("OK"), &dialog);
+    auto* button = new QPushButton(QCoreApplication::translate("tandoro::DialogFrame", "OK"), &dialog);
     button->setGeometry(geometry);
     button->setIcon(LoadGlyph(QStringLiteral("GLYPH_OK")));
     button->setIconSize(QSize(18, 18));

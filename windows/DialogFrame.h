@@ -12,8 +12,8 @@ class QWidget;
 namespace tandoro {
 
 // A caption bar with a close box only, a client area of the given size in pixels that cannot
-// be resized, the dialog font and black text. Each showing centres the dialog on the screen,
-// and Escape does not close it: these dialogs have no Cancel button.
+// be resized, the dialog font and the game's palette. Each showing centres the dialog on the
+// screen, and Escape does not close it: these dialogs have no Cancel button.
 void SetUpFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize);
 
 // The dialog's OK button at the geometry given in its parent's client area: "OK" beside the

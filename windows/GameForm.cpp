@@ -5,10 +5,13 @@
 #include "toolkit/Announcer.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/DrawGrid.h"
+#include "toolkit/Fit.h"
 #include "toolkit/Forms.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/MessageDlg.h"
+#include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
+#include "windows/AskName.h"
 #include "windows/GameState.h"
 
 #include <QAccessible>
@@ -40,19 +43,25 @@ constexpr int SmallScreenWidth = 640;
 constexpr int TickMilliseconds = 250;
 // The counters' height; their width follows their text.
 constexpr int CounterHeight = 16;
+// A caption that grows leftwards for a longer translation stops this far inside its box.
+constexpr int CaptionMinLeft = 6;
 // The hand, in the cursor table's slot 1.
 constexpr int HandCursor = 1;
 
-const char* const AllDoneText = "All done!";
-const char* const GameStoppedText = "Game stopped! \r\nSorry, but you cannot beat the best score!";
-const char* const ExitText = "Exit Tandoro?";
+// Each text is marked here and translated where it is shown, in the game window's context.
+const char* const AllDoneText = QT_TRANSLATE_NOOP("tandoro::TGameForm", "All done!");
+const char* const GameStoppedText =
+    QT_TRANSLATE_NOOP("tandoro::TGameForm", "Game stopped! \r\nSorry, but you cannot beat the best score!");
+const char* const ExitText = QT_TRANSLATE_NOOP("tandoro::TGameForm", "Exit Tandoro?");
 
 // For assistive technology only; nothing of this shows.
-const char* const BoardName = "Board";
+const char* const BoardName = QT_TRANSLATE_NOOP("tandoro::TGameForm", "Board");
 const char* const BoardHelp =
-    "The arrow keys, Home, End, Page Up and Page Down move to a square and uncover it; "
-    "Space turns over the square you are on.";
-const char* const OutOfReachText = "The best score can no longer be beaten.";
+    QT_TRANSLATE_NOOP("tandoro::TGameForm",
+                      "The arrow keys, Home, End, Page Up and Page Down move to a "
+                      "square and uncover it; Space turns over the square you are on.");
+const char* const OutOfReachText =
+    QT_TRANSLATE_NOOP("tandoro::TGameForm", "The best score can no longer be beaten.");
 
 // A plain widget reads to assistive technology as a filler, even as a window; the game window
 // reads as the program's frame, as its dialogs do as dialogs.
@@ -64,9 +73,9 @@ QAccessibleInterface* GameWindowAccessibility(const QString& className, QObject*
     return nullptr;
 }
 
-QLabel* Caption(QWidget* parent, const QRect& geometry, const char* text)
+QLabel* Caption(QWidget* parent, const QRect& geometry, const QString& text)
 {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     return label;
@@ -105,24 +114,16 @@ void SetCounter(QLabel& label, const QLabel& caption, std::int32_t value)
     SetAccessibleName(label, caption.text() + QLatin1Char(' ') + text);
 }
 
-QPushButton* Button(QWidget* parent, const QRect& geometry, const char* caption, const char* glyph,
+QPushButton* Button(QWidget* parent, const QRect& geometry, const QString& caption, const char* glyph,
                     const QSize& glyphSize)
 {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
     if (glyph != nullptr) {
         button->setIcon(LoadGlyph(QString::fromLatin1(glyph)));
         button->setIconSize(glyphSize);
     }
     return button;
-}
-
-QString Joined(const std::vector<std::string>& lines)
-{
-    QStringList text;
-    for (const std::string& line : lines)
-        text << QString::fromStdString(line);
-    return text.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -144,29 +145,20 @@ void TGameForm::BuildComponents()
     setWindowTitle(QStringLiteral("Tandoro"));
     resize(ClientWidth, ClientHeight);
     setFont(ArialFont(13));
-    SetTextColor(*this, ColorOf(clBlack));
+    UseGamePalette(*this);
     setWindowIcon(QIcon(QPixmap::fromImage(LoadIcon(QStringLiteral("MAINICON")).image())));
 
     GameGrid = new TDrawGrid(this);
-    GameGrid->setGeometry(16, 8, 420, 409);
-    GameGrid->setColor(ColorOf(clWhite));
-    GameGrid->setDefaultRowHeight(64);
-    GameGrid->setColCount(3);
-    GameGrid->setRowCount(3);
-    GameGrid->setDefaultDrawing(false);
-    GameGrid->setOnDrawCell(
-        [this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
-            m_view.GameGridDrawCell(canvas, col, row, rect);
-        });
+    m_view.DesignBoardGrid(*GameGrid);
     GameGrid->setOnSelectCell([this](int col, int row) { return GameGridSelectCell(col, row); });
     GameGrid->setOnCellName(
         [this](int col, int row) { return QString::fromStdString(SquareWords(m_state.model, col, row)); });
-    GameGrid->setAccessibleName(QString::fromLatin1(BoardName));
-    GameGrid->setAccessibleDescription(QString::fromLatin1(BoardHelp));
+    GameGrid->setAccessibleName(tr(BoardName));
+    GameGrid->setAccessibleDescription(tr(BoardHelp));
 
-    grpFind = new TGroupBox(QStringLiteral("Find:"), this);
+    grpFind = new TGroupBox(tr("Find:"), this);
     grpFind->setGeometry(448, 8, 137, 73);
-    Target = new QLabel(grpFind);
+    Target = new TPixelImage(grpFind);
     Target->setGeometry(56, 16, BoardView::TargetWidth, BoardView::TargetHeight);
     // Made after Target, so its frame lies over the picture's edge.
     bvlTarget = new QFrame(grpFind);
@@ -174,23 +166,25 @@ void TGameForm::BuildComponents()
     bvlTarget->setFrameStyle(QFrame::Panel | QFrame::Raised);
     bvlTarget->setLineWidth(1);
 
-    grpScore = new TGroupBox(QStringLiteral("Score"), this);
+    grpScore = new TGroupBox(tr("Score"), this);
     grpScore->setGeometry(448, 88, 137, 89);
-    lblFoundCaption = Caption(grpScore, QRect(44, 17, 40, 16), "Found:");
+    lblFoundCaption = Caption(grpScore, QRect(44, 17, 40, 16), tr("Found:"));
     lblFound = Counter(grpScore, QPoint(98, 17), clBlue);
-    lblTriesCaption = Caption(grpScore, QRect(52, 45, 32, 16), "Tries:");
+    lblTriesCaption = Caption(grpScore, QRect(52, 45, 32, 16), tr("Tries:"));
     lblTries = Counter(grpScore, QPoint(98, 45), clGreen);
-    lblBestScoreCaption = Caption(grpScore, QRect(17, 65, 67, 16), "Best score:");
+    lblBestScoreCaption = Caption(grpScore, QRect(17, 65, 67, 16), tr("Best score:"));
     lblBestScore = Counter(grpScore, QPoint(98, 65), clBlack);
+    for (QLabel* caption : {lblFoundCaption, lblTriesCaption, lblBestScoreCaption})
+        WidenLeftwards(*caption, CaptionWidth(*caption), CaptionMinLeft);
     SetCounter(*lblFound, *lblFoundCaption, 0);
     SetCounter(*lblTries, *lblTriesCaption, 0);
     SetCounter(*lblBestScore, *lblBestScoreCaption, 0);
 
-    btnNewGame = Button(this, QRect(448, 184, 137, 41), "New game", "GLYPH_NEWGAME", QSize(25, 25));
-    btnAbout = Button(this, QRect(448, 232, 137, 41), "About...", "GLYPH_ABOUT", QSize(16, 16));
-    btnColors = Button(this, QRect(448, 279, 137, 41), "Setup...", "GLYPH_SETUP", QSize(32, 32));
-    btnScores = Button(this, QRect(448, 327, 137, 41), "Scores...", nullptr, QSize());
-    btnExit = Button(this, QRect(448, 374, 137, 41), "Exit", "GLYPH_EXIT", QSize(18, 18));
+    btnNewGame = Button(this, QRect(448, 184, 137, 41), tr("New game"), "GLYPH_NEWGAME", QSize(25, 25));
+    btnAbout = Button(this, QRect(448, 232, 137, 41), tr("About..."), "GLYPH_ABOUT", QSize(16, 16));
+    btnColors = Button(this, QRect(448, 279, 137, 41), tr("Setup..."), "GLYPH_SETUP", QSize(32, 32));
+    btnScores = Button(this, QRect(448, 327, 137, 41), tr("Scores..."), nullptr, QSize());
+    btnExit = Button(this, QRect(448, 374, 137, 41), tr("Exit"), "GLYPH_EXIT", QSize(18, 18));
     connect(btnNewGame, &QPushButton::clicked, this, &TGameForm::btnNewGameClick);
     connect(btnAbout, &QPushButton::clicked, this, &TGameForm::btnAboutClick);
     connect(btnColors, &QPushButton::clicked, this, &TGameForm::btnColorsClick);
@@ -215,7 +209,7 @@ void TGameForm::BuildComponents()
 
 void TGameForm::FormCreate()
 {
-    if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR")))
+    if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR"), devicePixelRatio()))
         m_cursors.set(HandCursor, *hand);
     for (QWidget* widget :
          std::initializer_list<QWidget*>{GameGrid, btnNewGame, btnAbout, btnColors, btnScores, btnExit})
@@ -272,10 +266,15 @@ void TGameForm::FormActivate()
     m_view.SetUpBoard(*GameGrid);
     NewGame();
     // Values of the wrong type have taken their defaults; the player is told once, over the
-    // board of the first game, which plays on after the box.
+    // board of the first game, which plays on after the box. So is a store that could not be
+    // read and was reset.
     if (!errors.empty()) {
-        const QString text = Joined(errors);
+        const QString text = QString::fromStdString(m_state.store.WrongTypeMessage(errors));
         QTimer::singleShot(0, this, [text] { MessageDlg(text, mtError, mbOK); });
+    }
+    if (const std::string& notice = m_state.store.LoadNotice(); !notice.empty()) {
+        const QString text = QString::fromStdString(notice);
+        QTimer::singleShot(0, this, [text] { MessageDlg(text, mtInformation, mbOK); });
     }
 }
 
@@ -293,9 +292,12 @@ void TGameForm::NewGame()
     SetCounter(*lblFound, *lblFoundCaption, model.Found);
     ShowTarget();
     const Settings& settings = m_state.settings;
-    QString news = QStringLiteral("New game, %1 by %2.").arg(settings.Cols + 1).arg(settings.Rows + 1);
-    if (const QString target = TargetWords(); !target.isEmpty())
-        news += QStringLiteral(" Find %1.").arg(target);
+    const QString target = TargetWords();
+    //: Said when a game begins: the board's columns and rows
+    const QString news = target.isEmpty()
+        ? tr("New game, %1 by %2.").arg(settings.Cols + 1).arg(settings.Rows + 1)
+        //: Said when a game begins: the board's columns and rows, the thing to find
+        : tr("New game, %1 by %2. Find %3.").arg(settings.Cols + 1).arg(settings.Rows + 1).arg(target);
     m_announcer->announce(news);
 }
 
@@ -322,14 +324,14 @@ void TGameForm::TimerTimer()
         ShowTarget();
         GameGrid->refresh();
         const QString target = TargetWords();
-        m_announcer->announce(target.isEmpty() ? QStringLiteral("Found it!")
-                                               : QStringLiteral("Found it! Now find %1.").arg(target));
+        m_announcer->announce(target.isEmpty() ? tr("Found it!") : tr("Found it! Now find %1.").arg(target));
         break;
     }
     case JudgeOutcome::AllFound: {
         SetCounter(*lblFound, *lblFoundCaption, model.Found);
-        GameGrid->updateAccessibleNames();
-        m_announcer->announce(QStringLiteral("All found in %1 tries.").arg(model.Tries));
+        // As for any find: a dialog's loop may already have painted the square face up.
+        GameGrid->refresh();
+        m_announcer->announce(tr("All found in %n tries.", nullptr, model.Tries));
         // What is processed next could deal a new game before the best-score test, which is
         // therefore given the finished game's board and tries as they are now.
         const Settings finished = m_state.settings;
@@ -343,14 +345,14 @@ void TGameForm::TimerTimer()
     case JudgeOutcome::BestOutOfReach:
         // Said once, as the counter turns red; it stays red for the rest of the game.
         if (lblTries->accessibleDescription().isEmpty())
-            m_announcer->announce(QString::fromLatin1(OutOfReachText));
+            m_announcer->announce(tr(OutOfReachText));
         SetTriesColor(clRed);
         break;
     case JudgeOutcome::GameStopped:
         SetTriesColor(clRed);
         // The shown cell would be judged again at every tick inside the box.
         Timer->stop();
-        MessageDlg(QString::fromLatin1(GameStoppedText), mtError, mbOK);
+        MessageDlg(tr(GameStoppedText), mtError, mbOK);
         NewGame();
         Timer->start();
         break;
@@ -359,13 +361,16 @@ void TGameForm::TimerTimer()
 
 void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
 {
-    const bool newBest = m_dialogs.RecordBestScore
-        ? m_dialogs.RecordBestScore(settings, tries)
-        : m_state.scores.RecordBestScore(settings, tries, [] { return std::string(); });
+    // The prompt is asked for only when there is a new best, so a game that ends without one
+    // never makes it.
+    const bool newBest = m_state.store.RecordBestScore(m_state.scores, settings, tries, [this] {
+        TdlgAskName* const askName = m_dialogs.dlgAskName;
+        return askName != nullptr ? askName->AskPlayerName() : std::string();
+    });
     if (newBest)
         ShowScoresAfterNewBest();
     else
-        MessageDlg(QString::fromLatin1(AllDoneText), mtInformation, mbOK);
+        MessageDlg(tr(AllDoneText), mtInformation, mbOK);
     NewGame();
 }
 
@@ -402,7 +407,7 @@ void TGameForm::SetTriesColor(TColor color)
 {
     SetTextColor(*lblTries, ColorOf(color));
     // What the red tells the eye.
-    SetAccessibleDescription(*lblTries, color == clRed ? QString::fromLatin1(OutOfReachText) : QString());
+    SetAccessibleDescription(*lblTries, color == clRed ? tr(OutOfReachText) : QString());
 }
 
 void TGameForm::keyPressEvent(QKeyEvent* event)
@@ -450,7 +455,7 @@ void TGameForm::btnScoresClick()
 
 void TGameForm::btnExitClick()
 {
-    if (MessageDlg(QString::fromLatin1(ExitText), mtConfirmation, mbYes | mbNo) == mrYes)
+    if (MessageDlg(tr(ExitText), mtConfirmation, mbYes | mbNo) == mrYes)
         close();
 }
 

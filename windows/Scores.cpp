@@ -22,10 +22,10 @@ const QPoint TextOffset(2, 2);
 
 }  // namespace
 
-TdlgScores::TdlgScores(BestScoreTable& scores, const SettingsStore& store, QWidget* parent)
+TdlgScores::TdlgScores(BestScoreTable& scores, SettingsStore& store, QWidget* parent)
     : QDialog(parent), m_scores(scores), m_store(store)
 {
-    SetUpFixedDialog(*this, QStringLiteral("Best scores"), QSize(353, 345));
+    SetUpFixedDialog(*this, tr("Best scores"), QSize(353, 345));
 
     // Created in tab order: OK first, then Reset; the disabled grid never takes the focus.
     btnOK = AddOkButton(*this, QRect(220, 304, 81, 33));
@@ -45,14 +45,9 @@ TdlgScores::TdlgScores(BestScoreTable& scores, const SettingsStore& store, QWidg
     ScoreGrid->setOnCellName(
         [this](int col, int row) { return col < ColCount && row < RowCount ? Cells(col, row) : QString(); });
 
-    btnClearScores = new QPushButton(QStringLiteral("Reset"), this);
+    btnClearScores = new QPushButton(tr("Reset"), this);
     btnClearScores->setGeometry(52, 304, 81, 33);
     connect(btnClearScores, &QPushButton::clicked, this, &TdlgScores::btnClearScoresClick);
-}
-
-bool TdlgScores::RecordBestScore(const Settings& settings, std::int32_t tries, const NameSource& askName)
-{
-    return m_scores.RecordBestScore(settings, tries, askName);
 }
 
 void TdlgScores::FillScoreGrid()
@@ -61,7 +56,8 @@ void TdlgScores::FillScoreGrid()
     for (int i = 2; i <= 5; ++i) {
         for (int j = i; j <= 5; ++j) {
             const ScoreEntry& entry = m_scores.Entry(i * j);
-            m_cells[0][row] = QStringLiteral("%1 x %2").arg(i).arg(j);
+            //: A board size in the scores table: columns x rows
+            m_cells[0][row] = tr("%1 x %2").arg(i).arg(j);
             m_cells[1][row] = QString::number(i * j);
             m_cells[2][row] = entry.Score != 0 ? QString::number(entry.Score) : QString();
             m_cells[3][row] = entry.Score != 0 ? QString::fromStdString(entry.Name) : QString();
@@ -74,10 +70,10 @@ void TdlgScores::FillScoreGrid()
 
 void TdlgScores::FormActivate()
 {
-    m_cells[0][0] = QStringLiteral("Board");
-    m_cells[1][0] = QStringLiteral("Squares");
-    m_cells[2][0] = QStringLiteral("Best score");
-    m_cells[3][0] = QStringLiteral("Name");
+    m_cells[0][0] = tr("Board");
+    m_cells[1][0] = tr("Squares");
+    m_cells[2][0] = tr("Best score");
+    m_cells[3][0] = tr("Name");
     for (int col = 0; col < ColCount; ++col)
         ScoreGrid->setColWidth(col, ColWidths[col]);
     FillScoreGrid();
@@ -86,18 +82,19 @@ void TdlgScores::FormActivate()
 
 void TdlgScores::FormClose()
 {
-    const StoreSaveResult saved = m_store.SaveScores(m_scores);
+    const StoreSaveResult saved = m_store.SaveScores(m_scores, m_cleared);
+    m_cleared = false;
     if (!saved.Ok)
         MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
 }
 
 void TdlgScores::btnClearScoresClick()
 {
-    if (MessageDlg(QStringLiteral("Are you sure you want to clear all the scores?"), mtConfirmation,
-                   mbYes | mbNo)
+    if (MessageDlg(tr("Are you sure you want to clear all the scores?"), mtConfirmation, mbYes | mbNo)
         != mrYes)
         return;
     m_scores.ClearBestScores();
+    m_cleared = true;
     // The grid is not refilled: the dialog closes at once and its closing saves the cleared table.
     close();
 }

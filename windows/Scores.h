@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <array>
-#include <cstdint>
 
 class QPainter;
 class QPushButton;
@@ -16,11 +15,11 @@ namespace tandoro {
 
 class SettingsStore;
 class TDrawGrid;
-struct Settings;
 
 // Every showing rebuilds the grid from the table; every closing (OK, Enter, the close box, a
-// confirmed reset) writes the whole table with the store, and a failed write is reported in
-// an error box while the table in memory stays as it was. Escape closes nothing.
+// confirmed reset) saves the table with the store, which merges it with the file and brings
+// the table up to the result; a failed save is reported in an error box while the table in
+// memory stays as it was. Escape closes nothing.
 class TdlgScores : public QDialog {
     Q_OBJECT
 
@@ -30,15 +29,11 @@ public:
     static constexpr int RowCount = 11;
 
     // The table and the store must outlive the dialog.
-    TdlgScores(BestScoreTable& scores, const SettingsStore& store, QWidget* parent = nullptr);
+    TdlgScores(BestScoreTable& scores, SettingsStore& store, QWidget* parent = nullptr);
 
     QPushButton* btnOK = nullptr;    // OK
     TDrawGrid* ScoreGrid = nullptr;  // disabled: no focus, no clicks, no keys
     QPushButton* btnClearScores = nullptr;
-
-    // The table's rule for a finished game (see BestScoreTable::RecordBestScore); the dialog's
-    // own state is not involved.
-    bool RecordBestScore(const Settings& settings, std::int32_t tries, const NameSource& askName);
 
     // Rows 1..10 from the table and the grid repainted; also for a game that ends while the
     // dialog is open.
@@ -59,7 +54,8 @@ private:
     void ScoreGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const;
 
     BestScoreTable& m_scores;
-    const SettingsStore& m_store;
+    SettingsStore& m_store;
+    bool m_cleared = false;  // a confirmed reset not yet saved
     std::array<std::array<QString, RowCount>, ColCount> m_cells;
 };
 

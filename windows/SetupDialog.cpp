@@ -5,12 +5,17 @@
 #include "rules/ItemLook.h"
 #include "rules/ItemWords.h"
 #include "rules/PictureWords.h"
+#include "rules/Words.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/ColorChooser.h"
 #include "toolkit/DrawGrid.h"
+#include "toolkit/Fit.h"
 #include "toolkit/Forms.h"
 #include "toolkit/GroupBox.h"
+#include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
 #include "view/BoardPictures.h"
+#include "view/ItemPainter.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -40,10 +45,14 @@ constexpr int GridSide = 5;
 constexpr int MinSide = 2;
 constexpr int MaxSide = 5;
 constexpr int SamplePictureCount = 3;
+// The gap a widened caption keeps from the control beside it.
+constexpr int CaptionGap = 8;
 
-const char* const GridHint = "Click a color to change it";
-const char* const ColorsHint = "Click here to turn colors on or off";
-const char* const PicturesHint = "Click here to turn pictures on or off";
+// Marked here and translated where they are shown, in the dialog's context.
+const char* const GridHint = QT_TRANSLATE_NOOP("tandoro::TdlgSetup", "Click a color to change it");
+const char* const ColorsHint = QT_TRANSLATE_NOOP("tandoro::TdlgSetup", "Click here to turn colors on or off");
+const char* const PicturesHint =
+    QT_TRANSLATE_NOOP("tandoro::TdlgSetup", "Click here to turn pictures on or off");
 
 // A stored count minus one as the spin edits show it. Widened first: a hand-edited store may
 // hold any 32-bit value, and the largest would overflow.
@@ -52,12 +61,12 @@ int SpinValue(std::int32_t countMinusOne)
     return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{countMinusOne} + 1, MinSide, MaxSide));
 }
 
-QSpinBox* MakeSpinEdit(QWidget* parent, const QRect& geometry, const char* hint)
+QSpinBox* MakeSpinEdit(QWidget* parent, const QRect& geometry, const QString& hint)
 {
     auto* spin = new QSpinBox(parent);
     spin->setGeometry(geometry);
     spin->setFont(ArialFont(16, true));
-    spin->setToolTip(QString::fromLatin1(hint));
+    spin->setToolTip(hint);
     spin->setRange(MinSide, MaxSide);
     // The number is only stepped, never typed.
     if (auto* edit = spin->findChild<QLineEdit*>())
@@ -65,34 +74,33 @@ QSpinBox* MakeSpinEdit(QWidget* parent, const QRect& geometry, const char* hint)
     return spin;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const QRect& geometry, const char* caption, const char* hint)
+QCheckBox* MakeCheckBox(QWidget* parent, const QRect& geometry, const QString& caption, const QString& hint)
 {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+    auto* box = new QCheckBox(caption, parent);
     box->setGeometry(geometry);
-    box->setToolTip(QString::fromLatin1(hint));
+    box->setToolTip(hint);
     return box;
 }
 
-QLabel* MakeImage(QWidget* parent, const QRect& geometry, const char* hint)
+QLabel* MakeImage(QWidget* parent, const QRect& geometry, const QString& hint)
 {
-    auto* image = new QLabel(parent);
+    auto* image = new TPixelImage(parent);
     image->setGeometry(geometry);
-    image->setToolTip(QString::fromLatin1(hint));
+    image->setToolTip(hint);
     return image;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const char* caption, const char* glyph)
+QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const QString& caption, const char* glyph)
 {
-    auto* button =
-        new QPushButton(LoadGlyph(QString::fromLatin1(glyph)), QString::fromLatin1(caption), parent);
+    auto* button = new QPushButton(LoadGlyph(QString::fromLatin1(glyph)), caption, parent);
     button->setGeometry(geometry);
     button->setIconSize(QSize(18, 18));
     return button;
 }
 
-QAction* MakeRadioItem(QMenu* menu, QActionGroup* group, const char* caption)
+QAction* MakeRadioItem(QMenu* menu, QActionGroup* group, const QString& caption)
 {
-    QAction* item = menu->addAction(QString::fromLatin1(caption));
+    QAction* item = menu->addAction(caption);
     item->setCheckable(true);
     group->addAction(item);
     return item;
@@ -115,17 +123,18 @@ TdlgSetup::TdlgSetup(Settings& settings, const BoardPictures& pictures, QWidget*
 
 void TdlgSetup::createComponents()
 {
-    setWindowTitle(QStringLiteral("Tandoro Setup"));
+    setWindowTitle(tr("Tandoro Setup"));
     setFixedSize(442, 292);
     setFont(ArialFont(13, false));
+    UseGamePalette(*this);
 
-    grpGridSize = new TGroupBox(QStringLiteral("Grid size"), this);
+    grpGridSize = new TGroupBox(tr("Grid size"), this);
     grpGridSize->setGeometry(8, 8, 281, 241);
     // The arrows first, so that the spin edits lie on top of them.
-    imgWidthArrow = new QLabel(grpGridSize);
+    imgWidthArrow = new TPixelImage(grpGridSize);
     imgWidthArrow->setGeometry(32, 208, 161, 11);
     imgWidthArrow->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("IMAGE_WIDTH"))));
-    imgHeightArrow = new QLabel(grpGridSize);
+    imgHeightArrow = new TPixelImage(grpGridSize);
     imgHeightArrow->setGeometry(232, 24, 11, 161);
     imgHeightArrow->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("IMAGE_HEIGHT"))));
 
@@ -136,7 +145,7 @@ void TdlgSetup::createComponents()
     ColorsGrid->setDefaultColWidth(40);
     ColorsGrid->setDefaultRowHeight(40);
     ColorsGrid->setRangeSelect(false);
-    ColorsGrid->setToolTip(QString::fromLatin1(GridHint));
+    ColorsGrid->setToolTip(tr(GridHint));
     ColorsGrid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect,
                                      TDrawGrid::DrawState) { ColorsGridDrawCell(canvas, col, row, rect); });
     connect(ColorsGrid, &TDrawGrid::clicked, this, &TdlgSetup::ColorsGridClick);
@@ -144,41 +153,41 @@ void TdlgSetup::createComponents()
         ColorsGrid, &TDrawGrid::mouseDown, this,
         [this](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint& point) { ColorsGridMouseDown(point); });
 
-    seColumns =
-        MakeSpinEdit(grpGridSize, QRect(84, 199, 57, 29), "Selects how many squares wide the board will be");
-    seRows =
-        MakeSpinEdit(grpGridSize, QRect(209, 90, 57, 29), "Selects how many squares high the board will be");
+    seColumns = MakeSpinEdit(grpGridSize, QRect(84, 199, 57, 29),
+                             tr("Selects how many squares wide the board will be"));
+    seRows = MakeSpinEdit(grpGridSize, QRect(209, 90, 57, 29),
+                          tr("Selects how many squares high the board will be"));
 
-    btnOK = MakeButton(this, QRect(310, 184, 115, 41), "OK", "GLYPH_OK");
+    btnOK = MakeButton(this, QRect(310, 184, 115, 41), tr("OK"), "GLYPH_OK");
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, [this] {
         OKBtnClick();
         accept();
     });
-    btnCancel = MakeButton(this, QRect(310, 240, 115, 41), "Cancel", "GLYPH_CANCEL");
+    btnCancel = MakeButton(this, QRect(310, 240, 115, 41), tr("Cancel"), "GLYPH_CANCEL");
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    grpSearchFor = new TGroupBox(QStringLiteral("Search for"), this);
+    grpSearchFor = new TGroupBox(tr("Search for"), this);
     grpSearchFor->setGeometry(296, 8, 137, 161);
-    grpSearchFor->setToolTip(QStringLiteral("Check the things you want to match"));
-    imgColors = MakeImage(grpSearchFor, QRect(32, 24, 89, 17), ColorsHint);
+    grpSearchFor->setToolTip(tr("Check the things you want to match"));
+    imgColors = MakeImage(grpSearchFor, QRect(32, 24, 89, 17), tr(ColorsHint));
     // Stretched pixel for pixel, as a bitmap is stretched: no smoothing between the swatches.
     imgColors->setPixmap(
         QPixmap::fromImage(LoadPicture(QStringLiteral("IMAGE_COLORS"))
                                .scaled(imgColors->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    imgPicture1 = MakeImage(grpSearchFor, QRect(32, 51, 32, 32), PicturesHint);
-    imgPicture2 = MakeImage(grpSearchFor, QRect(63, 51, 32, 32), PicturesHint);
-    imgPicture3 = MakeImage(grpSearchFor, QRect(94, 51, 32, 32), PicturesHint);
+    imgPicture1 = MakeImage(grpSearchFor, QRect(32, 51, 32, 32), tr(PicturesHint));
+    imgPicture2 = MakeImage(grpSearchFor, QRect(63, 51, 32, 32), tr(PicturesHint));
+    imgPicture3 = MakeImage(grpSearchFor, QRect(94, 51, 32, 32), tr(PicturesHint));
     for (QLabel* image : {imgColors, imgPicture1, imgPicture2, imgPicture3})
         image->installEventFilter(this);
 
-    cbColors = MakeCheckBox(grpSearchFor, QRect(10, 24, 15, 17), "", ColorsHint);
+    cbColors = MakeCheckBox(grpSearchFor, QRect(10, 24, 15, 17), QString(), tr(ColorsHint));
     cbColors->setChecked(true);
-    cbPictures = MakeCheckBox(grpSearchFor, QRect(10, 59, 15, 17), "", PicturesHint);
-    cbLetters = MakeCheckBox(grpSearchFor, QRect(10, 93, 97, 17), " A,B,C,D...",
-                             "Click here to turn letters on or off");
-    cbNumbers = MakeCheckBox(grpSearchFor, QRect(10, 128, 97, 17), " 1,2,3,4...",
-                             "Click here to turn numbers on or off");
+    cbPictures = MakeCheckBox(grpSearchFor, QRect(10, 59, 15, 17), QString(), tr(PicturesHint));
+    cbLetters = MakeCheckBox(grpSearchFor, QRect(10, 93, 97, 17), QStringLiteral(" A,B,C,D..."),
+                             tr("Click here to turn letters on or off"));
+    cbNumbers = MakeCheckBox(grpSearchFor, QRect(10, 128, 97, 17), QStringLiteral(" 1,2,3,4..."),
+                             tr("Click here to turn numbers on or off"));
     cbLetters->setFont(ArialFont(16, true));
     cbNumbers->setFont(ArialFont(16, true));
     // Connected after the boxes take their laid-out states, so that building them runs no rule.
@@ -188,8 +197,10 @@ void TdlgSetup::createComponents()
     connect(cbNumbers, &QCheckBox::toggled, this, &TdlgSetup::cbNumbersClick);
 
     cbMustWin =
-        MakeCheckBox(this, QRect(16, 264, 249, 17), "Stop game if best score can't be beat",
-                     "If you check this, you have to beat the best score or else you'll get shut down!");
+        MakeCheckBox(this, QRect(16, 264, 249, 17), tr("Stop game if best score can't be beat"),
+                     tr("If you check this, you have to beat the best score or else you'll get shut down!"));
+    // A longer translation takes the room up to the Cancel button, level with it.
+    WidenRightwards(*cbMustWin, CaptionWidth(*cbMustWin), btnCancel->x() - CaptionGap);
 
     setTabOrder(ColorsGrid, seColumns);
     setTabOrder(seColumns, seRows);
@@ -202,12 +213,13 @@ void TdlgSetup::createComponents()
     setTabOrder(cbNumbers, cbMustWin);
 
     puColor = new QMenu(this);
-    menuColor = puColor->addAction(QStringLiteral("Color..."));
+    UseGamePalette(*puColor);
+    menuColor = puColor->addAction(tr("Color..."));
     menuSeparator = puColor->addSeparator();
     auto* fills = new QActionGroup(puColor);
     fills->setExclusive(true);
-    menuSolid = MakeRadioItem(puColor, fills, "Solid");
-    menuHatch = MakeRadioItem(puColor, fills, "Hatch");
+    menuSolid = MakeRadioItem(puColor, fills, tr("Solid"));
+    menuHatch = MakeRadioItem(puColor, fills, tr("Hatch"));
     connect(menuColor, &QAction::triggered, this, &TdlgSetup::menuColorClick);
     connect(menuSolid, &QAction::triggered, this, &TdlgSetup::menuSolidClick);
     connect(menuHatch, &QAction::triggered, this, &TdlgSetup::menuHatchClick);
@@ -246,18 +258,18 @@ void TdlgSetup::nameComponents()
 
 void TdlgSetup::nameForReaders()
 {
-    ColorsGrid->setAccessibleName(QStringLiteral("Item colors"));
+    ColorsGrid->setAccessibleName(tr("Item colors"));
     ColorsGrid->setOnCellName([this](int col, int row) { return ColorsGridCellName(col, row); });
-    seColumns->setAccessibleName(QStringLiteral("Columns"));
-    seRows->setAccessibleName(QStringLiteral("Rows"));
-    cbColors->setAccessibleName(QStringLiteral("Colors"));
-    cbPictures->setAccessibleName(QStringLiteral("Pictures"));
-    cbLetters->setAccessibleName(QStringLiteral("Letters"));
-    cbNumbers->setAccessibleName(QStringLiteral("Numbers"));
-    imgColors->setAccessibleName(QStringLiteral("Colors"));
+    seColumns->setAccessibleName(tr("Columns"));
+    seRows->setAccessibleName(tr("Rows"));
+    cbColors->setAccessibleName(tr("Colors"));
+    cbPictures->setAccessibleName(tr("Pictures"));
+    cbLetters->setAccessibleName(tr("Letters"));
+    cbNumbers->setAccessibleName(tr("Numbers"));
+    imgColors->setAccessibleName(tr("Colors"));
     const std::array<QLabel*, SamplePictureCount> samples = {imgPicture1, imgPicture2, imgPicture3};
     for (int i = 0; i < SamplePictureCount; ++i)
-        samples[i]->setAccessibleName(QString::fromUtf8(PictureSubject(i)));
+        samples[i]->setAccessibleName(QString::fromStdString(Words("PictureWords", PictureSubject(i))));
 }
 
 void TdlgSetup::FormCreate()
@@ -298,12 +310,8 @@ void TdlgSetup::FormActivate()
     seColumns->setValue(SpinValue(m_settings.Cols));
     seRows->setValue(SpinValue(m_settings.Rows));
 
-    // In this order, each change running its box's rule, so a record against the rules ends up
-    // repaired the same way whatever the boxes showed before.
-    cbNumbers->setChecked(m_settings.ShowNumbers);
-    cbLetters->setChecked(m_settings.ShowLetters);
-    cbColors->setChecked(m_settings.ShowColors);
-    cbPictures->setChecked(m_settings.ShowPictures);
+    // A record against the rule shows repaired, whatever the boxes showed before.
+    setSearchBoxes(RepairSearchChoices(SearchChoicesOf(m_settings)));
     cbMustWin->setChecked(m_settings.MustWin);
 
     LastSearchFlags = SearchFlags();
@@ -326,9 +334,9 @@ void TdlgSetup::drawSamplePictures()
     }
 }
 
-std::uint8_t TdlgSetup::SearchFlags() const
+SearchChoices TdlgSetup::SearchFlags() const
 {
-    std::uint8_t flags = 0;
+    SearchChoices flags = 0;
     if (cbColors->isChecked())
         flags |= sfColors;
     if (cbNumbers->isChecked())
@@ -342,50 +350,51 @@ std::uint8_t TdlgSetup::SearchFlags() const
 
 void TdlgSetup::RefreshOnSearchChange()
 {
-    const std::uint8_t flags = SearchFlags();
+    const SearchChoices flags = SearchFlags();
     if (flags == LastSearchFlags)
         return;
     ColorsGrid->refresh();
     LastSearchFlags = flags;
-    ColorsGrid->setToolTip(cbColors->isChecked() ? QString::fromLatin1(GridHint) : QString());
+    ColorsGrid->setToolTip(cbColors->isChecked() ? tr(GridHint) : QString());
 }
 
-// Each rule sees its box's new state; a box it sets runs its own rule at once, nested.
 void TdlgSetup::cbColorsClick(bool on)
 {
-    if (!on && !cbLetters->isChecked() && !cbNumbers->isChecked())
-        cbPictures->setChecked(true);
-    RefreshOnSearchChange();
+    searchBoxClick(sfColors, on);
 }
 
 void TdlgSetup::cbPicturesClick(bool on)
 {
-    if (on) {
-        cbNumbers->setChecked(false);
-        cbLetters->setChecked(false);
-    } else if (!cbLetters->isChecked() && !cbNumbers->isChecked()) {
-        cbColors->setChecked(true);
-    }
-    RefreshOnSearchChange();
+    searchBoxClick(sfPictures, on);
 }
 
 void TdlgSetup::cbLettersClick(bool on)
 {
-    textChoiceRule(on, *cbNumbers);
+    searchBoxClick(sfLetters, on);
 }
 
 void TdlgSetup::cbNumbersClick(bool on)
 {
-    textChoiceRule(on, *cbLetters);
+    searchBoxClick(sfNumbers, on);
 }
 
-// Letters and numbers share one rule, each with the other as its partner.
-void TdlgSetup::textChoiceRule(bool on, const QCheckBox& otherText)
+void TdlgSetup::searchBoxClick(SearchChoices choice, bool on)
 {
-    if (on)
-        cbPictures->setChecked(false);
-    else if (!cbColors->isChecked() && !otherText.isChecked())
-        cbPictures->setChecked(true);
+    if (m_settingSearchBoxes)
+        return;
+    const SearchChoices now = SearchFlags();
+    const auto before = static_cast<SearchChoices>(on ? now & ~choice : now | choice);
+    setSearchBoxes(ToggleSearchChoice(before, choice));
+}
+
+void TdlgSetup::setSearchBoxes(SearchChoices choices)
+{
+    m_settingSearchBoxes = true;
+    cbColors->setChecked((choices & sfColors) != 0);
+    cbPictures->setChecked((choices & sfPictures) != 0);
+    cbLetters->setChecked((choices & sfLetters) != 0);
+    cbNumbers->setChecked((choices & sfNumbers) != 0);
+    m_settingSearchBoxes = false;
     RefreshOnSearchChange();
 }
 
@@ -433,33 +442,8 @@ bool TdlgSetup::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void TdlgSetup::ColorsGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const
+ItemShowing TdlgSetup::showingOf(std::int32_t item) const
 {
-    const std::int32_t item = col * GridSide + row;
-    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
-        return;
-    const bool colors = cbColors->isChecked();
-    const TColor fill = colors ? WorkColors[item] : clAqua;
-    const std::uint8_t style = colors ? WorkStyles[item] : bsSolid;
-    FillRect(canvas, rect, fill, style);
-
-    // Arial 10 points, bold.
-    canvas.setFont(ArialFont(13, true));
-    const QString text =
-        QString::fromStdString(ItemText(item, cbLetters->isChecked(), cbNumbers->isChecked()));
-    const QPoint at = CentredIn(rect, QSize(TextWidth(canvas, text), TextHeight(canvas)));
-    canvas.setPen(ColorOf(ContrastColor(fill, style)));
-    if (!text.isEmpty())
-        TextOut(canvas, at, text);
-    if (cbPictures->isChecked())
-        m_pictures.Pictures[item].draw(canvas, rect.topLeft());
-}
-
-QString TdlgSetup::ColorsGridCellName(int col, int row) const
-{
-    const std::int32_t item = col * GridSide + row;
-    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
-        return QString();
     ItemShowing showing;
     showing.Colors = cbColors->isChecked();
     showing.Pictures = cbPictures->isChecked();
@@ -467,7 +451,26 @@ QString TdlgSetup::ColorsGridCellName(int col, int row) const
     showing.Numbers = cbNumbers->isChecked();
     showing.Color = WorkColors[item];
     showing.Style = WorkStyles[item];
-    return QString::fromStdString(ItemWords(item, showing, FillWording::SolidSaid));
+    return showing;
+}
+
+void TdlgSetup::ColorsGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const
+{
+    const std::int32_t item = col * GridSide + row;
+    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
+        return;
+    // Arial 10 points, bold.
+    canvas.setFont(ArialFont(13, true));
+    // The cells are the pictures' own size, so a picture fills its cell.
+    PaintItem(canvas, rect, item, showingOf(item), m_pictures.Pictures[item], HatchGround::Kept);
+}
+
+QString TdlgSetup::ColorsGridCellName(int col, int row) const
+{
+    const std::int32_t item = col * GridSide + row;
+    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
+        return QString();
+    return QString::fromStdString(ItemWords(item, showingOf(item), FillWording::SolidSaid));
 }
 
 void TdlgSetup::ColorsGridMouseDown(const QPoint& clientPoint)
@@ -501,8 +504,11 @@ void TdlgSetup::EditCellColor(int col, int row)
     const std::int32_t item = col * GridSide + row;
     // Made at first use: building the chooser costs more than the rest of start-up together.
     if (ColorDialog == nullptr) {
-        ColorDialog = new QColorDialog(this);
+        ColorDialog = NewColorChooser(this);
         ColorDialog->setObjectName(QStringLiteral("ColorDialog"));
+        // The desktop's own chooser would take the desktop's colours, not the game's.
+        ColorDialog->setOption(QColorDialog::DontUseNativeDialog);
+        UseGamePalette(*ColorDialog);
     }
     ColorDialog->setCurrentColor(ColorOf(WorkColors[item]));
     if (ColorDialog->exec() != QDialog::Accepted)

@@ -1,6 +1,8 @@
 // The setup dialog: board size, what the squares show, each item's colour and fill, must-win.
 #pragma once
 
+#include "rules/ItemLook.h"
+#include "rules/SearchChoices.h"
 #include "rules/Settings.h"
 
 #include <QDialog>
@@ -32,10 +34,9 @@ struct BoardPictures;
 // box end it with QDialog::Rejected and change no setting. Every showing loads the controls
 // from the settings again; the grid's current cell and the colour menu's point are kept.
 //
-// The four search boxes keep one another consistent: pictures never stand with letters or
-// numbers, and at least one of the four is on. Each box's rule runs whenever its state
-// changes, by a click, by a click on its picture, by the loading at a showing or by another
-// box's rule, so a record from a hand-edited store shows repaired.
+// The four search boxes follow the search-choice rule (SearchChoices.h): a click on a box or
+// on its picture turns that choice over with the rules it sets off, and a showing loads the
+// settings' choices repaired, so a record from a hand-edited store shows as the rule allows.
 //
 // To assistive technology the colour grid is a table whose cells say their item as it shows
 // and, while colours are on, its fill: "cheese, solid white"; the controls without a caption
@@ -44,17 +45,11 @@ class TdlgSetup : public QDialog {
     Q_OBJECT
 
 public:
-    // The bits of SearchFlags.
-    static constexpr std::uint8_t sfColors = 1;
-    static constexpr std::uint8_t sfNumbers = 2;
-    static constexpr std::uint8_t sfLetters = 4;
-    static constexpr std::uint8_t sfPictures = 8;
-
     // The settings and the pictures must outlive the dialog.
     TdlgSetup(Settings& settings, const BoardPictures& pictures, QWidget* parent = nullptr);
 
-    // The four search choices that are on, as sf bits; the must-win box is not one of them.
-    std::uint8_t SearchFlags() const;
+    // The four search choices that are on; the must-win box is not one of them.
+    SearchChoices SearchFlags() const;
     // When SearchFlags has changed since last noted: repaints the grid, notes the flags, and
     // gives the grid its hint exactly while colours are on.
     void RefreshOnSearchChange();
@@ -72,7 +67,7 @@ public:
 
     const std::array<TColor, ItemCount>& workColors() const { return WorkColors; }
     const std::array<std::uint8_t, ItemCount>& workStyles() const { return WorkStyles; }
-    std::uint8_t lastSearchFlags() const { return LastSearchFlags; }
+    SearchChoices lastSearchFlags() const { return LastSearchFlags; }
     // The screen point at which the colour menu opens.
     QPoint popupPoint() const { return QPoint(PopupX, PopupY); }
 
@@ -112,7 +107,11 @@ private:
     void cbPicturesClick(bool on);
     void cbLettersClick(bool on);
     void cbNumbersClick(bool on);
-    void textChoiceRule(bool on, const QCheckBox& otherText);
+    // The box of the choice has just turned on or off: the rule's outcome for the choices as
+    // they were before.
+    void searchBoxClick(SearchChoices choice, bool on);
+    // Every search box set at once, running no rule, then RefreshOnSearchChange.
+    void setSearchBoxes(SearchChoices choices);
     void imgColorsClick();
     void imgPictureClick();
     void ColorsGridMouseDown(const QPoint& clientPoint);
@@ -129,6 +128,8 @@ private:
     void nameForReaders();
     void drawSamplePictures();
     std::int32_t currentItem() const;
+    // Item 0..24 as the grid shows it: the boxes' choices and the working copy's fill.
+    ItemShowing showingOf(std::int32_t item) const;
 
     Settings& m_settings;
     const BoardPictures& m_pictures;
@@ -139,12 +140,14 @@ private:
     // Entry i is item i's; kept from one showing to the next but reloaded at each.
     std::array<TColor, ItemCount> WorkColors{};
     std::array<std::uint8_t, ItemCount> WorkStyles{};
-    std::uint8_t LastSearchFlags = 0;
+    SearchChoices LastSearchFlags = 0;
     // Screen coordinates of the last press in the grid; where the colour menu opens.
     std::int32_t PopupX = 200;
     std::int32_t PopupY = 200;
     // The image a left press went down on, until its release: the release clicks it.
     const QLabel* m_pressedImage = nullptr;
+    // While setSearchBoxes sets the boxes, whose changes are then no clicks.
+    bool m_settingSearchBoxes = false;
 };
 
 }  // namespace tandoro

@@ -7,9 +7,12 @@
 #include "rules/BoardModel.h"
 #include "rules/ColorNames.h"
 #include "rules/PictureWords.h"
+#include "rules/Words.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -159,6 +162,60 @@ TEST(ItemWordsTest, APlaceOffTheBoardReadsAsFaceDown)
     EXPECT_EQ(SquareWords(model, 3, 0), "column 4, row 1, face down");
     EXPECT_EQ(SquareWords(model, 0, 3), "column 1, row 4, face down");
     EXPECT_EQ(SquareWords(model, 2, 2), "column 3, row 3, " + std::string(PictureSubject(model.CellItem[8])));
+}
+
+TEST(ItemWordsTest, PatternsTakeTheirArgumentsWhereTheyStand)
+{
+    EXPECT_EQ(Fill("%1 %2", {"hatched", "red"}), "hatched red");
+    EXPECT_EQ(Fill("%2 %1", {"gestreift", "rot"}), "rot gestreift");
+    EXPECT_EQ(Fill("letter %1", {"A"}), "letter A");
+    // A marker past the arguments, a lone % and a %0 stay as they stand; an argument is never
+    // read again for markers of its own.
+    EXPECT_EQ(Fill("%1 and %3", {"one", "%2"}), "one and %3");
+    EXPECT_EQ(Fill("100% %0 %", {"x"}), "100% %0 %");
+}
+
+// The words go through the translator the windows install, each in its context, with the
+// patterns that let a language put its words in its own order.
+TEST(ItemWordsTest, TheWordsAreSaidInTheTranslatorsLanguage)
+{
+    const std::map<std::pair<std::string, std::string>, std::string> german = {
+        {{"PictureWords", "cheese"}, "Käse"},
+        {{"ColorNames", "red"}, "rot"},
+        {{"ColorNames", "hatched"}, "gestreift"},
+        {{"ItemWords", "%1 %2"}, "%2 %1"},
+        {{"ItemWords", "letter %1"}, "Buchstabe %1"},
+        {{"ItemWords", "column %1, row %2, %3"}, "Spalte %1, Reihe %2, %3"},
+        {{"ItemWords", "face down"}, "verdeckt"},
+    };
+    std::vector<std::string> asked;
+    SetWordsTranslator([&](const char* context, const char* phrase) {
+        asked.push_back(std::string(context) + ":" + phrase);
+        const auto found = german.find({context, phrase});
+        // Qt's translators give back the phrase itself where they have none.
+        return found != german.end() ? found->second : std::string(phrase);
+    });
+    ItemShowing showing;
+    showing.Pictures = showing.Letters = showing.Colors = true;
+    showing.Color = clRed;
+    showing.Style = bsBDiagonal;
+    EXPECT_EQ(ItemWords(0, showing, FillWording::SolidUnsaid), "Käse, Buchstabe A, rot gestreift");
+    // Untranslated words stay English: "number" has no entry.
+    showing = ItemShowing();
+    showing.Numbers = true;
+    EXPECT_EQ(ItemWords(4, showing, FillWording::SolidUnsaid), "number 4");
+
+    Settings settings = Settings::Defaults();
+    BestScoreTable scores;
+    test::SeededRandom random(1);
+    BoardModel model(settings, scores, random);
+    model.NewGame();
+    EXPECT_EQ(SquareWords(model, 1, 2), "Spalte 2, Reihe 3, verdeckt");
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "ItemWords:face down"), asked.end());
+
+    // Without a translator, English again.
+    SetWordsTranslator(nullptr);
+    EXPECT_EQ(SquareWords(model, 1, 2), "column 2, row 3, face down");
 }
 
 }  // namespace

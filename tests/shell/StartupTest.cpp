@@ -1,5 +1,7 @@
-// Start-up: the application's options, the program's windows, and the program without a display.
+// Start-up: the application's options, the program's windows, the program without a display or
+// with one it cannot open, and its command line.
 #include "shell/ApplicationOptions.h"
+#include "shell/CommandLine.h"
 #include "shell/ProgramWindows.h"
 #include "windows/GameState.h"
 
@@ -10,12 +12,16 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolTip>
 
+#include <csignal>
 #include <memory>
+#include <sys/types.h>
 
 namespace tandoro {
 namespace {
@@ -91,6 +97,196 @@ TEST(StartupTest, WithoutADisplayTheProgramSaysHowToRunItAndExits)
         EXPECT_TRUE(said.contains(QStringLiteral("no display"))) << said.toStdString();
         EXPECT_TRUE(said.contains(QStringLiteral("xvfb-run"))) << said.toStdString();
         EXPECT_FALSE(said.contains(QStringLiteral("qt.qpa"))) << said.toStdString();
+    }
+}
+
+// The environment of a machine with no display at all.
+QProcessEnvironment WithoutDisplays()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
+struct Ended {
+    bool finished = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the program to its end, which a program that would go on running never reaches.
+Ended RunProgram(const QStringList& arguments, const QProcessEnvironment& env)
+{
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TANDORO_PROGRAM), arguments);
+    Ended ended;
+    ended.finished = program.waitForFinished(20000);
+    if (!ended.finished) {
+        program.kill();
+        program.waitForFinished();
+        return ended;
+    }
+    ended.status = program.exitStatus();
+    ended.code = program.exitCode();
+    ended.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    ended.err = QString::fromLocal8Bit(program.readAllStandardError());
+    return ended;
+}
+
+TEST(StartupTest, AStaleDisplayIsNamedAndTheProgramExitsWithoutACore)
+{
+    // A display number no server here listens on.
+    int number = 199;
+    while (number > 100 && QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+        --number;
+    const QString x11 = QStringLiteral(":%1").arg(number);
+    QTemporaryDir runtime;
+    struct Case {
+        const char* what;
+        const char* variable;
+        QString display;
+        QString said;
+    };
+    const std::vector<Case> cases = {
+        {"X", "DISPLAY", x11, QStringLiteral("the X display \"%1\" (DISPLAY)").arg(x11)},
+        {"Wayland", "WAYLAND_DISPLAY", QStringLiteral("wayland-tandoro-test"),
+         QStringLiteral("the Wayland display \"wayland-tandoro-test\"")},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment env = WithoutDisplays();
+        env.insert(QString::fromLatin1(c.variable), c.display);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        const Ended ended = RunProgram({}, env);
+        ASSERT_TRUE(ended.finished) << c.what;
+        EXPECT_EQ(ended.status, QProcess::NormalExit) << c.what;
+        EXPECT_EQ(ended.code, 1) << c.what;
+        EXPECT_TRUE(ended.err.contains(c.said)) << c.what << ": " << ended.err.toStdString();
+        EXPECT_TRUE(ended.err.contains(QStringLiteral("xvfb-run"))) << c.what;
+        EXPECT_FALSE(ended.err.contains(QStringLiteral("qt.qpa")))
+            << c.what << ": " << ended.err.toStdString();
+    }
+}
+
+TEST(StartupTest, HelpAndVersionArePrintedWithNoDisplay)
+{
+    struct Case {
+        QString option;
+        QString printed;
+    };
+    const QString version = QStringLiteral("Tandoro %1\n").arg(ProgramVersion());
+    const std::vector<Case> cases = {
+        {QStringLiteral("--help"), QStringLiteral("Usage: tandoro [options]\n")},
+        {QStringLiteral("-h"), QStringLiteral("Usage: tandoro [options]\n")},
+        {QStringLiteral("--version"), version},
+        {QStringLiteral("-v"), version},
+        {QStringLiteral("-version"), version},
+    };
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(ProgramVersion()).hasMatch());
+    for (const Case& c : cases) {
+        const Ended ended = RunProgram({c.option}, WithoutDisplays());
+        ASSERT_TRUE(ended.finished) << c.option.toStdString();
+        EXPECT_EQ(ended.status, QProcess::NormalExit);
+        EXPECT_EQ(ended.code, 0) << c.option.toStdString();
+        EXPECT_TRUE(ended.out.startsWith(c.printed))
+            << c.option.toStdString() << ": " << ended.out.toStdString();
+        EXPECT_EQ(ended.err, QString()) << c.option.toStdString();
+    }
+    const Ended help = RunProgram({QStringLiteral("--help")}, WithoutDisplays());
+    for (const char* option : {"-h, --help", "-v, --version"})
+        EXPECT_TRUE(help.out.contains(QString::fromLatin1(option))) << option;
+}
+
+TEST(StartupTest, AnOptionOrArgumentTheProgramDoesNotTakeIsRefused)
+{
+    QProcessEnvironment env = WithoutDisplays();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString& given :
+         {QStringLiteral("--bogus"), QStringLiteral("-x"), QStringLiteral("scores.reg")}) {
+        const Ended ended = RunProgram({given}, env);
+        ASSERT_TRUE(ended.finished) << given.toStdString();
+        EXPECT_EQ(ended.status, QProcess::NormalExit);
+        EXPECT_EQ(ended.code, UsageError) << given.toStdString();
+        EXPECT_TRUE(ended.err.contains(QString(given).remove(QRegularExpression(QStringLiteral("^-+")))))
+            << ended.err.toStdString();
+        EXPECT_TRUE(ended.err.contains(QStringLiteral("--help"))) << ended.err.toStdString();
+        EXPECT_EQ(ended.out, QString());
+    }
+}
+
+TEST(StartupTest, QtsOwnOptionsStillWork)
+{
+    QTemporaryDir home;
+    QProcessEnvironment env = WithoutDisplays();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TANDORO_PROGRAM),
+                  {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"),
+                   QStringLiteral("Fusion"), QStringLiteral("--reverse")});
+    ASSERT_TRUE(program.waitForStarted());
+    // The game window's first showing loads the store, which makes the settings file.
+    const QString settings = home.filePath(QStringLiteral("config/Tandoro/Tandoro.reg"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QFile::exists(settings) || program.state() == QProcess::NotRunning; }, 20000));
+    ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+}
+
+TEST(StartupTest, TheManualListsEveryOptionTheHelpDoes)
+{
+    QFile manual(QStringLiteral(TANDORO_MANUAL));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(manual.readAll());
+    const qsizetype from = text.indexOf(QStringLiteral("\n.SH OPTIONS\n"));
+    ASSERT_GE(from, 0);
+    const QString options = text.mid(from, text.indexOf(QStringLiteral("\n.SH "), from + 1) - from);
+    const Ended help = RunProgram({QStringLiteral("--help")}, WithoutDisplays());
+    QStringList listed;
+    for (const QRegularExpressionMatch& match :
+         QRegularExpression(QStringLiteral("(?<![\\w-])(--?[a-z][a-z-]*)"))
+             .globalMatch(help.out.section(QStringLiteral("Options:"), 1))) {
+        listed << match.captured(1);
+        // Dashes in a manual are written \-.
+        EXPECT_TRUE(
+            options.contains(QString(match.captured(1)).replace(QLatin1Char('-'), QStringLiteral("\\-"))))
+            << match.captured(1).toStdString();
+    }
+    EXPECT_TRUE(listed.contains(QStringLiteral("--help")) && listed.contains(QStringLiteral("--version")))
+        << listed.join(QLatin1Char(' ')).toStdString();
+}
+
+// A closed terminal or a logout (SIGHUP) ends the game as kill and Ctrl+C do: cleanly, through
+// the windows' own closing, not by the signal's default of ending the process on the spot.
+TEST(StartupTest, TerminationSignalsEndTheProgramCleanly)
+{
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        QTemporaryDir config;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TANDORO_PROGRAM), QStringList());
+        ASSERT_TRUE(program.waitForStarted(20000)) << signalNumber;
+        // The store's key is written at the game window's first activation.
+        const QString store = config.filePath(QStringLiteral("Tandoro/Tandoro.reg"));
+        for (int wait = 0; wait < 400 && !QFile::exists(store); ++wait)
+            program.waitForFinished(50);
+        ASSERT_TRUE(QFile::exists(store)) << signalNumber;
+        ::kill(static_cast<pid_t>(program.processId()), signalNumber);
+        ASSERT_TRUE(program.waitForFinished(20000)) << signalNumber;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << signalNumber;
+        EXPECT_EQ(program.exitCode(), 0) << signalNumber;
     }
 }
 

@@ -139,8 +139,8 @@ TEST(RegFileReaderTest, UndecodableBytesMarkTheFileDamagedAndTheRestIsRead)
         std::string bytes;
     };
     for (const Case& c : std::vector<Case>{
-             {"a Latin-1 byte in UTF-8", body + "\xE9\"\n\"Rows\"=\"4\"\n"},
-             {"an overlong UTF-8 form", body + "\xC0\xAF\"\n\"Rows\"=\"4\"\n"},
+             {"a byte Windows-1252 leaves unassigned in a line that is no UTF-8",
+              body + "\xE9\x81\"\n\"Rows\"=\"4\"\n"},
              {"a lone surrogate in UTF-16LE",
               "\xFF\xFE" + utf16(body) + std::string("\x00\xD8", 2) + utf16("\"\n\"Rows\"=\"4\"\n")},
              {"an odd UTF-16LE length", "\xFF\xFE" + utf16(body + "\"\n\"Rows\"=\"4\"\n") + "!"},
@@ -151,6 +151,50 @@ TEST(RegFileReaderTest, UndecodableBytesMarkTheFileDamagedAndTheRestIsRead)
         ASSERT_NE(key, nullptr) << c.what;
         ASSERT_NE(key->FindValue("ROWS"), nullptr) << c.what;
         EXPECT_EQ(key->FindValue("rows")->Data, Text("4")) << c.what;
+    }
+}
+
+TEST(RegFileReaderTest, DeletedAndSetAgainValuesKeepTheKeysOrderAndAreFoundByAnyCase)
+{
+    const ParsedRegFile file = ParseRegFile("Windows Registry Editor Version 5.00\n[K]\n\"a\"=\"1\"\n"
+                                            "\"B\"=\"2\"\n\"c\"=\"3\"\n\"A\"=-\n\"d\"=\"4\"\n\"b\"=\"5\"\n"
+                                            "\"a\"=\"6\"\n\"C\"=-\n");
+    const RegKey* key = file.Tree.FindKey("k");
+    ASSERT_NE(key, nullptr);
+    std::vector<std::string> names;
+    for (const RegValue& value : key->Values())
+        names.push_back(value.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"B", "d", "a"}));
+    for (const auto& [name, text] :
+         std::vector<std::pair<std::string, std::string>>{{"b", "5"}, {"D", "4"}, {"A", "6"}}) {
+        ASSERT_NE(key->FindValue(name), nullptr) << name;
+        EXPECT_EQ(key->FindValue(name)->Data, Text(text)) << name;
+    }
+    EXPECT_EQ(key->FindValue("c"), nullptr);
+}
+
+TEST(RegFileReaderTest, LinesThatAreNotUtf8AreReadAsWindows1252)
+{
+    struct Case {
+        std::string_view what;
+        std::string line;
+        std::string utf8;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"an accented letter", "Ren\xE9\x65", "Ren\xC3\xA9\x65"},
+             {"the euro sign and quotes of 80..9F", "\x80 \x93x\x94 \x9F",
+              "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D \xC5\xB8"},
+             {"a valid UTF-8 line beside it is read as UTF-8", "Zo\xC3\xAB", "Zo\xC3\xAB"},
+         }) {
+        for (const std::string_view header : {"REGEDIT4", "Windows Registry Editor Version 5.00"}) {
+            const ParsedRegFile file = ParseRegFile(
+                std::string(header) + "\r\n[K]\r\n\"Other\"=\"\xE9\"\r\n\"Name\"=\"" + c.line + "\"\r\n");
+            EXPECT_FALSE(file.Damaged) << c.what;
+            const RegKey* key = file.Tree.FindKey("K");
+            ASSERT_NE(key, nullptr) << c.what;
+            ASSERT_NE(key->FindValue("Name"), nullptr) << c.what;
+            EXPECT_EQ(key->FindValue("Name")->Data, Text(c.utf8)) << c.what << ", " << header;
+        }
     }
 }
 

@@ -44,7 +44,7 @@ TEST(SettingsStoreTest, EmptyStoreLoadsDefaultsAndASavedStoreLoadsWhatWasSaved)
 {
     test::TempFolder folder;
     const auto file = folder / "config" / "Tandoro" / "Tandoro.reg";
-    const SettingsStore store(file);
+    SettingsStore store(file);
 
     Settings settings;  // the start values, which loading must replace
     BestScoreTable scores;
@@ -166,38 +166,40 @@ TEST(SettingsStoreTest, ValuesOfOtherTypesGiveTheirDefaultsAndMessagesAndLoading
     EXPECT_EQ(scores.Entry(5).Name, "Ann");
 }
 
-// The load in two steps, as the game window's first showing does it: reading writes nothing,
-// not even on a first run, and CreateKey then leaves the file as a first load would.
-TEST(SettingsStoreTest, ReadingWritesNothingAndCreateKeyCompletesAFirstLoad)
+// A store edited by hand can turn every choice off, which would deal a board of squares all
+// the same plain aqua, or set pictures beside text. Loading repairs the choices as the setup
+// dialog shows them; the file stays as it was until the next save.
+TEST(SettingsStoreTest, SearchChoicesAgainstTheRuleLoadRepaired)
 {
-    test::TempFolder folder;
-    const auto read = folder / "read" / "Tandoro" / "Tandoro.reg";
-    const auto loaded = folder / "loaded" / "Tandoro" / "Tandoro.reg";
-    Settings settings;
-    BestScoreTable scores;
-    scores.SetEntry(9, 5, "stale");
-    EXPECT_TRUE(SettingsStore(read).ReadSettings(settings, scores).empty());
-    ExpectSameSettings(settings, Settings::Defaults());
-    ExpectSameScores(scores, BestScoreTable{});
-    EXPECT_FALSE(std::filesystem::exists(read.parent_path())) << "not even the folder is made";
-
-    SettingsStore(read).CreateKey();
-    ASSERT_TRUE(SettingsStore(loaded).LoadSettings(settings, scores).empty());
-    EXPECT_EQ(test::ReadBytes(read), test::ReadBytes(loaded));
-    struct stat info {};
-    ASSERT_EQ(::stat(read.parent_path().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
-
-    // A store with values reads as it loads, and is left as it was.
-    Settings saved = Settings::Defaults();
-    saved.Cols = 4;
-    saved.ShowLetters = true;
-    ASSERT_TRUE(SettingsStore(read).SaveSettings(saved).Ok);
-    const std::string before = test::ReadBytes(read);
-    Settings again;
-    EXPECT_TRUE(SettingsStore(read).ReadSettings(again, scores).empty());
-    ExpectSameSettings(again, saved);
-    EXPECT_EQ(test::ReadBytes(read), before);
+    struct Case {
+        const char* what;
+        std::string_view values;
+        bool colors, pictures, letters, numbers;
+    };
+    const Case cases[] = {
+        {"all four off", "\"ShowColors\"=\"0\"\n\"ShowPictures\"=\"0\"\n", true, false, false, false},
+        {"pictures with letters", "\"ShowLetters\"=\"1\"\n", false, true, false, false},
+        {"colours, pictures and numbers", "\"ShowColors\"=\"1\"\n\"ShowNumbers\"=\"1\"\n", true, true, false,
+         false},
+        {"letters and numbers, allowed",
+         "\"ShowPictures\"=\"0\"\n\"ShowLetters\"=\"1\"\n\"ShowNumbers\"=\"1\"\n", false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        const auto file = folder / "Tandoro.reg";
+        const std::string text =
+            std::string(Header) + "\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\n" + std::string(c.values);
+        test::WriteBytes(file, text);
+        Settings settings;
+        BestScoreTable scores;
+        EXPECT_TRUE(SettingsStore(file).LoadSettings(settings, scores).empty());
+        EXPECT_EQ(settings.ShowColors, c.colors);
+        EXPECT_EQ(settings.ShowPictures, c.pictures);
+        EXPECT_EQ(settings.ShowLetters, c.letters);
+        EXPECT_EQ(settings.ShowNumbers, c.numbers);
+        EXPECT_EQ(test::ReadBytes(file), text);
+    }
 }
 
 TEST(SettingsStoreTest, ValuesTheGameDoesNotKnowSurviveEverySaveByteForByte)
@@ -206,7 +208,7 @@ TEST(SettingsStoreTest, ValuesTheGameDoesNotKnowSurviveEverySaveByteForByte)
     const auto file = folder / "Tandoro.reg";
     const std::string original = test::ReadBytes(std::filesystem::path(STORE_FIXTURES) / "canonical.reg");
     test::WriteBytes(file, original);
-    const SettingsStore store(file);
+    SettingsStore store(file);
     Settings settings;
     BestScoreTable scores;
     store.LoadSettings(settings, scores);
@@ -254,4 +256,38 @@ TEST(SettingsStoreTest, DefaultFileFollowsTheConfigHome)
 }
 
 }  // namespace
+// The load in two steps, as the game window's first showing does it: reading writes nothing,
+// not even on a first run, and CreateKey then leaves the file as a first load would.
+TEST(SettingsStoreTest, ReadingWritesNothingAndCreateKeyCompletesAFirstLoad)
+{
+    test::TempFolder folder;
+    const auto read = folder / "read" / "Tandoro" / "Tandoro.reg";
+    const auto loaded = folder / "loaded" / "Tandoro" / "Tandoro.reg";
+    Settings settings;
+    BestScoreTable scores;
+    scores.SetEntry(9, 5, "stale");
+    EXPECT_TRUE(SettingsStore(read).ReadSettings(settings, scores).empty());
+    ExpectSameSettings(settings, Settings::Defaults());
+    ExpectSameScores(scores, BestScoreTable{});
+    EXPECT_FALSE(std::filesystem::exists(read.parent_path())) << "not even the folder is made";
+
+    SettingsStore(read).CreateKey();
+    ASSERT_TRUE(SettingsStore(loaded).LoadSettings(settings, scores).empty());
+    EXPECT_EQ(test::ReadBytes(read), test::ReadBytes(loaded));
+    struct stat info {};
+    ASSERT_EQ(::stat(read.parent_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    // A store with values reads as it loads, and is left as it was.
+    Settings saved = Settings::Defaults();
+    saved.Cols = 4;
+    saved.ShowLetters = true;
+    ASSERT_TRUE(SettingsStore(read).SaveSettings(saved).Ok);
+    const std::string before = test::ReadBytes(read);
+    Settings again;
+    EXPECT_TRUE(SettingsStore(read).ReadSettings(again, scores).empty());
+    ExpectSameSettings(again, saved);
+    EXPECT_EQ(test::ReadBytes(read), before);
+}
+
 }  // namespace tandoro

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: store_helper FILE\n";
         return 2;
     }
-    const tandoro::SettingsStore store(argv[1]);
+    tandoro::SettingsStore store(argv[1]);
     tandoro::Settings settings;
     tandoro::BestScoreTable scores;
     for (const std::string& error : store.LoadSettings(settings, scores))

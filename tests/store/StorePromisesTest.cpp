@@ -88,14 +88,14 @@ TEST(StorePromisesTest, SaveIntoAFullFileSystemKeepsTheOldFileAndReports)
             if (!MountSmallFileSystem(folder.Path()))
                 return SkipCode;
             const auto file = folder / "Tandoro" / "Tandoro.reg";
-            const SettingsStore store(file);
-            Report(report, "first", store.SaveSettings(Settings::Defaults()).Ok ? "saved" : "failed");
+            SettingsStore store(file);
+            Report(report, "first", test::SaveSettings(store, Settings::Defaults()).Ok ? "saved" : "failed");
             const std::string before = test::ReadBytes(file);
             const int filler = ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
             const std::string block(4096, 'x');
             for (int i = 0; i < 1000 && ::write(filler, block.data(), block.size()) > 0; ++i) {}
             ::close(filler);
-            const StoreSaveResult result = store.SaveScores(ScoresWithLongNames(5));
+            const StoreSaveResult result = test::SaveScores(store, ScoresWithLongNames(5));
             Report(report, "second", result.Ok ? "saved" : "failed");
             Report(report, "message", result.Message);
             Report(report, "unchanged", test::ReadBytes(file) == before ? "yes" : "no");
@@ -125,8 +125,8 @@ TEST(StorePromisesTest, SavePastTheFileSizeLimitKeepsTheOldFileAndReports)
 {
     test::TempFolder folder;
     const auto file = folder / "Tandoro.reg";
-    const SettingsStore store(file);
-    ASSERT_TRUE(store.SaveScores(BestScoreTable{}).Ok);
+    SettingsStore store(file);
+    ASSERT_TRUE(test::SaveScores(store, BestScoreTable{}).Ok);
     const std::string before = test::ReadBytes(file);
 
     // The new file is far longer than the limit, so its first writes fall short of it.
@@ -135,7 +135,7 @@ TEST(StorePromisesTest, SavePastTheFileSizeLimitKeepsTheOldFileAndReports)
             const rlimit limit{before.size() + 100, RLIM_INFINITY};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 return 1;
-            const StoreSaveResult result = store.SaveScores(ScoresWithLongNames(9));
+            const StoreSaveResult result = test::SaveScores(store, ScoresWithLongNames(9));
             Report(report, "saved", result.Ok ? "yes" : "no");
             Report(report, "message", result.Message);
             return 0;
@@ -218,12 +218,13 @@ TEST_F(UnprivilegedTest, FolderThatCannotBeMadeStartsWithDefaultsAndReportsOnSav
 TEST_F(UnprivilegedTest, FileInAFolderWithoutWriteRightsIsReadAndKeptAndTheSaveReports)
 {
     const auto file = m_folder / "ro" / "Tandoro.reg";
-    ASSERT_TRUE(SettingsStore(file)
-                    .SaveSettings([] {
-                        Settings s = Settings::Defaults();
-                        s.Rows = 4;
-                        return s;
-                    }())
+    SettingsStore first(file);
+    ASSERT_TRUE(test::SaveSettings(first,
+                                   [] {
+                                       Settings s = Settings::Defaults();
+                                       s.Rows = 4;
+                                       return s;
+                                   }())
                     .Ok);
     ::chmod(file.c_str(), 0644);
     const std::string before = test::ReadBytes(file);
@@ -240,13 +241,41 @@ TEST_F(UnprivilegedTest, FileInAFolderWithoutWriteRightsIsReadAndKeptAndTheSaveR
     EXPECT_EQ(test::ReadBytes(file), before);
 }
 
+TEST_F(UnprivilegedTest, AStoreTheUserCannotReadIsNeverReplacedAndTheSaveReports)
+{
+    // A folder anyone may write to, holding a store that only its owner may read.
+    const auto folder = m_folder / "shared";
+    std::filesystem::create_directories(folder);
+    ::chmod(folder.c_str(), 0777);
+    const auto file = folder / "Tandoro.reg";
+    SettingsStore owner(file);
+    BestScoreTable scores;
+    scores.SetEntry(9, 12, "Ann");
+    ASSERT_TRUE(owner.SaveScores(scores).Ok);
+    std::filesystem::remove(file.string() + ".lock");
+    const std::string before = test::ReadBytes(file);
+    ::chmod(file.c_str(), ::geteuid() == 0 ? 0600 : 0);
+
+    const test::ChildResult child = RunHelper(file);
+    ::chmod(file.c_str(), 0600);
+    ASSERT_TRUE(child.Exited && child.ExitCode == 0) << "signal " << child.Signal << "\n" << child.Output;
+    for (const std::string_view part :
+         {"settings: Could not save the settings to \"", "scores: Could not save the best scores to \""}) {
+        const std::size_t at = child.Output.find(std::string(part) + file.string() + "\"");
+        ASSERT_NE(at, std::string::npos) << child.Output;
+        const std::string line = child.Output.substr(at, child.Output.find('\n', at) - at);
+        EXPECT_NE(line.find("could not be read (Permission denied)"), std::string::npos) << line;
+    }
+    EXPECT_EQ(test::ReadBytes(file), before);
+}
+
 TEST(StorePromisesTest, TwoGamesSavingDifferentSectionsLoseNeithersValues)
 {
     test::TempFolder folder;
     const auto file = folder / "Tandoro.reg";
     constexpr int Saves = 150;
     const pid_t settingsWriter = test::StartChild([&] {
-        const SettingsStore store(file);
+        SettingsStore store(file);
         Settings settings = Settings::Defaults();
         for (int i = 1; i <= Saves; ++i) {
             settings.Cols = i;
@@ -256,7 +285,7 @@ TEST(StorePromisesTest, TwoGamesSavingDifferentSectionsLoseNeithersValues)
         return 0;
     });
     const pid_t scoresWriter = test::StartChild([&] {
-        const SettingsStore store(file);
+        SettingsStore store(file);
         BestScoreTable scores;
         for (int i = 1; i <= Saves; ++i) {
             scores.SetEntry(4, i, "B");
@@ -317,9 +346,9 @@ TEST(StorePromisesTest, AWriterKilledAtAnyMomentLeavesAWholeFile)
         const int start = round * 100000;
         const pid_t writer = test::StartChild([&] {
             ::close(fds[0]);
-            const SettingsStore store(file);
+            SettingsStore store(file);
             for (int k = start + 1; k <= start + 100000; ++k) {
-                if (store.SaveScores(ScoresWithLongNames(k)).Ok)
+                if (test::SaveScores(store, ScoresWithLongNames(k)).Ok)
                     test::WriteReport(fds[1], std::string_view(reinterpret_cast<const char*>(&k), sizeof k));
             }
             return 0;
@@ -348,7 +377,8 @@ TEST(StorePromisesTest, AWriterKilledAtAnyMomentLeavesAWholeFile)
                 << "round " << round;
     }
     // A lock left by a killed writer does not block, and its leftovers go with the next save.
-    ASSERT_TRUE(SettingsStore(file).SaveSettings(Settings::Defaults()).Ok);
+    SettingsStore next(file);
+    ASSERT_TRUE(test::SaveSettings(next, Settings::Defaults()).Ok);
     EXPECT_TRUE(test::FilesStartingWith(folder.Path(), "Tandoro.reg.tmp").empty());
 }
 
@@ -364,7 +394,7 @@ TEST(StorePromisesTest, ADamagedFileIsKeptAsideBeforeItIsReplaced)
               true},
              {"undecodable bytes",
               "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\n\"Rows\"=\"4\"\n"
-              "[HKEY_CURRENT_USER\\Tandoro\\Scores]\n\"Name4\"=\"Ren\xE9\"\n",
+              "[HKEY_CURRENT_USER\\Tandoro\\Scores]\n\"Name4\"=\"Ren\x81\"\n",
               true},
              {"a sound file",
               "Windows Registry Editor Version "
@@ -374,7 +404,7 @@ TEST(StorePromisesTest, ADamagedFileIsKeptAsideBeforeItIsReplaced)
         test::TempFolder folder;
         const auto file = folder / "Tandoro.reg";
         test::WriteBytes(file, c.bytes);
-        const SettingsStore store(file);
+        SettingsStore store(file);
         Settings settings;
         BestScoreTable scores;
         store.LoadSettings(settings, scores);

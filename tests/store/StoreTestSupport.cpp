@@ -15,6 +15,17 @@
 #include <unistd.h>
 
 namespace tandoro::test {
+
+StoreSaveResult SaveSettings(SettingsStore& store, Settings settings)
+{
+    return store.SaveSettings(settings);
+}
+
+StoreSaveResult SaveScores(SettingsStore& store, BestScoreTable scores)
+{
+    return store.SaveScores(scores);
+}
+
 namespace {
 
 void MakeWritable(const std::filesystem::path& root)

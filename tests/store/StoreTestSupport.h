@@ -2,6 +2,7 @@
 #pragma once
 
 #include "store/RegistryTree.h"
+#include "store/SettingsStore.h"
 
 #include <chrono>
 #include <filesystem>
@@ -38,6 +39,10 @@ std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path
 // would create the key).
 std::optional<std::string> StoredText(const RegistryTree& tree, std::string_view section,
                                       std::string_view name);
+
+// Saves of a record made in place; the store brings the copy up to the merged result.
+StoreSaveResult SaveSettings(SettingsStore& store, Settings settings);
+StoreSaveResult SaveScores(SettingsStore& store, BestScoreTable scores);
 
 struct ChildResult {
     bool Exited = false;  // ended by exit, with ExitCode

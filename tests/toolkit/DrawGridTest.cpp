@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <utility>
@@ -403,6 +404,62 @@ TEST_F(DrawGridTest, DefaultDrawingIsOnlyAroundTheHandler)
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 20; ++x)
             ASSERT_EQ(image.pixel(1 + 21 + x, 1 + 11 + y), qRgb(0, 0, 255)) << x << ", " << y;
+}
+
+TEST_F(DrawGridTest, TheKeyboardsMarkShowsFromAKeyOrTabUntilAMousePress)
+{
+    grid.setDefaultDrawing(false);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setFocus();
+    const QRgb blue = qRgb(0, 0, 255);
+    const auto looks = [&] { return Render(grid, Qt::blue); };
+    // The grid as it looks without the focus, which shows no mark of any kind.
+    const auto unfocused = [&] {
+        grid.clearFocus();
+        const QImage image = looks();
+        grid.setFocus();
+        return image;
+    };
+    // The focused current cell has the band at its edge, and every other pixel is as without
+    // the focus.
+    const auto expectMarkOnly = [&](Cell cell, const char* what) {
+        const QImage image = looks();
+        const QImage plain = unfocused();
+        const QRect rect = grid.cellRect(cell.first, cell.second).translated(1, 1);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QPoint at(x, y);
+                if (!rect.contains(at)) {
+                    ASSERT_EQ(image.pixel(at), plain.pixel(at)) << what << ": " << x << ", " << y;
+                    continue;
+                }
+                const int inset =
+                    std::min({x - rect.left(), rect.right() - x, y - rect.top(), rect.bottom() - y});
+                const QRgb expected = inset < TDrawGrid::KeyboardMarkWidth ? qRgb(0, 0, 0)
+                    : inset < 2 * TDrawGrid::KeyboardMarkWidth             ? qRgb(255, 255, 255)
+                                                                           : blue;
+                ASSERT_EQ(image.pixel(at), expected) << what << ": " << x << ", " << y;
+            }
+        }
+    };
+
+    Press(1, 1);
+    EXPECT_FALSE(grid.keyboardCue());
+    EXPECT_EQ(looks(), unfocused()) << "mouse play";
+    Key(Qt::Key_Right);
+    EXPECT_TRUE(grid.keyboardCue());
+    expectMarkOnly({2, 1}, "after an arrow key");
+    Key(Qt::Key_Right);
+    expectMarkOnly({2, 1}, "after a key against the edge");
+    Press(0, 0);
+    EXPECT_EQ(looks(), unfocused()) << "after a mouse press";
+    Key(Qt::Key_Space);
+    expectMarkOnly({0, 0}, "after Space");
+    Press(0, 0);
+    grid.clearFocus();
+    grid.setFocus(Qt::TabFocusReason);
+    expectMarkOnly({0, 0}, "the focus come by Tab");
 }
 
 TEST_F(DrawGridTest, TheHandlersStateDoesNotCarryOverAndItsFontIsTheGrids)

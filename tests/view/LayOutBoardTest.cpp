@@ -17,13 +17,7 @@ class LayOutBoardTest : public ViewTest {
 protected:
     LayOutBoardTest()
     {
-        grid.setGeometry(16, 8, 420, 409);
-        grid.setColCount(3);
-        grid.setRowCount(3);
-        grid.setDefaultRowHeight(64);
-        grid.setDefaultDrawing(false);
-        grid.setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect,
-                                  TDrawGrid::DrawState) { view.GameGridDrawCell(canvas, col, row, rect); });
+        view.DesignBoardGrid(grid);
         view.SetUpBoard(grid);
     }
 

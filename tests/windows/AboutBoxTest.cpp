@@ -83,7 +83,9 @@ TEST(AboutBoxTest, ComponentsLieWhereTheyBelongWithTheirCaptionsAndFonts)
     }
 
     EXPECT_EQ(box.ProductName->text(), QStringLiteral("Tandoro"));
-    EXPECT_EQ(box.Version->text(), QStringLiteral("Version 1.1  32 bit (Win 95)"));
+    // What the build is, in the line's old form.
+    EXPECT_EQ(box.Version->text(),
+              QStringLiteral("Version 1.1  %1 bit (Linux)").arg(static_cast<int>(sizeof(void*) * 8)));
     EXPECT_EQ(box.OKButton->text(), QStringLiteral("Close"));
     EXPECT_TRUE(box.OKButton->isDefault());
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,78 @@ TEST(AskNameTest, NoMoreThanThirtyCharactersCanBeTyped)
         prompt.btnOK->click();
     });
     EXPECT_EQ(name, typed.left(30).toStdString());
+}
+
+// Types each character as one key, as a keyboard or an input method gives it.
+void TypeCharacters(QWidget* widget, const QStringList& characters)
+{
+    for (const QString& character : characters)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, character, Qt::NoModifier);
+}
+
+TEST(AskNameTest, ThirtyCharactersAsThePlayerSeesThemFitAndNoneIsSplit)
+{
+    struct Case {
+        const char* what;
+        QString character;
+    };
+    const std::vector<Case> cases = {
+        {"a letter", QStringLiteral("a")},
+        {"an emoji beyond the first plane", QString::fromUtf8("\xF0\x9F\x98\x80")},
+        {"a letter and its combining accent", QString::fromUtf8("e\xCC\x81")},
+        {"a flag", QString::fromUtf8("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7")},
+        {"a family joined by zero-width joiners",
+         QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7")},
+    };
+    TdlgAskName prompt;
+    for (const Case& c : cases) {
+        // Last after 29 letters, and thirty times over with one more refused.
+        const QString lastAfterLetters = QString(29, QLatin1Char('a')) + c.character;
+        EXPECT_EQ(AskWhile(prompt,
+                           [&] {
+                               TypeCharacters(prompt.edName,
+                                              QStringList(29, QStringLiteral("a")) << c.character);
+                               TypeCharacters(prompt.edName, {QStringLiteral("x")});
+                               prompt.btnOK->click();
+                           }),
+                  lastAfterLetters.toStdString())
+            << c.what;
+        EXPECT_EQ(AskWhile(prompt,
+                           [&] {
+                               TypeCharacters(prompt.edName, QStringList(31, c.character));
+                               prompt.btnOK->click();
+                           }),
+                  c.character.repeated(30).toStdString())
+            << c.what;
+    }
+}
+
+TEST(AskNameTest, APasteKeepsWhatFitsAndItsControlCharactersBecomeSpaces)
+{
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct Case {
+        const char* what;
+        QString before;
+        QString pasted;
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {"tab, line breaks", QStringLiteral("Ann"), QStringLiteral("\tLee\r\nBo\n"), "Ann Lee Bo "},
+        {"too long", QStringLiteral("Ann "), smile.repeated(40),
+         (QStringLiteral("Ann ") + smile.repeated(26)).toStdString()},
+    };
+    TdlgAskName prompt;
+    for (const Case& c : cases) {
+        QApplication::clipboard()->setText(c.pasted);
+        EXPECT_EQ(AskWhile(prompt,
+                           [&] {
+                               TypeText(prompt.edName, c.before);
+                               QTest::keyClick(prompt.edName, Qt::Key_V, Qt::ControlModifier);
+                               prompt.btnOK->click();
+                           }),
+                  c.name)
+            << c.what;
+    }
 }
 
 TEST(AskNameTest, LayoutIsAsDesigned)

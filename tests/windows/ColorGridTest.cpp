@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QColorDialog>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 
 #include <optional>
@@ -193,6 +196,52 @@ TEST_F(SetupTest, TheColourCommandOffersTheItemsColourAndTakesOnlyAConfirmedChoi
             }
         }
     }
+}
+
+TEST_F(SetupTest, CustomColoursLastForTheRunAndNothingIsWrittenForThem)
+{
+    // Custom colours that Qt's own settings file holds, left by another program or an earlier run.
+    const QDir config(qEnvironmentVariable("XDG_CONFIG_HOME"));
+    ASSERT_TRUE(config.mkpath(QStringLiteral(".")));
+    const QByteArray left = "[Qt]\ncustomColors\\0=4278190335\n";
+    QFile qtSettings(config.filePath(QStringLiteral("QtProject.conf")));
+    ASSERT_TRUE(qtSettings.open(QIODevice::WriteOnly));
+    qtSettings.write(left);
+    qtSettings.close();
+
+    SetSearch(settings, "C");
+    Show();
+    const QColor added(10, 20, 30);
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "the chooser made again" : "the first chooser");
+        QRgb offered = 0;
+        ModalScript script;
+        script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.menuColor); });
+        script.OnModal<QColorDialog>([&](QColorDialog& chooser) {
+            offered = QColorDialog::customColor(0).rgba();
+            chooser.setCurrentColor(added);
+            for (QPushButton* button : chooser.findChildren<QPushButton*>()) {
+                if (button->text().contains(QStringLiteral("Custom")))
+                    button->click();
+            }
+            chooser.accept();
+        });
+        ClickCell(2, 3);
+        EXPECT_EQ(script.StepsMet(), 2u);
+        // The file's colour is not offered; the one added last run is.
+        EXPECT_NE(offered, qRgb(0, 0, 255));
+        if (again) {
+            EXPECT_EQ(offered, added.rgba());
+        }
+        EXPECT_EQ(QColorDialog::customColor(0), added);
+        // Qt writes its custom colours when a chooser is destroyed.
+        delete dialog.ColorDialog;
+        dialog.ColorDialog = nullptr;
+    }
+    ASSERT_TRUE(qtSettings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(qtSettings.readAll().toStdString(), left.toStdString());
+    EXPECT_EQ(config.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("QtProject.conf")});
 }
 
 }  // namespace

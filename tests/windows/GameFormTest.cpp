@@ -1,13 +1,18 @@
 // The game window: its layout, and whole games played through the real grid, buttons and ticks.
+#include "ModalScript.h"
 #include "WindowRig.h"
 #include "toolkit/GroupBox.h"
+#include "windows/AskName.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdlib>
@@ -233,6 +238,41 @@ TEST_F(GameFormTest, APerfectGameOnATiedRecordEndsWithAllDone)
     EXPECT_EQ(state.scores.Entry(4).Name, "Zoe");
 }
 
+TEST_F(GameFormTest, TheLastSquareShowsClearedUnderTheEndOfGameBox)
+{
+    StoreBoard(2, 2, 4);
+    ScriptedDialog about;
+    about.whileOpen = [this] { Tick(); };
+    GameDialogs dialogs;
+    dialogs.AboutBox = &about;
+    form.setDialogs(dialogs);
+    Show();
+    // What the window has on screen, not a new rendering of the grid.
+    const auto onScreen = [this](int cell) {
+        const QRect rect = form.GameGrid->cellRect(cell / Rows(), cell % Rows());
+        const QPoint at = form.GameGrid->mapTo(&form,
+                                               QPoint(rect.center().x(), rect.top() + 2)
+                                                   + QPoint(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth));
+        return form.screen()->grabWindow(form.winId()).toImage().pixelColor(at);
+    };
+    for (const bool insideADialog : {false, true}) {
+        SCOPED_TRACE(insideADialog ? "the last tick inside the about box" : "the last tick in play");
+        boxes.clear();
+        PlayCells({0, 1, 2});
+        Click(3);
+        QColor lastSquare;
+        onBox = [&] { lastSquare = onScreen(3); };
+        if (insideADialog)
+            QTest::mouseClick(form.btnAbout, Qt::LeftButton);
+        else
+            Tick();
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(boxes[0].text, "All done!");
+        EXPECT_EQ(lastSquare, QColor(0xC0, 0xC0, 0xC0));
+        EXPECT_EQ(States(), "....");
+    }
+}
+
 TEST_F(GameFormTest, ANewBestAsksTheNameThenShowsTheScoresThenDealsAgain)
 {
     StoreBoard(2, 2, 6);
@@ -241,14 +281,16 @@ TEST_F(GameFormTest, ANewBestAsksTheNameThenShowsTheScoresThenDealsAgain)
     scores.whileOpen = [&] {
         steps.push_back("scores shown, best " + std::to_string(state.scores.Entry(4).Score));
     };
+    TdlgAskName prompt;
+    ModalScript script;
+    script.OnModal<TdlgAskName>([&](TdlgAskName& asked) {
+        steps.push_back("name asked, found " + Text(form.lblFound));
+        QTest::keyClicks(asked.edName, "Ann");
+        asked.btnOK->click();
+    });
     GameDialogs dialogs;
     dialogs.dlgScores = &scores;
-    dialogs.RecordBestScore = [&](const Settings& settings, std::int32_t tries) {
-        return state.scores.RecordBestScore(settings, tries, [&] {
-            steps.push_back("name asked, found " + Text(form.lblFound));
-            return std::string("Ann");
-        });
-    };
+    dialogs.dlgAskName = &prompt;
     form.setDialogs(dialogs);
     Show();
     PlayCells({1, 0, 1, 2, 3});
@@ -402,6 +444,45 @@ TEST(GameFormInputTest, EachInputCountsTheTriesOfTheUncoveringsItMakes)
     }
 }
 
+TEST_F(GameFormTest, KeyboardPlayMarksTheSquareTheNextKeyActsOnAndMousePlayLooksAsBefore)
+{
+    StoreBoard(3, 3);
+    Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.GameGrid->setFocus();
+    const auto board = [this] {
+        return form.GameGrid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // The board as it is painted without the focus, which shows no mark.
+    const auto unfocused = [&] {
+        form.GameGrid->clearFocus();
+        const QImage image = board();
+        form.GameGrid->setFocus();
+        return image;
+    };
+    Click(4);
+    ASSERT_TRUE(form.GameGrid->hasFocus());
+    EXPECT_EQ(board(), unfocused()) << "after a click";
+
+    QTest::keyClick(form.GameGrid, Qt::Key_Right);
+    ASSERT_EQ(States(), ".......S.");
+    const QImage marked = board();
+    const QImage plain = unfocused();
+    const QRect cell =
+        form.GameGrid->cellRect(2, 1).translated(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
+    EXPECT_EQ(marked.pixel(cell.center().x(), cell.top()), qRgb(0, 0, 0));
+    EXPECT_EQ(marked.pixel(cell.left() + TDrawGrid::KeyboardMarkWidth, cell.center().y()),
+              qRgb(255, 255, 255));
+    // What the square shows is left in view.
+    const QRect inside = cell.adjusted(2 * TDrawGrid::KeyboardMarkWidth, 2 * TDrawGrid::KeyboardMarkWidth,
+                                       -2 * TDrawGrid::KeyboardMarkWidth, -2 * TDrawGrid::KeyboardMarkWidth);
+    EXPECT_EQ(marked.copy(inside), plain.copy(inside));
+    EXPECT_NE(marked, plain);
+
+    Click(0);
+    EXPECT_EQ(board(), unfocused()) << "after a click that follows the keyboard";
+}
+
 TEST_F(GameFormTest, TheTargetCoveredAgainBeforeTheTickIsNotFound)
 {
     StoreBoard(2, 2);
@@ -477,6 +558,7 @@ TEST_F(GameFormTest, SetupOkSavesAndDealsAGameOnTheNewSizeFromACellOutsideIt)
         state.settings.Cols = 1;
         state.settings.Rows = 1;
         state.settings.ShowLetters = true;
+        state.settings.ShowPictures = false;
     };
     GameDialogs dialogs;
     dialogs.dlgSetup = &setup;
@@ -559,20 +641,42 @@ TEST_F(GameFormTest, TypeErrorsInTheStoreAreShownOnceAndTheGamePlays)
                "[HKEY_CURRENT_USER\\Tandoro\\Settings]\r\n"
                "\"Rows\"=dword:00000001\r\n"
                "\"Cols\"=hex:01\r\n"
-               "\"ShowLetters\"=\"1\"\r\n");
+               "\"ShowLetters\"=\"1\"\r\n"
+               "\"ShowPictures\"=\"0\"\r\n");
     file.close();
     Show();
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].title, "Error");
-    EXPECT_EQ(boxes[0].text, "Invalid data type for 'Rows'\nInvalid data type for 'Cols'");
+    EXPECT_EQ(boxes[0].text,
+              "Invalid data type for 'Rows'\nInvalid data type for 'Cols'\nThese values in \""
+                  + StoreFile().toStdString() + "\" are not text, so their defaults were used.");
     // The wrong values took their defaults; the right one was read.
     EXPECT_EQ(form.GameGrid->colCount(), 3);
     EXPECT_EQ(form.GameGrid->rowCount(), 3);
     EXPECT_TRUE(state.settings.ShowLetters);
     PlayCells({0});
     EXPECT_EQ(Text(form.lblFound), "1");
+}
+
+TEST_F(GameFormTest, AStoreThatCouldNotBeReadIsReportedOnceWithTheCopyKept)
+{
+    QFile file(StoreFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\r\nWindows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\r\n");
+    file.close();
+    Show();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].title, "Information");
+    const QStringList copies = QDir(dir.path()).entryList({QStringLiteral("Tandoro.reg.corrupt-*")});
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_NE(boxes[0].text.find(StoreFile().toStdString()), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find(dir.filePath(copies[0]).toStdString()), std::string::npos) << boxes[0].text;
+    // The game plays on the defaults.
+    EXPECT_EQ(form.GameGrid->rowCount(), 3);
 }
 
 TEST(GameFormScreenTest, ScreensUpTo640PixelsWideMaximiseTheWindow)

@@ -89,7 +89,7 @@ TEST_F(ScoresDialogTest, TheGridListsEveryShapeInOrderWithItsBest)
 {
     scores.SetEntry(4, 7, "Ann");
     // A best made on a board of 3 columns and 2 rows belongs to the shape 2 x 3.
-    ASSERT_TRUE(dialog.RecordBestScore(Board(3, 2), 12, [] { return std::string("Bob"); }));
+    ASSERT_TRUE(scores.RecordBestScore(Board(3, 2), 12, [] { return std::string("Bob"); }));
     scores.SetEntry(8, 20, "");            // a best recorded without a name
     scores.SetEntry(9, 31, "Zo\xc3\xab");  // UTF-8
     scores.SetEntry(10, 0, "Ghost");       // a name beside no score is not shown
@@ -142,7 +142,7 @@ TEST_F(ScoresDialogTest, ABestMadeWhileTheDialogIsOpenIsShownAndSaved)
             test::TypeText(prompt.edName, QStringLiteral("Eve"));
             prompt.btnOK->click();
         });
-        ASSERT_TRUE(dialog.RecordBestScore(Board(2, 3), 9, [&] { return prompt.AskPlayerName(); }));
+        ASSERT_TRUE(scores.RecordBestScore(Board(2, 3), 9, [&] { return prompt.AskPlayerName(); }));
         ASSERT_TRUE(dialog.isVisible());
         dialog.FillScoreGrid();
         EXPECT_EQ(GridTexts(dialog)[2], (std::vector<std::string>{"2 x 3", "6", "9", "Eve"}));
@@ -180,6 +180,9 @@ TEST_F(ScoresDialogTest, ResetNotConfirmedChangesNothingAndStaysOpen)
     scores.SetEntry(9, 14, "Ann");
     const std::vector<EntryValue> before = AllEntries(scores);
     for (const ModalResult answer : {mrNo, mrCancel}) {
+        // A store and dialog of each round's own, as the file is removed between rounds.
+        SettingsStore roundStore(storeFile);
+        TdlgScores roundDialog(scores, roundStore);
         int asked = 0;
         SetMessageDlgHook([&](QMessageBox& box) {
             ++asked;
@@ -191,15 +194,15 @@ TEST_F(ScoresDialogTest, ResetNotConfirmedChangesNothingAndStaysOpen)
             EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::Yes));
             return answer;
         });
-        ExecWith(dialog, [&](QDialog&) {
-            dialog.btnClearScores->click();
+        ExecWith(roundDialog, [&](QDialog&) {
+            roundDialog.btnClearScores->click();
             EXPECT_EQ(asked, 1);
-            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_TRUE(roundDialog.isVisible());
             EXPECT_EQ(AllEntries(scores), before);
-            EXPECT_EQ(dialog.Cells(3, 5), "Ann");
+            EXPECT_EQ(roundDialog.Cells(3, 5), "Ann");
             EXPECT_FALSE(std::filesystem::exists(storeFile)) << "nothing is saved until the dialog closes";
             SetMessageDlgHook({});
-            dialog.btnOK->click();
+            roundDialog.btnOK->click();
         });
         EXPECT_EQ(AllEntries(Stored()), before);
         std::filesystem::remove(storeFile);
@@ -232,7 +235,7 @@ TEST_F(ScoresDialogTest, AFailedSaveIsReportedAndTheTableKept)
     // A folder that cannot be made, even by root: its parent is a plain file.
     const std::filesystem::path blocker = storeFile.parent_path() / "not-a-folder";
     std::ofstream(blocker) << "x";
-    const SettingsStore badStore(blocker / "Tandoro" / "Tandoro.reg");
+    SettingsStore badStore(blocker / "Tandoro" / "Tandoro.reg");
     TdlgScores badDialog(scores, badStore);
     scores.SetEntry(12, 17, "Ann");
     const std::vector<EntryValue> before = AllEntries(scores);

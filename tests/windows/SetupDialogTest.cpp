@@ -215,7 +215,7 @@ TEST_F(SetupTest, OkWithoutAChangeIsAcceptedAndTheCallerSavesTheSameSettings)
     const Settings before = settings;
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const SettingsStore store(folder.filePath(QStringLiteral("Tandoro.reg")).toStdString());
+    SettingsStore store(folder.filePath(QStringLiteral("Tandoro.reg")).toStdString());
 
     for (const char* way : {"OK", "Enter"}) {
         SCOPED_TRACE(way);

@@ -32,10 +32,10 @@ inline std::uint8_t Flags(const std::string& state)
 {
     std::uint8_t flags = 0;
     for (const char c : state)
-        flags |= c == 'C' ? TdlgSetup::sfColors
-            : c == 'P'    ? TdlgSetup::sfPictures
-            : c == 'L'    ? TdlgSetup::sfLetters
-            : c == 'N'    ? TdlgSetup::sfNumbers
+        flags |= c == 'C' ? sfColors
+            : c == 'P'    ? sfPictures
+            : c == 'L'    ? sfLetters
+            : c == 'N'    ? sfNumbers
                           : 0;
     return flags;
 }
@@ -43,13 +43,13 @@ inline std::uint8_t Flags(const std::string& state)
 inline std::string State(std::uint8_t flags)
 {
     std::string state;
-    if (flags & TdlgSetup::sfColors)
+    if (flags & sfColors)
         state += 'C';
-    if (flags & TdlgSetup::sfPictures)
+    if (flags & sfPictures)
         state += 'P';
-    if (flags & TdlgSetup::sfLetters)
+    if (flags & sfLetters)
         state += 'L';
-    if (flags & TdlgSetup::sfNumbers)
+    if (flags & sfNumbers)
         state += 'N';
     return state;
 }
@@ -57,10 +57,10 @@ inline std::string State(std::uint8_t flags)
 inline void SetSearch(Settings& settings, const std::string& state)
 {
     const std::uint8_t flags = Flags(state);
-    settings.ShowColors = flags & TdlgSetup::sfColors;
-    settings.ShowPictures = flags & TdlgSetup::sfPictures;
-    settings.ShowLetters = flags & TdlgSetup::sfLetters;
-    settings.ShowNumbers = flags & TdlgSetup::sfNumbers;
+    settings.ShowColors = flags & sfColors;
+    settings.ShowPictures = flags & sfPictures;
+    settings.ShowLetters = flags & sfLetters;
+    settings.ShowNumbers = flags & sfNumbers;
 }
 
 // The nine states the search rules allow.

@@ -31,13 +31,7 @@ using namespace tandoro;
 struct Rig {
     Rig()
     {
-        grid.setGeometry(16, 8, 420, 409);
-        grid.setDefaultRowHeight(64);
-        grid.setColCount(3);
-        grid.setRowCount(3);
-        grid.setDefaultDrawing(false);
-        grid.setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect,
-                                  TDrawGrid::DrawState) { view.GameGridDrawCell(canvas, col, row, rect); });
+        view.DesignBoardGrid(grid);
         if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR")))
             cursors.set(1, *hand);
         grid.setCursor(cursors.cursor(1));

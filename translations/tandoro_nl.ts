@@ -1,0 +1,560 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>ColorNames</name>
+    <message>
+        <source>white</source>
+        <translation>wit</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>roze</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>lichtblauw</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>felgroen</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>donkerblauw</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>donkerrood</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>paars</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>blauwgroen</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>olijfgroen</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <translation>grijsblauw</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>lichtgrijs</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>grijs</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>donkergeel</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>zeegroen</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavendel</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>oceaanblauw</translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation>crème</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>lichtoranje</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>mintgroen</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>lichtroze</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>oranje</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>bruin</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>donkergroen</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>effen</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>hatched</source>
+        <translation>gestreept</translation>
+    </message>
+</context>
+<context>
+    <name>ItemWords</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>%1 is how the square is filled (&quot;hatched&quot;, &quot;solid&quot;), %2 its colour (&quot;red&quot;)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>letter %1</source>
+        <translation>letter %1</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>getal %1</translation>
+    </message>
+    <message>
+        <source>column %1, row %2, %3</source>
+        <extracomment>A square of the board: its column and row, counted from 1, then what it shows</extracomment>
+        <translation>kolom %1, rij %2, %3</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>dicht</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>gevonden</translation>
+    </message>
+    <message>
+        <source>uncovered</source>
+        <translation>open</translation>
+    </message>
+</context>
+<context>
+    <name>PictureWords</name>
+    <message>
+        <source>cheese</source>
+        <translation>kaas</translation>
+    </message>
+    <message>
+        <source>light bulb</source>
+        <translation>lampje</translation>
+    </message>
+    <message>
+        <source>golf cart</source>
+        <translation>golfkarretje</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>zon</translation>
+    </message>
+    <message>
+        <source>globe</source>
+        <translation>wereldbol</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>sleutel</translation>
+    </message>
+    <message>
+        <source>books</source>
+        <translation>boeken</translation>
+    </message>
+    <message>
+        <source>lock</source>
+        <translation>hangslot</translation>
+    </message>
+    <message>
+        <source>mailbox</source>
+        <translation>brievenbus</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <translation>maan</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>potlood</translation>
+    </message>
+    <message>
+        <source>telephone</source>
+        <translation>telefoon</translation>
+    </message>
+    <message>
+        <source>walking person</source>
+        <translation>lopend poppetje</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>vlag</translation>
+    </message>
+    <message>
+        <source>crown</source>
+        <translation>kroon</translation>
+    </message>
+    <message>
+        <source>mouse</source>
+        <translation>muis</translation>
+    </message>
+    <message>
+        <source>magnifying glass</source>
+        <translation>vergrootglas</translation>
+    </message>
+    <message>
+        <source>stop sign</source>
+        <translation>stopbord</translation>
+    </message>
+    <message>
+        <source>stopwatch</source>
+        <translation>stopwatch</translation>
+    </message>
+    <message>
+        <source>trash can</source>
+        <translation>prullenbak</translation>
+    </message>
+    <message>
+        <source>video camera</source>
+        <translation>videocamera</translation>
+    </message>
+    <message>
+        <source>watch</source>
+        <translation>horloge</translation>
+    </message>
+    <message>
+        <source>notepad</source>
+        <translation>notitieblok</translation>
+    </message>
+    <message>
+        <source>checkerboard</source>
+        <translation>dambord</translation>
+    </message>
+    <message>
+        <source>standing person</source>
+        <translation>staand poppetje</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::DialogFrame</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::MessageDlg</name>
+    <message>
+        <source>Warning</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bevestigen</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TAboutBox</name>
+    <message>
+        <source>Version 1.1  32 bit (Win 95)</source>
+        <translation>Versie 1.1  32 bit (Win 95)</translation>
+    </message>
+    <message>
+        <source>About Tandoro</source>
+        <translation>Over Tandoro</translation>
+    </message>
+    <message>
+        <source>Photograph of a child</source>
+        <translation>Foto van een kind</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TGameForm</name>
+    <message>
+        <source>All done!</source>
+        <translation>Klaar!</translation>
+    </message>
+    <message>
+        <source>Game stopped! <byte value="xd"/>
+Sorry, but you cannot beat the best score!</source>
+        <translation>Spel gestopt!
+Jammer, je kunt het record niet meer verbeteren!</translation>
+    </message>
+    <message>
+        <source>Exit Tandoro?</source>
+        <translation>Tandoro afsluiten?</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>The arrow keys, Home, End, Page Up and Page Down move to a square and uncover it; Space turns over the square you are on.</source>
+        <translation>De pijltjestoetsen, Home, End, Page Up en Page Down gaan naar een vakje en draaien het om; de spatiebalk draait het vakje om waar je op staat.</translation>
+    </message>
+    <message>
+        <source>The best score can no longer be beaten.</source>
+        <translation>Het record is niet meer te verbeteren.</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Zoek:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Found:</source>
+        <translation>Gevonden:</translation>
+    </message>
+    <message>
+        <source>Tries:</source>
+        <translation>Pogingen:</translation>
+    </message>
+    <message>
+        <source>Best score:</source>
+        <translation>Record:</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nieuw spel</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Over...</translation>
+    </message>
+    <message>
+        <source>Setup...</source>
+        <translation>Instellen...</translation>
+    </message>
+    <message>
+        <source>Scores...</source>
+        <translation>Records...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2.</source>
+        <extracomment>Said when a game begins: the board&apos;s columns and rows</extracomment>
+        <translation>Nieuw spel, %1 bij %2.</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2. Find %3.</source>
+        <extracomment>Said when a game begins: the board&apos;s columns and rows, the thing to find</extracomment>
+        <translation>Nieuw spel, %1 bij %2. Zoek: %3.</translation>
+    </message>
+    <message>
+        <source>Found it!</source>
+        <translation>Gevonden!</translation>
+    </message>
+    <message>
+        <source>Found it! Now find %1.</source>
+        <translation>Gevonden! Zoek nu: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All found in %n tries.</source>
+        <translation>
+            <numerusform>Alles gevonden in %n poging.</numerusform>
+            <numerusform>Alles gevonden in %n pogingen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgAskName</name>
+    <message>
+        <source>New best score!</source>
+        <translation>Nieuw record!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve made the best score for this size board!</source>
+        <translation>Je hebt het record voor dit bord!</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Je naam:</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the scores table: columns x rows</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Vakjes</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Wil je echt alle records wissen?</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgSetup</name>
+    <message>
+        <source>Click a color to change it</source>
+        <translation>Klik op een kleur om hem te veranderen</translation>
+    </message>
+    <message>
+        <source>Click here to turn colors on or off</source>
+        <translation>Klik hier om kleuren aan of uit te zetten</translation>
+    </message>
+    <message>
+        <source>Click here to turn pictures on or off</source>
+        <translation>Klik hier om plaatjes aan of uit te zetten</translation>
+    </message>
+    <message>
+        <source>Tandoro Setup</source>
+        <translation>Tandoro instellen</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Grootte van het bord</translation>
+    </message>
+    <message>
+        <source>Selects how many squares wide the board will be</source>
+        <translation>Hoeveel vakjes breed het bord wordt</translation>
+    </message>
+    <message>
+        <source>Selects how many squares high the board will be</source>
+        <translation>Hoeveel vakjes hoog het bord wordt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Zoeken naar</translation>
+    </message>
+    <message>
+        <source>Check the things you want to match</source>
+        <translation>Vink aan wat er gezocht wordt</translation>
+    </message>
+    <message>
+        <source>Click here to turn letters on or off</source>
+        <translation>Klik hier om letters aan of uit te zetten</translation>
+    </message>
+    <message>
+        <source>Click here to turn numbers on or off</source>
+        <translation>Klik hier om getallen aan of uit te zetten</translation>
+    </message>
+    <message>
+        <source>Stop game if best score can&apos;t be beat</source>
+        <translation>Stoppen als het record onhaalbaar is</translation>
+    </message>
+    <message>
+        <source>If you check this, you have to beat the best score or else you&apos;ll get shut down!</source>
+        <translation>Als je dit aanvinkt, moet je het record verbeteren, anders stopt het spel!</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Kleur...</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Effen</translation>
+    </message>
+    <message>
+        <source>Hatch</source>
+        <translation>Gestreept</translation>
+    </message>
+    <message>
+        <source>Item colors</source>
+        <translation>Kleuren van de dingen</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolommen</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Rijen</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Kleuren</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Plaatjes</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Letters</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Getallen</translation>
+    </message>
+</context>
+</TS>

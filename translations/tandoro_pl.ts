@@ -1,0 +1,561 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>ColorNames</name>
+    <message>
+        <source>white</source>
+        <translation>biały</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółty</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>czerwony</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>niebieski</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielony</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>różowy</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>jasnoniebieski</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>jaskrawozielony</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>granatowy</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarny</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>ciemnoczerwony</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>fioletowy</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>morski</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>oliwkowy</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <translation>szaroniebieski</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>jasnoszary</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>szary</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>ciemnożółty</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>morskozielony</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lawendowy</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>błękitny</translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation>kremowy</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>jasnopomarańczowy</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>miętowy</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>jasnoróżowy</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>pomarańczowy</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>brązowy</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>ciemnozielony</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>pełny</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>pusty</translation>
+    </message>
+    <message>
+        <source>hatched</source>
+        <translation>w paski</translation>
+    </message>
+</context>
+<context>
+    <name>ItemWords</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>%1 is how the square is filled (&quot;hatched&quot;, &quot;solid&quot;), %2 its colour (&quot;red&quot;)</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>letter %1</source>
+        <translation>litera %1</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>liczba %1</translation>
+    </message>
+    <message>
+        <source>column %1, row %2, %3</source>
+        <extracomment>A square of the board: its column and row, counted from 1, then what it shows</extracomment>
+        <translation>kolumna %1, rząd %2, %3</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>zakryte</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>znalezione</translation>
+    </message>
+    <message>
+        <source>uncovered</source>
+        <translation>odkryte</translation>
+    </message>
+</context>
+<context>
+    <name>PictureWords</name>
+    <message>
+        <source>cheese</source>
+        <translation>ser</translation>
+    </message>
+    <message>
+        <source>light bulb</source>
+        <translation>żarówka</translation>
+    </message>
+    <message>
+        <source>golf cart</source>
+        <translation>wózek golfowy</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>słońce</translation>
+    </message>
+    <message>
+        <source>globe</source>
+        <translation>globus</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>klucz</translation>
+    </message>
+    <message>
+        <source>books</source>
+        <translation>książki</translation>
+    </message>
+    <message>
+        <source>lock</source>
+        <translation>kłódka</translation>
+    </message>
+    <message>
+        <source>mailbox</source>
+        <translation>skrzynka na listy</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <translation>księżyc</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>ołówek</translation>
+    </message>
+    <message>
+        <source>telephone</source>
+        <translation>telefon</translation>
+    </message>
+    <message>
+        <source>walking person</source>
+        <translation>idący ludzik</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>flaga</translation>
+    </message>
+    <message>
+        <source>crown</source>
+        <translation>korona</translation>
+    </message>
+    <message>
+        <source>mouse</source>
+        <translation>myszka</translation>
+    </message>
+    <message>
+        <source>magnifying glass</source>
+        <translation>lupa</translation>
+    </message>
+    <message>
+        <source>stop sign</source>
+        <translation>znak stop</translation>
+    </message>
+    <message>
+        <source>stopwatch</source>
+        <translation>stoper</translation>
+    </message>
+    <message>
+        <source>trash can</source>
+        <translation>kosz na śmieci</translation>
+    </message>
+    <message>
+        <source>video camera</source>
+        <translation>kamera</translation>
+    </message>
+    <message>
+        <source>watch</source>
+        <translation>zegarek</translation>
+    </message>
+    <message>
+        <source>notepad</source>
+        <translation>notes</translation>
+    </message>
+    <message>
+        <source>checkerboard</source>
+        <translation>warcaby</translation>
+    </message>
+    <message>
+        <source>standing person</source>
+        <translation>stojący ludzik</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::DialogFrame</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::MessageDlg</name>
+    <message>
+        <source>Warning</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Potwierdź</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TAboutBox</name>
+    <message>
+        <source>Version 1.1  32 bit (Win 95)</source>
+        <translation>Wersja 1.1  32 bity (Win 95)</translation>
+    </message>
+    <message>
+        <source>About Tandoro</source>
+        <translation>O grze Tandoro</translation>
+    </message>
+    <message>
+        <source>Photograph of a child</source>
+        <translation>Zdjęcie dziecka</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TGameForm</name>
+    <message>
+        <source>All done!</source>
+        <translation>Gotowe!</translation>
+    </message>
+    <message>
+        <source>Game stopped! <byte value="xd"/>
+Sorry, but you cannot beat the best score!</source>
+        <translation>Koniec gry!
+Niestety, nie możesz już pobić rekordu!</translation>
+    </message>
+    <message>
+        <source>Exit Tandoro?</source>
+        <translation>Zakończyć grę Tandoro?</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>The arrow keys, Home, End, Page Up and Page Down move to a square and uncover it; Space turns over the square you are on.</source>
+        <translation>Strzałki, Home, End, Page Up i Page Down przechodzą na pole i je odkrywają; spacja odwraca pole, na którym jesteś.</translation>
+    </message>
+    <message>
+        <source>The best score can no longer be beaten.</source>
+        <translation>Rekordu nie da się już pobić.</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Znajdź:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Found:</source>
+        <translation>Znalezione:</translation>
+    </message>
+    <message>
+        <source>Tries:</source>
+        <translation>Próby:</translation>
+    </message>
+    <message>
+        <source>Best score:</source>
+        <translation>Rekord:</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O grze...</translation>
+    </message>
+    <message>
+        <source>Setup...</source>
+        <translation>Ustawienia...</translation>
+    </message>
+    <message>
+        <source>Scores...</source>
+        <translation>Rekordy...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2.</source>
+        <extracomment>Said when a game begins: the board&apos;s columns and rows</extracomment>
+        <translation>Nowa gra, %1 na %2.</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2. Find %3.</source>
+        <extracomment>Said when a game begins: the board&apos;s columns and rows, the thing to find</extracomment>
+        <translation>Nowa gra, %1 na %2. Znajdź: %3.</translation>
+    </message>
+    <message>
+        <source>Found it!</source>
+        <translation>Jest!</translation>
+    </message>
+    <message>
+        <source>Found it! Now find %1.</source>
+        <translation>Jest! Teraz znajdź: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All found in %n tries.</source>
+        <translation>
+            <numerusform>Wszystko znalezione w %n próbie.</numerusform>
+            <numerusform>Wszystko znalezione w %n próbach.</numerusform>
+            <numerusform>Wszystko znalezione w %n próbach.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgAskName</name>
+    <message>
+        <source>New best score!</source>
+        <translation>Nowy rekord!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve made the best score for this size board!</source>
+        <translation>Masz rekord na tej planszy!</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Twoje imię:</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the scores table: columns x rows</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Pola</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Na pewno wyczyścić wszystkie rekordy?</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgSetup</name>
+    <message>
+        <source>Click a color to change it</source>
+        <translation>Kliknij kolor, aby go zmienić</translation>
+    </message>
+    <message>
+        <source>Click here to turn colors on or off</source>
+        <translation>Kliknij tutaj, aby włączyć lub wyłączyć kolory</translation>
+    </message>
+    <message>
+        <source>Click here to turn pictures on or off</source>
+        <translation>Kliknij tutaj, aby włączyć lub wyłączyć obrazki</translation>
+    </message>
+    <message>
+        <source>Tandoro Setup</source>
+        <translation>Ustawienia Tandoro</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Rozmiar planszy</translation>
+    </message>
+    <message>
+        <source>Selects how many squares wide the board will be</source>
+        <translation>Ile pól szerokości będzie miała plansza</translation>
+    </message>
+    <message>
+        <source>Selects how many squares high the board will be</source>
+        <translation>Ile pól wysokości będzie miała plansza</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Check the things you want to match</source>
+        <translation>Zaznacz, czego szukać</translation>
+    </message>
+    <message>
+        <source>Click here to turn letters on or off</source>
+        <translation>Kliknij tutaj, aby włączyć lub wyłączyć litery</translation>
+    </message>
+    <message>
+        <source>Click here to turn numbers on or off</source>
+        <translation>Kliknij tutaj, aby włączyć lub wyłączyć liczby</translation>
+    </message>
+    <message>
+        <source>Stop game if best score can&apos;t be beat</source>
+        <translation>Zatrzymaj grę, gdy nie da się pobić rekordu</translation>
+    </message>
+    <message>
+        <source>If you check this, you have to beat the best score or else you&apos;ll get shut down!</source>
+        <translation>Jeśli to zaznaczysz, musisz pobić rekord, inaczej gra się skończy!</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Kolor...</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Pełny</translation>
+    </message>
+    <message>
+        <source>Hatch</source>
+        <translation>W paski</translation>
+    </message>
+    <message>
+        <source>Item colors</source>
+        <translation>Kolory rzeczy</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolumny</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Rzędy</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Kolory</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Obrazki</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Litery</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Liczby</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,31 @@
+// Painting an item: fill, text and picture.
+#include "view/ItemPainter.h"
+
+#include "toolkit/Canvas.h"
+#include "toolkit/Icon.h"
+
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+namespace tandoro {
+
+void PaintItem(QPainter& canvas, const QRect& rect, std::int32_t item, const ItemShowing& showing,
+               const TIcon& picture, HatchGround ground)
+{
+    const ItemFill fill = ShownFill(showing);
+    if (fill.Style != bsSolid && ground == HatchGround::CoveredGrey)
+        FillRect(canvas, rect, clGray, bsSolid);
+    FillRect(canvas, rect, fill.Color, fill.Style);
+
+    const QString text = QString::fromStdString(ItemText(item, showing.Letters, showing.Numbers));
+    canvas.setPen(ColorOf(ContrastColor(fill.Color, fill.Style)));
+    // Measured only when there is text: the first measure of a font loads it, which pictures
+    // alone never need.
+    if (!text.isEmpty())
+        TextOut(canvas, CentredIn(rect, QSize(TextWidth(canvas, text), TextHeight(canvas))), text);
+    if (showing.Pictures)
+        picture.draw(canvas, CentredIn(rect, QSize(picture.width(), picture.height())));
+}
+
+}  // namespace tandoro

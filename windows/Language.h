@@ -1,0 +1,23 @@
+// The player's language: the program's translation and Qt's own, chosen from the desktop's
+// language list.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tandoro {
+
+// Loads the translation of the first language in the list, most wanted first, that the program
+// speaks, with Qt's own translation of the standard buttons and the colour chooser in the same
+// language, and has the rules' words said in it. English, the language the program is written
+// in, needs nothing loaded: a list that names it before any translated language, or names none
+// of them, leaves the program in English. Each entry is a language as QLocale::uiLanguages
+// gives it ("de-DE", "pt-BR", "fr"); a regional one falls back to its language ("de-AT" to
+// "de"), never to another region of it. Any translation loaded before is taken away first.
+// Returns the translation loaded ("de", "pt_BR"), or an empty string for English.
+QString LoadLanguage(const QStringList& uiLanguages);
+
+// The languages the program is translated into, as the translation files name them.
+QStringList TranslatedLanguages();
+
+}  // namespace tandoro
