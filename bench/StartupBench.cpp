@@ -88,7 +88,7 @@ void BM_FirstLoadSettings(benchmark::State& state)
         state.PauseTiming();
         const QString folder = dir.filePath(QString::number(run++));
         QDir().mkpath(folder);
-        const SettingsStore store(std::filesystem::path(folder.toStdString()) / "Tandoro.reg");
+        SettingsStore store(std::filesystem::path(folder.toStdString()) / "Tandoro.reg");
         state.ResumeTiming();
         store.LoadSettings(settings, scores);
     }

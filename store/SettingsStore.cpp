@@ -193,7 +193,7 @@ StoreSaveResult SettingsStore::SaveSettings(Settings& settings)
     Settings merged;
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
         std::vector<std::string> ignored;
-        ReadSettings(now, merged, ignored);
+        ReadSettingsValues(now, merged, ignored);
         const auto integer = [&](std::string_view section, const std::string& name, std::int32_t mine,
                                  const std::int32_t* was, std::int32_t& result) {
             MergeField<std::int32_t>(mine, was, result, [&] { now.WriteInteger(section, name, mine); });
@@ -233,7 +233,7 @@ StoreSaveResult SettingsStore::SaveScores(BestScoreTable& scores, bool cleared)
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
         std::vector<std::string> ignored;
         BestScoreTable onDisk;
-        ReadScores(now, onDisk, ignored);
+        ReadScoresValues(now, onDisk, ignored);
         for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n) {
             const ScoreEntry& mine = scores.Entry(n);
             const ScoreEntry theirs = m_clearPending ? ScoreEntry{} : onDisk.Entry(n);

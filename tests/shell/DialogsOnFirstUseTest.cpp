@@ -37,7 +37,7 @@ struct WithApplicationOptions {
 
 class DialogsOnFirstUseTest : public ::testing::Test, public WithApplicationOptions, public test::ProgramRig {
 protected:
-    void ShowTheGameWindow(const Settings& settings)
+    void ShowTheGameWindow(Settings settings)
     {
         ASSERT_TRUE(store().SaveSettings(settings).Ok);
         windows.GameForm->show();
