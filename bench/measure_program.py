@@ -1,26 +1,27 @@
 #!/usr/bin/env python3
 """Measures a Qt program as a user meets it, against the floor of a bare Qt window.
 
-For each program: milliseconds from start until its 600 x 450 window is mapped, the resident
-memory one second later, and the CPU time it uses over the following idle seconds with the
-window open. Every run has a fresh, empty config folder; all runs share one Xvfb of the
-script's own, and alternate between the two programs so that a slow stretch of the machine hits
-both alike. Each figure is the median of its runs; the table gives it with its ratio to the
-floor's and the limit the game is held to.
+For each program: milliseconds from start until its first complete frame (its 600 x 450 window
+mapped, then painted with no further damage for a quiet spell), and until the mapping alone; the
+resident memory one second after the start; and the CPU time it uses over the following idle
+seconds with the window open. The first two are timed by bench_first_frame over the X DAMAGE
+extension. Every run has a fresh, empty config folder; all runs share one Xvfb of the script's
+own, and alternate between the two programs so that a slow stretch of the machine hits both
+alike. Each figure is the median of its runs; the table gives it with its ratio to the floor's,
+the spread of the middle half of the game's runs, and the limit the game is held to.
 
-usage: measure_program.py GAME FLOOR [--runs N] [--idle-runs N] [--idle-seconds S] [--check]
-Needs Xvfb (Debian xvfb) and xev (x11-utils). With --check the exit status is 1 when the game
-misses a limit.
+usage: measure_program.py GAME FLOOR [--first-frame TOOL] [--runs N] [--idle-runs N]
+                          [--idle-seconds S] [--quiet-ms MS] [--check]
+TOOL defaults to bench_first_frame beside FLOOR. Needs Xvfb (Debian xvfb). With --check the exit
+status is 1 when the game misses a limit.
 """
 
 import argparse
+import ctypes
 import glob
 import os
-import re
-import select
 import shutil
 import signal
-import socket
 import statistics
 import subprocess
 import sys
@@ -30,35 +31,33 @@ import time
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 PAGE_SIZE = os.sysconf("SC_PAGE_SIZE")
 WIDTH, HEIGHT = 600, 450
-MAP_TIMEOUT_SECONDS = 30
+FRAME_TIMEOUT_MS = 30000
+# The resident memory is read this long after the start, once the window has settled.
+MEMORY_AFTER_SECONDS = 1.0
 
-# What the game is held to: start-up as a ratio to the floor's, memory as MB above the floor's,
-# idle CPU in % of one core.
-STARTUP_RATIO_LIMIT = 1.3
-MEMORY_EXTRA_MB_LIMIT = 10.0
+# What the game is held to: its first complete frame as a ratio to the floor's, memory as MB
+# above the floor's, idle CPU in % of one core. The mapping is reported, not held to a limit.
+FIRST_FRAME_RATIO_LIMIT = 1.1
+MEMORY_EXTRA_MB_LIMIT = 5.0
 IDLE_PERCENT_LIMIT = 0.2
+# Fewer runs than this make a median too easily swayed by one slow stretch to check against.
+MIN_CHECKED_RUNS = 9
 
 
 def start_xvfb():
-    for display in range(140, 200):
-        if os.path.exists(f"/tmp/.X11-unix/X{display}") or os.path.exists(f"/tmp/.X{display}-lock"):
-            continue
-        proc = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            if proc.poll() is not None:
-                break  # lost the race for this display to another server
-            try:
-                with socket.socket(socket.AF_UNIX) as probe:
-                    probe.connect(f"/tmp/.X11-unix/X{display}")
-                time.sleep(0.2)
-                return proc, f":{display}"
-            except OSError:
-                time.sleep(0.05)
-        if proc.poll() is None:
-            proc.kill()
-            proc.wait()
-    sys.exit("no free X display for Xvfb")
+    """An Xvfb of the script's own on a display number the server picks itself, so that no
+    other server on the machine can take it in between."""
+    read_end, write_end = os.pipe()
+    proc = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as chosen:
+        display = chosen.readline().strip()
+    if not display.isdigit() or proc.poll() is not None:
+        proc.kill()
+        proc.wait()
+        sys.exit("Xvfb did not start")
+    return proc, f":{display}"
 
 
 def tick_cpu_seconds(pid):
@@ -98,94 +97,98 @@ def resident_mb(pid):
         return int(f.read().split()[1]) * PAGE_SIZE / 1e6
 
 
-def lines_until(stream, deadline):
-    """The lines of a pipe as they come, until the deadline or the end of the stream."""
-    pending = b""
-    while True:
-        remaining = deadline - time.monotonic()
-        if remaining <= 0:
+PR_SET_CHILD_SUBREAPER = 36
+
+
+def adopt_orphans():
+    """The timing tool ends with the program still running; the program then becomes this
+    script's child, so that it can be waited for and leaves no zombie behind."""
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
+
+def gone(pid):
+    try:
+        if os.waitpid(pid, os.WNOHANG)[0] == pid:
+            return True
+    except ChildProcessError:
+        pass  # adopted by another process: it is gone once /proc says so
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except OSError:
+        return True
+
+
+def end(pid):
+    """Ends the program as a session would, and by force if it has not gone in 5 seconds."""
+    try:
+        os.kill(pid, signal.SIGTERM)
+    except ProcessLookupError:
+        return
+    deadline = time.monotonic() + 5
+    while not gone(pid):
+        if time.monotonic() > deadline:
+            os.kill(pid, signal.SIGKILL)
+            try:
+                os.waitpid(pid, 0)
+            except ChildProcessError:
+                pass
             return
-        ready, _, _ = select.select([stream], [], [], remaining)
-        if not ready:
-            return
-        chunk = os.read(stream.fileno(), 65536)
-        if not chunk:
-            return
-        pending += chunk
-        *complete, pending = pending.split(b"\n")
-        for line in complete:
-            yield line.decode(errors="replace")
+        time.sleep(0.02)
 
 
-def wait_for_mapping(xev, started):
-    """Milliseconds from start until the program's WIDTH x HEIGHT window is mapped, or None."""
-    window = None
-    mapping = False
-    for line in lines_until(xev.stdout, started + MAP_TIMEOUT_SECONDS):
-        now = time.monotonic()
-        created = re.search(r"window (0x[0-9a-f]+), \(-?\d+,-?\d+\), width (\d+), height (\d+)", line)
-        if created and (int(created.group(2)), int(created.group(3))) == (WIDTH, HEIGHT):
-            window = created.group(1)
-        # xev prints a MapNotify on one line and the window it maps on the next.
-        if line.startswith("MapNotify"):
-            mapping = True
-        elif mapping:
-            mapping = False
-            if window and re.search(rf"window {window}\b", line):
-                return (now - started) * 1000
-    return None
-
-
-def run_once(program, display, idle_seconds):
-    """Returns (ms to mapped, resident MB a second later, idle CPU % of one core or None)."""
+def run_once(tool, program, display, quiet_ms, idle_seconds):
+    """(ms to the first complete frame, ms to the mapping, resident MB, idle CPU % or None)."""
     env = dict(os.environ, DISPLAY=display)
     env.pop("QT_QPA_PLATFORM", None)
     config = tempfile.mkdtemp(prefix="tandoro-bench-")
     env["XDG_CONFIG_HOME"] = config
-    # xev reports every top-level window created and mapped on the root window; it has
-    # selected its events once it is idle.
-    xev = subprocess.Popen(["xev", "-root", "-event", "substructure"], env=env,
-                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    time.sleep(0.3)
-    proc = None
+    pid = None
     try:
         started = time.monotonic()
-        proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        mapped = wait_for_mapping(xev, started)
-        if mapped is None:
-            raise RuntimeError(f"{program}: no {WIDTH} x {HEIGHT} window was mapped")
-        time.sleep(1)
-        if proc.poll() is not None:
-            raise RuntimeError(f"{program}: ended with status {proc.returncode} while being measured")
-        memory = resident_mb(proc.pid)
-        idle = idle_cpu_percent(proc.pid, idle_seconds) if idle_seconds else None
-        return mapped, memory, idle
+        timing = subprocess.run([tool, "-q", str(quiet_ms), "-t", str(FRAME_TIMEOUT_MS), "-s", f"{WIDTH}x{HEIGHT}",
+                                 program], env=env, capture_output=True, text=True)
+        if timing.returncode != 0:
+            raise RuntimeError(f"{program}: {timing.stderr.strip() or 'no first frame'}")
+        mapped, settled, _, pid = timing.stdout.split()
+        pid = int(pid)
+        time.sleep(max(0.0, started + MEMORY_AFTER_SECONDS - time.monotonic()))
+        if not os.path.exists(f"/proc/{pid}"):
+            raise RuntimeError(f"{program}: ended while being measured")
+        memory = resident_mb(pid)
+        idle = idle_cpu_percent(pid, idle_seconds) if idle_seconds else None
+        return float(settled), float(mapped), memory, idle
     finally:
-        if proc is not None:
-            proc.send_signal(signal.SIGTERM)
-            try:
-                proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
-        xev.kill()
-        xev.wait()
+        if pid is not None:
+            end(pid)
         shutil.rmtree(config, ignore_errors=True)
 
 
-def measure(programs, display, runs, idle_runs, idle_seconds):
-    """Median figures per program, after one run of each that only warms the caches."""
+def measure(tool, programs, display, runs, idle_runs, idle_seconds, quiet_ms):
+    """Every run's figures per program, after one run of each that only warms the caches."""
     for program in programs:
-        run_once(program, display, 0)
-    figures = {p: ([], [], []) for p in programs}
+        run_once(tool, program, display, quiet_ms, 0)
+    figures = {p: ([], [], [], []) for p in programs}
     for i in range(runs):
         for program in programs:
-            ms, mb, idle = run_once(program, display, idle_seconds if i < idle_runs else 0)
-            figures[program][0].append(ms)
-            figures[program][1].append(mb)
-            if idle is not None:
-                figures[program][2].append(idle)
-    return {p: tuple(statistics.median(v) if v else None for v in f) for p, f in figures.items()}
+            for column, value in zip(figures[program],
+                                     run_once(tool, program, display, quiet_ms,
+                                              idle_seconds if i < idle_runs else 0)):
+                if value is not None:
+                    column.append(value)
+    return figures
+
+
+def median(values):
+    return statistics.median(values) if values else None
+
+
+def middle_half(values):
+    """The range of the middle half of the values, as 'low-high'."""
+    if len(values) < 4:
+        return ""
+    quartiles = statistics.quantiles(values, n=4)
+    return f"{quartiles[0]:.1f}-{quartiles[2]:.1f}"
 
 
 def ratio(game, floor):
@@ -196,44 +199,54 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("game")
     parser.add_argument("floor")
-    parser.add_argument("--runs", type=int, default=9, help="start-up and memory runs per program")
+    parser.add_argument("--first-frame", help="the timing tool (default: bench_first_frame beside FLOOR)")
+    parser.add_argument("--runs", type=int, default=9, help="runs per program")
     parser.add_argument("--idle-runs", type=int, default=3, help="of those, runs that also measure idle CPU")
     parser.add_argument("--idle-seconds", type=float, default=30)
+    parser.add_argument("--quiet-ms", type=int, default=300, help="no damage this long ends the first frame")
     parser.add_argument("--check", action="store_true", help="exit with status 1 when a limit is missed")
     args = parser.parse_args()
     if args.runs < 1 or not 0 <= args.idle_runs <= args.runs:
         parser.error("need --runs >= 1 and 0 <= --idle-runs <= --runs")
+    if args.check and (args.runs < MIN_CHECKED_RUNS or args.idle_runs < 1):
+        parser.error(f"--check needs --runs >= {MIN_CHECKED_RUNS} and --idle-runs >= 1")
     programs = [os.path.abspath(args.floor), os.path.abspath(args.game)]
-    for program in programs:
+    tool = os.path.abspath(args.first_frame or os.path.join(os.path.dirname(programs[0]), "bench_first_frame"))
+    for program in programs + [tool]:
         if not os.access(program, os.X_OK):
             parser.error(f"{program} is not an executable program")
 
+    adopt_orphans()
     xvfb, display = start_xvfb()
     try:
-        figures = measure(programs, display, args.runs, args.idle_runs, args.idle_seconds)
+        figures = measure(tool, programs, display, args.runs, args.idle_runs, args.idle_seconds, args.quiet_ms)
     finally:
         xvfb.terminate()
         xvfb.wait()
-    floor, game = figures[programs[0]], figures[programs[1]]
+    floor = [median(column) for column in figures[programs[0]]]
+    game = [median(column) for column in figures[programs[1]]]
+    spread = [middle_half(column) for column in figures[programs[1]]]
 
     rows = []
-    startup_ratio = ratio(game[0], floor[0])
-    rows.append(("start-up to mapped (ms)", f"{game[0]:.1f}", f"{floor[0]:.1f}", f"{startup_ratio:.2f}",
-                 f"ratio <= {STARTUP_RATIO_LIMIT}", startup_ratio <= STARTUP_RATIO_LIMIT))
-    extra = game[1] - floor[1]
-    rows.append(("resident memory (MB)", f"{game[1]:.1f}", f"{floor[1]:.1f}", f"{ratio(game[1], floor[1]):.2f}",
-                 f"+{extra:.1f} MB <= +{MEMORY_EXTRA_MB_LIMIT:.0f}", extra <= MEMORY_EXTRA_MB_LIMIT))
-    if game[2] is not None:
-        idle_ratio = ratio(game[2], floor[2])
-        rows.append(("idle CPU (% of one core)", f"{game[2]:.3f}", f"{floor[2]:.3f}",
-                     "inf" if idle_ratio == float("inf") else f"{idle_ratio:.2f}",
-                     f"<= {IDLE_PERCENT_LIMIT} %", game[2] <= IDLE_PERCENT_LIMIT))
+    frame_ratio = ratio(game[0], floor[0])
+    rows.append(("first complete frame (ms)", f"{game[0]:.1f}", f"{floor[0]:.1f}", f"{frame_ratio:.2f}", spread[0],
+                 f"ratio <= {FIRST_FRAME_RATIO_LIMIT}", frame_ratio <= FIRST_FRAME_RATIO_LIMIT))
+    rows.append(("mapped (ms)", f"{game[1]:.1f}", f"{floor[1]:.1f}", f"{ratio(game[1], floor[1]):.2f}", spread[1],
+                 "", None))
+    extra = game[2] - floor[2]
+    rows.append(("resident memory (MB)", f"{game[2]:.1f}", f"{floor[2]:.1f}", f"+{extra:.1f}", spread[2],
+                 f"<= +{MEMORY_EXTRA_MB_LIMIT:g} MB", extra <= MEMORY_EXTRA_MB_LIMIT))
+    if game[3] is not None:
+        rows.append(("idle CPU (% of one core)", f"{game[3]:.3f}", f"{floor[3]:.3f}", "", "",
+                     f"< {IDLE_PERCENT_LIMIT} %", game[3] < IDLE_PERCENT_LIMIT))
 
-    print(f"medians of {args.runs} runs ({args.idle_runs} with {args.idle_seconds:g} idle seconds)")
-    print(f"{'figure':<27}{'game':>9}{'floor':>9}{'ratio':>8}   {'limit':<22}")
-    for name, g, f, r, limit, ok in rows:
-        print(f"{name:<27}{g:>9}{f:>9}{r:>8}   {limit:<22}{'met' if ok else 'MISSED'}")
-    if args.check and not all(row[-1] for row in rows):
+    print(f"medians of {args.runs} runs ({args.idle_runs} with {args.idle_seconds:g} idle seconds), "
+          f"first frame after {args.quiet_ms} ms without damage")
+    print(f"{'figure':<27}{'game':>9}{'floor':>9}{'ratio':>8}{'game middle half':>19}   limit")
+    for name, g, f, r, s, limit, ok in rows:
+        verdict = "" if ok is None else ("met" if ok else "MISSED")
+        print(f"{name:<27}{g:>9}{f:>9}{r:>8}{s:>19}   {limit:<16}{verdict}")
+    if args.check and not all(row[-1] for row in rows if row[-1] is not None):
         sys.exit(1)
 
 

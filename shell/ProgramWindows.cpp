@@ -7,17 +7,21 @@ namespace tandoro {
 
 ProgramWindows::ProgramWindows(GameState& state)
     : GameForm(std::make_unique<TGameForm>(state)),
-      AboutBox(std::make_unique<TAboutBox>(GameForm.get())),
-      dlgSetup(std::make_unique<TdlgSetup>(state.settings, GameForm->pictures(), GameForm.get())),
-      dlgScores(std::make_unique<TdlgScores>(state.scores, state.store, GameForm.get())),
-      dlgAskName(std::make_unique<TdlgAskName>(GameForm.get()))
+      AboutBox([this] { return std::make_unique<TAboutBox>(GameForm.get()); }),
+      dlgSetup([this, &state] {
+          return std::make_unique<TdlgSetup>(state.settings, GameForm->pictures(), GameForm.get());
+      }),
+      dlgScores(
+          [this, &state] { return std::make_unique<TdlgScores>(state.scores, state.store, GameForm.get()); }),
+      dlgAskName([this] { return std::make_unique<TdlgAskName>(GameForm.get()); })
 {
     GameDialogs dialogs;
-    dialogs.AboutBox = AboutBox.get();
-    dialogs.dlgSetup = dlgSetup.get();
-    dialogs.dlgScores = dlgScores.get();
-    dialogs.dlgAskName = dlgAskName.get();
-    dialogs.FillScoreGrid = [scores = dlgScores.get()] { scores->FillScoreGrid(); };
+    dialogs.AboutBox = DialogSource([this] { return AboutBox.get(); });
+    dialogs.dlgSetup = DialogSource([this] { return dlgSetup.get(); });
+    dialogs.dlgScores = DialogSource([this] { return dlgScores.get(); });
+    dialogs.dlgAskName = DialogSourceOf<TdlgAskName>([this] { return dlgAskName.get(); });
+    // Called only while the scores dialog is open, so it is made by then.
+    dialogs.FillScoreGrid = [this] { dlgScores->FillScoreGrid(); };
     GameForm->setDialogs(dialogs);
 }
 

@@ -1,6 +1,8 @@
-// The program's five windows, made once at start-up in a fixed order and kept for the run.
+// The program's five windows: the game window made at start-up, each dialog when first shown,
+// all kept for the run.
 #pragma once
 
+#include "shell/MadeOnFirstUse.h"
 #include "windows/About.h"
 #include "windows/AskName.h"
 #include "windows/GameForm.h"
@@ -13,19 +15,22 @@ namespace tandoro {
 
 struct GameState;
 
-// The game window comes first, so it is the main window: closing it ends the program. The
-// dialogs follow in the order about box, setup dialog, scores dialog, name prompt, each a
-// child of the game window, and are handed to it here. Members are destroyed in reverse
-// order, the dialogs before the game window.
+// The game window comes first, so it is the main window: closing it ends the program. Each
+// dialog, a child of the game window, is made when the game window first asks for it, so that
+// the player sees the board sooner; a dialog's state then lasts from its first showing to the
+// end, as if it had been made at start-up, since nothing of it can be seen or heard before.
+// Members are destroyed in reverse order, the dialogs before the game window.
 struct ProgramWindows {
     // The state must outlive the windows.
     explicit ProgramWindows(GameState& state);
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
 
     std::unique_ptr<TGameForm> GameForm;
-    std::unique_ptr<TAboutBox> AboutBox;
-    std::unique_ptr<TdlgSetup> dlgSetup;
-    std::unique_ptr<TdlgScores> dlgScores;
-    std::unique_ptr<TdlgAskName> dlgAskName;
+    MadeOnFirstUse<TAboutBox> AboutBox;
+    MadeOnFirstUse<TdlgSetup> dlgSetup;
+    MadeOnFirstUse<TdlgScores> dlgScores;
+    MadeOnFirstUse<TdlgAskName> dlgAskName;
 };
 
 }  // namespace tandoro

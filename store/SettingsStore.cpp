@@ -84,7 +84,7 @@ std::string WrongTypeNote(const std::filesystem::path& file)
     return "These values in \"" + file.string() + "\" are not text, so their defaults were used.";
 }
 
-void ReadSettings(const TRegIniFile& store, Settings& settings, std::vector<std::string>& errors)
+void ReadSettingsValues(const TRegIniFile& store, Settings& settings, std::vector<std::string>& errors)
 {
     const Settings defaults = Settings::Defaults();
     const auto integer = [&](std::string_view section, const std::string& name, std::int32_t def) {
@@ -106,7 +106,7 @@ void ReadSettings(const TRegIniFile& store, Settings& settings, std::vector<std:
     }
 }
 
-void ReadScores(const TRegIniFile& store, BestScoreTable& scores, std::vector<std::string>& errors)
+void ReadScoresValues(const TRegIniFile& store, BestScoreTable& scores, std::vector<std::string>& errors)
 {
     for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n) {
         const std::int32_t score = ReadOr<std::int32_t>(
@@ -145,8 +145,20 @@ std::filesystem::path SettingsStore::DefaultFilePath()
 
 std::vector<std::string> SettingsStore::LoadSettings(Settings& settings, BestScoreTable& scores)
 {
+    std::vector<std::string> errors = ReadSettings(settings, scores);
+    CreateKey();
+    return errors;
+}
+
+void SettingsStore::CreateKey() const
+{
+    const TRegIniFile opened(KeyName, m_file);
+}
+
+std::vector<std::string> SettingsStore::ReadSettings(Settings& settings, BestScoreTable& scores)
+{
     std::vector<std::string> errors;
-    TRegIniFile store(KeyName, m_file);
+    TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::ReadOnly);
     m_loadNotice.clear();
     // A folder that is missing or no folder is no unreadable file: the first save reports it.
     if (store.LoadError() != 0 && store.LoadError() != ENOTDIR) {
@@ -158,8 +170,8 @@ std::vector<std::string> SettingsStore::LoadSettings(Settings& settings, BestSco
             copy = store.Update({}).KeptAside;
         m_loadNotice = DamagedNotice(m_file, copy);
     }
-    ReadSettings(store, settings, errors);
-    ReadScores(store, scores, errors);
+    ReadSettingsValues(store, settings, errors);
+    ReadScoresValues(store, scores, errors);
     m_settingsRead = settings;
     m_scoresRead = scores;
     m_clearPending = false;
@@ -176,12 +188,12 @@ std::string SettingsStore::WrongTypeMessage(const std::vector<std::string>& erro
 
 StoreSaveResult SettingsStore::SaveSettings(Settings& settings)
 {
-    TRegIniFile store(KeyName, m_file, false);
+    TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
     const Settings* read = m_settingsRead ? &*m_settingsRead : nullptr;
     Settings merged;
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
         std::vector<std::string> ignored;
-        ReadSettings(now, merged, ignored);
+        ReadSettingsValues(now, merged, ignored);
         const auto integer = [&](std::string_view section, const std::string& name, std::int32_t mine,
                                  const std::int32_t* was, std::int32_t& result) {
             MergeField<std::int32_t>(mine, was, result, [&] { now.WriteInteger(section, name, mine); });
@@ -216,12 +228,12 @@ StoreSaveResult SettingsStore::SaveSettings(Settings& settings)
 StoreSaveResult SettingsStore::SaveScores(BestScoreTable& scores, bool cleared)
 {
     m_clearPending = m_clearPending || cleared;
-    TRegIniFile store(KeyName, m_file, false);
+    TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
     BestScoreTable merged;
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
         std::vector<std::string> ignored;
         BestScoreTable onDisk;
-        ReadScores(now, onDisk, ignored);
+        ReadScoresValues(now, onDisk, ignored);
         for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n) {
             const ScoreEntry& mine = scores.Entry(n);
             const ScoreEntry theirs = m_clearPending ? ScoreEntry{} : onDisk.Entry(n);

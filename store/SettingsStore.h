@@ -38,6 +38,12 @@ public:
     // a damaged one is kept aside and replaced by what could be read of it. Either way
     // LoadNotice says so.
     std::vector<std::string> LoadSettings(Settings& settings, BestScoreTable& scores);
+    // LoadSettings without making the key: on a first run it writes nothing, so it never waits
+    // for the disk, and CreateKey afterwards completes it (the game window reads before its first
+    // frame and makes the key after it). A damaged file is still kept aside and replaced here.
+    std::vector<std::string> ReadSettings(Settings& settings, BestScoreTable& scores);
+    // Makes the key when it is missing, as opening the store for any operation does.
+    void CreateKey() const;
 
     // After LoadSettings: empty when the file was read whole (or was missing), else one message
     // for an information box, naming the file, what was done and the copy kept, if any.

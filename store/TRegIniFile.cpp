@@ -11,10 +11,10 @@ RegistryTypeError::RegistryTypeError(std::string_view valueName)
 {
 }
 
-TRegIniFile::TRegIniFile(std::string_view keyName, std::filesystem::path file, bool readNow)
+TRegIniFile::TRegIniFile(std::string_view keyName, std::filesystem::path file, Opening opening)
     : m_file(std::move(file)), m_keyPath("HKEY_CURRENT_USER\\" + std::string(keyName))
 {
-    if (!readNow) {
+    if (opening == Opening::Deferred) {
         if (RegistryTree::IsValidKeyPath(m_keyPath))
             m_pending.push_back(PendingWrite{m_keyPath, std::nullopt});
         return;
@@ -23,7 +23,8 @@ TRegIniFile::TRegIniFile(std::string_view keyName, std::filesystem::path file, b
     m_tree = std::move(load.Tree);
     m_loadError = load.Error;
     m_loadDamaged = load.Damaged;
-    if (!m_tree.KeyExists(m_keyPath) && RegistryTree::IsValidKeyPath(m_keyPath)) {
+    if (opening == Opening::CreateKey && !m_tree.KeyExists(m_keyPath)
+        && RegistryTree::IsValidKeyPath(m_keyPath)) {
         m_tree.CreateKey(m_keyPath);
         m_pending.push_back(PendingWrite{m_keyPath, std::nullopt});
         m_keptAside = Commit().KeptAside;

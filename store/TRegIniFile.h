@@ -24,12 +24,16 @@ public:
 
 class TRegIniFile {
 public:
-    // Opens HKEY_CURRENT_USER\<keyName> in the registry file, creating the key there when it is
-    // missing, so it exists from the first run on. A file that cannot be read or written is no
-    // error here: reads then give their defaults and Commit reports why nothing can be saved.
-    // readNow false: nothing is read until Update, which reads the file under the lock, so a
-    // view that only merges reads the file once.
-    TRegIniFile(std::string_view keyName, std::filesystem::path file, bool readNow = true);
+    // How opening treats the file: CreateKey reads it and makes a missing key at once, writing
+    // the file, so the key exists from the first run on; ReadOnly reads it and writes nothing;
+    // Deferred reads nothing until Update, which reads the file under the lock, so a view that
+    // only merges reads the file once.
+    enum class Opening { CreateKey, ReadOnly, Deferred };
+
+    // Opens HKEY_CURRENT_USER\<keyName> in the registry file. A file that cannot be read or
+    // written is no error here: reads then give their defaults and Commit reports why nothing
+    // can be saved.
+    TRegIniFile(std::string_view keyName, std::filesystem::path file, Opening opening = Opening::CreateKey);
 
     // Reads never create a section or a value. A value read as text is its data up to the first
     // NUL, REG_EXPAND_SZ as stored with nothing expanded; data that is empty reads as empty

@@ -3,16 +3,37 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace tandoro {
 
-TIcon::TIcon(const QImage& picture)
+QImage TIcon::AtIconSize(const QImage& picture)
 {
     if (picture.isNull())
-        return;
-    QImage image = picture.size() == QSize(Size, Size)
+        return QImage();
+    const QImage image = picture.size() == QSize(Size, Size)
         ? picture
         : picture.scaled(Size, Size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    m_image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+TIcon::TIcon(const QImage& picture) : m_image(AtIconSize(picture)) {}
+
+TIcon TIcon::OnFirstUse(std::function<QImage()> source)
+{
+    TIcon icon;
+    if (source)
+        icon.m_pending = std::make_shared<Pending>(Pending{std::move(source), QImage()});
+    return icon;
+}
+
+const QImage& TIcon::image() const
+{
+    if (!m_pending)
+        return m_image;
+    if (m_pending->source)
+        m_pending->image = AtIconSize(std::exchange(m_pending->source, nullptr)());
+    return m_pending->image;
 }
 
 void TIcon::draw(QPainter& canvas, const QPoint& topLeft) const
@@ -23,7 +44,7 @@ void TIcon::draw(QPainter& canvas, const QPoint& topLeft) const
     canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // Magnified to a screen's device pixels by nearest neighbour, as pixel art.
     canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    canvas.drawImage(QRect(topLeft, QSize(Size, Size)), m_image);
+    canvas.drawImage(QRect(topLeft, QSize(Size, Size)), image());
     canvas.restore();
 }
 

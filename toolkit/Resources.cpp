@@ -10,7 +10,9 @@
 #include <QRect>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <vector>
 
 namespace tandoro {
 
@@ -42,15 +44,111 @@ std::optional<QByteArray> XpmValuesLine(const QByteArray& text)
     return std::nullopt;
 }
 
-// The program's own pictures are XPM or PNG, both read by Qt's built-in readers. Named up
-// front, they are read without detection, which would first load every image plugin installed
-// (each a shared library, several milliseconds of start-up); other data is left to detection.
+// The C strings of an XPM between its braces, in order, comments skipped; none when the text
+// holds anything else there, or a string with an escape in it.
+std::optional<std::vector<QByteArrayView>> XpmStrings(const QByteArray& text)
+{
+    qsizetype i = text.indexOf('{');
+    if (i < 0)
+        return std::nullopt;
+    std::vector<QByteArrayView> strings;
+    while (++i < text.size()) {
+        const char c = text[i];
+        if (c == '}')
+            return strings;
+        if (text.mid(i, 2) == "/*") {
+            i = text.indexOf("*/", i + 2);
+            if (i < 0)
+                return std::nullopt;
+            ++i;
+        } else if (c == '"') {
+            const qsizetype end = text.indexOf('"', i + 1);
+            if (end < 0)
+                return std::nullopt;
+            const QByteArrayView string(text.constData() + i + 1, end - i - 1);
+            if (string.contains('\\'))
+                return std::nullopt;
+            strings.push_back(string);
+            i = end;
+        } else if (c != ',' && !std::isspace(static_cast<unsigned char>(c))) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The program's own XPM pictures, read here without an image reader: the first use of one
+// looks through every image plugin's description, which the floor of a bare window never pays
+// before its first frame. One character per pixel, each colour "c #RRGGBB" or "c None"; null
+// for any other XPM, which is then left to Qt's reader. Transparent pixels are 0.
+QImage ReadPlainXpm(const QByteArray& text)
+{
+    constexpr int MaxSide = 4096;
+    const std::optional<std::vector<QByteArrayView>> strings = XpmStrings(text);
+    if (!strings || strings->empty())
+        return QImage();
+    const QList<QByteArray> values = strings->front().toByteArray().simplified().split(' ');
+    if (values.size() < 4)
+        return QImage();
+    bool ok[4] = {};
+    const int width = values[0].toInt(&ok[0]);
+    const int height = values[1].toInt(&ok[1]);
+    const int colours = values[2].toInt(&ok[2]);
+    const int charsPerPixel = values[3].toInt(&ok[3]);
+    if (!ok[0] || !ok[1] || !ok[2] || !ok[3] || charsPerPixel != 1 || width < 1 || height < 1
+        || width > MaxSide || height > MaxSide || colours < 1 || colours > 256
+        || strings->size() != static_cast<std::size_t>(1 + colours + height))
+        return QImage();
+
+    std::array<std::optional<QRgb>, 256> table{};
+    bool transparent = false;
+    for (int n = 1; n <= colours; ++n) {
+        const QByteArrayView line = (*strings)[n];
+        const QList<QByteArray> fields =
+            line.sliced(std::min<qsizetype>(1, line.size())).toByteArray().simplified().split(' ');
+        if (line.isEmpty() || fields.size() != 2 || fields[0] != "c")
+            return QImage();
+        QRgb colour = 0;
+        if (fields[1].compare("None", Qt::CaseInsensitive) == 0) {
+            transparent = true;
+        } else {
+            bool hex = false;
+            const uint rgb = fields[1].mid(1).toUInt(&hex, 16);
+            if (fields[1].size() != 7 || fields[1][0] != '#' || !hex)
+                return QImage();
+            colour = 0xFF000000u | rgb;
+        }
+        table[static_cast<unsigned char>(line[0])] = colour;
+    }
+
+    QImage image(width, height, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const QByteArrayView row = (*strings)[1 + colours + y];
+        if (row.size() != width)
+            return QImage();
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const std::optional<QRgb>& colour = table[static_cast<unsigned char>(row[x])];
+            if (!colour)
+                return QImage();
+            line[x] = *colour;
+        }
+    }
+    return image;
+}
+
+// The program's own pictures are XPM or PNG. Plain XPM is read above; the rest by Qt's
+// built-in readers, named up front and so read without detection, which would first load every
+// image plugin installed (each a shared library, several milliseconds of start-up); other data
+// is left to detection.
 QImage DecodePicture(const QByteArray& data)
 {
     QByteArray format;
-    if (data.startsWith("/* XPM"))
+    if (data.startsWith("/* XPM")) {
+        if (QImage plain = ReadPlainXpm(data); !plain.isNull())
+            return plain;
         format = "xpm";
-    else if (data.startsWith("\x89PNG\r\n\x1a\n"))
+    } else if (data.startsWith("\x89PNG\r\n\x1a\n"))
         format = "png";
     QBuffer buffer;
     buffer.setData(data);
@@ -100,6 +198,11 @@ QImage LoadPicture(const QString& name)
 TIcon LoadIcon(const QString& name)
 {
     return TIcon(LoadPicture(name));
+}
+
+TIcon LoadIconOnFirstUse(const QString& name)
+{
+    return TIcon::OnFirstUse([name] { return LoadPicture(name); });
 }
 
 std::optional<QPoint> XpmHotSpot(const QByteArray& text)

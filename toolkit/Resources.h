@@ -25,6 +25,8 @@ QImage LoadPicture(const QString& name);
 
 // Empty when missing.
 TIcon LoadIcon(const QString& name);
+// The same icon, read when it is first drawn or looked at.
+TIcon LoadIconOnFirstUse(const QString& name);
 
 // The cursor with the hot spot written in its text, magnified without smoothing to a screen of
 // the given device pixel ratio, its hot spot with it: on the screen it is as large as on one of

@@ -10,9 +10,10 @@ namespace tandoro {
 BoardPictures LoadBoardPictures()
 {
     BoardPictures pictures;
-    pictures.LogoIcon = LoadIcon(QStringLiteral("LOGOICON"));
+    // Each read when first drawn: a game's first frame shows the logo and one picture at most.
+    pictures.LogoIcon = LoadIconOnFirstUse(QStringLiteral("LOGOICON"));
     for (int i = 0; i < ItemCount; ++i)
-        pictures.Pictures[i] = LoadIcon(QStringLiteral("PICICON%1").arg(i + 1));
+        pictures.Pictures[i] = LoadIconOnFirstUse(QStringLiteral("PICICON%1").arg(i + 1));
     return pictures;
 }
 

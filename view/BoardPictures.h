@@ -14,7 +14,8 @@ struct BoardPictures {
     std::array<TIcon, ItemCount> Pictures;
 };
 
-// LOGOICON, then PICICON1 .. PICICON25 in turn. A missing picture is an empty icon.
+// LOGOICON and PICICON1 .. PICICON25, each read when it is first drawn or looked at. A missing
+// picture is an empty icon.
 BoardPictures LoadBoardPictures();
 
 }  // namespace tandoro

@@ -19,10 +19,11 @@ void PaintItem(QPainter& canvas, const QRect& rect, std::int32_t item, const Ite
     FillRect(canvas, rect, fill.Color, fill.Style);
 
     const QString text = QString::fromStdString(ItemText(item, showing.Letters, showing.Numbers));
-    const QPoint at = CentredIn(rect, QSize(TextWidth(canvas, text), TextHeight(canvas)));
     canvas.setPen(ColorOf(ContrastColor(fill.Color, fill.Style)));
+    // Measured only when there is text: the first measure of a font loads it, which pictures
+    // alone never need.
     if (!text.isEmpty())
-        TextOut(canvas, at, text);
+        TextOut(canvas, CentredIn(rect, QSize(TextWidth(canvas, text), TextHeight(canvas))), text);
     if (showing.Pictures)
         picture.draw(canvas, CentredIn(rect, QSize(picture.width(), picture.height())));
 }

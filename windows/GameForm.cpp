@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QFrame>
 #include <QKeyEvent>
@@ -228,12 +229,39 @@ void TGameForm::showEvent(QShowEvent* event)
     FormActivate();
 }
 
+void TGameForm::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!m_storeKeyPending)
+        return;
+    // Once the frame this paint belongs to is on its way to the screen.
+    QTimer::singleShot(0, this, [this] { CreateStoreKey(); });
+}
+
+void TGameForm::closeEvent(QCloseEvent* event)
+{
+    // A run closed before its first frame still leaves the key behind it.
+    CreateStoreKey();
+    QWidget::closeEvent(event);
+}
+
+void TGameForm::CreateStoreKey()
+{
+    if (!m_storeKeyPending)
+        return;
+    m_storeKeyPending = false;
+    m_state.store.CreateKey();
+}
+
 void TGameForm::FormActivate()
 {
     const int screenWidth = m_screenWidth ? m_screenWidth() : screen()->geometry().width();
     if (screenWidth <= SmallScreenWidth)
         setWindowState(windowState() | Qt::WindowMaximized);
-    const std::vector<std::string> errors = m_state.store.LoadSettings(m_state.settings, m_state.scores);
+    // Only read: on a first run the key is made after the first frame, since writing it waits
+    // for the disk (see paintEvent).
+    const std::vector<std::string> errors = m_state.store.ReadSettings(m_state.settings, m_state.scores);
+    m_storeKeyPending = true;
     // The grid is still at its laid-out 420 × 409: maximising does not resize it.
     m_view.SetUpBoard(*GameGrid);
     NewGame();
@@ -333,8 +361,10 @@ void TGameForm::TimerTimer()
 
 void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
 {
-    TdlgAskName* const askName = m_dialogs.dlgAskName;
-    const bool newBest = m_state.store.RecordBestScore(m_state.scores, settings, tries, [askName] {
+    // The prompt is asked for only when there is a new best, so a game that ends without one
+    // never makes it.
+    const bool newBest = m_state.store.RecordBestScore(m_state.scores, settings, tries, [this] {
+        TdlgAskName* const askName = m_dialogs.dlgAskName;
         return askName != nullptr ? askName->AskPlayerName() : std::string();
     });
     if (newBest)

@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <functional>
 
+class QCloseEvent;
 class QFrame;
 class QKeyEvent;
 class QLabel;
+class QPaintEvent;
 class QPushButton;
 class QShowEvent;
 class QTimer;
@@ -86,6 +88,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The first one after the first activation has the store's key made, as does a closing
+    // before it.
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     // Enter or Return presses the button that has the focus, as Space does.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -94,6 +100,8 @@ private:
     void FormCreate();
     // Once, when the window is first shown, whether or not the platform activates it.
     void FormActivate();
+    // What opening the store makes on a first run; after the first activation, once.
+    void CreateStoreKey();
     // After the last find: the best-score test of the game finished on that board with that
     // many tries, its dialogs, then the next game.
     void FinishGame(const Settings& settings, std::int32_t tries);
@@ -111,6 +119,8 @@ private:
     TAnnouncer* m_announcer = nullptr;
     std::function<int()> m_screenWidth;
     bool m_activated = false;
+    // Between the first activation's read of the store and the first paint after it.
+    bool m_storeKeyPending = false;
 };
 
 }  // namespace tandoro

@@ -1,5 +1,7 @@
 // Tests of the built-in pictures: each name resolves, at its size, in its colours, with the
 // transparency the board, the buttons and the cursor rely on.
+#include "toolkit/Resources.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -315,5 +317,16 @@ TEST_P(EveryTwoImageGlyph, DisabledImageOnTheRightIsGreyedAndTheNormalOneIsNot)
 
 INSTANTIATE_TEST_SUITE_P(Resources, EveryTwoImageGlyph, ::testing::ValuesIn(Glyphs + 2, std::end(Glyphs)),
                          glyphName);
+
+// The loader reads the program's own XPM pictures itself; it reads each as Qt's reader does.
+TEST_P(EveryPicture, TheLoaderReadsItAsQtsReaderDoes)
+{
+    const std::string& name = GetParam().name;
+    const QImage loaded = tandoro::LoadPicture(QString::fromStdString(name));
+    ASSERT_FALSE(loaded.isNull());
+    EXPECT_EQ(loaded.convertToFormat(QImage::Format_ARGB32), load(name));
+    EXPECT_EQ(loaded.hasAlphaChannel(),
+              QImage(QStringLiteral(":/tandoro/") + QString::fromStdString(name)).hasAlphaChannel());
+}
 
 }  // namespace

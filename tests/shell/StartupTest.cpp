@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -59,16 +60,18 @@ TEST(StartupTest, TheProgramEndsWhenTheGameWindowClosesAndWritesNothingThen)
     GameState state(std::make_unique<ClockRandom>(), SettingsStore(file.toStdString()));
     ProgramWindows windows(state);
     ASSERT_NE(windows.GameForm, nullptr);
-    QByteArray before;
-    QTimer::singleShot(0, windows.GameForm.get(), [&] {
-        QFile stored(file);
-        if (stored.open(QIODevice::ReadOnly))
-            before = stored.readAll();
-        windows.GameForm->close();
-    });
+    windows.GameForm->show();
+    // Closed once the player can see it: by then the first run has made the store's key.
+    QElapsedTimer patience;
+    patience.start();
+    while (!QFile::exists(file) && patience.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QFile made(file);
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+    const QByteArray before = made.readAll();
+    QTimer::singleShot(0, windows.GameForm.get(), [&] { windows.GameForm->close(); });
     // Only so that a loop that never ends fails instead of hanging the suite.
     QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
-    windows.GameForm->show();
     EXPECT_EQ(QApplication::exec(), 0);
     QFile stored(file);
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));

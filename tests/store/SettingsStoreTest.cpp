@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <sstream>
 #include <sys/stat.h>
@@ -255,4 +256,38 @@ TEST(SettingsStoreTest, DefaultFileFollowsTheConfigHome)
 }
 
 }  // namespace
+// The load in two steps, as the game window's first showing does it: reading writes nothing,
+// not even on a first run, and CreateKey then leaves the file as a first load would.
+TEST(SettingsStoreTest, ReadingWritesNothingAndCreateKeyCompletesAFirstLoad)
+{
+    test::TempFolder folder;
+    const auto read = folder / "read" / "Tandoro" / "Tandoro.reg";
+    const auto loaded = folder / "loaded" / "Tandoro" / "Tandoro.reg";
+    Settings settings;
+    BestScoreTable scores;
+    scores.SetEntry(9, 5, "stale");
+    EXPECT_TRUE(SettingsStore(read).ReadSettings(settings, scores).empty());
+    ExpectSameSettings(settings, Settings::Defaults());
+    ExpectSameScores(scores, BestScoreTable{});
+    EXPECT_FALSE(std::filesystem::exists(read.parent_path())) << "not even the folder is made";
+
+    SettingsStore(read).CreateKey();
+    ASSERT_TRUE(SettingsStore(loaded).LoadSettings(settings, scores).empty());
+    EXPECT_EQ(test::ReadBytes(read), test::ReadBytes(loaded));
+    struct stat info {};
+    ASSERT_EQ(::stat(read.parent_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    // A store with values reads as it loads, and is left as it was.
+    Settings saved = Settings::Defaults();
+    saved.Cols = 4;
+    saved.ShowLetters = true;
+    ASSERT_TRUE(SettingsStore(read).SaveSettings(saved).Ok);
+    const std::string before = test::ReadBytes(read);
+    Settings again;
+    EXPECT_TRUE(SettingsStore(read).ReadSettings(again, scores).empty());
+    ExpectSameSettings(again, saved);
+    EXPECT_EQ(test::ReadBytes(read), before);
+}
+
 }  // namespace tandoro

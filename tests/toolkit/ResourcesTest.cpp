@@ -79,6 +79,52 @@ TEST(ResourcesTest, AnIconOfAnotherSizeIsScaledToTheSystemSizeOnLoading)
     EXPECT_EQ(icon.image().pixel(31, 31), qRgb(255, 0, 0));
 }
 
+// Read at first use: not before, once for the icon and its copies, and then the same icon as
+// one read at once, missing and scaled pictures included.
+TEST(ResourcesTest, AnIconReadOnFirstUseIsReadOnceWhenFirstLookedAtAsIfReadAtOnce)
+{
+    for (const char* name : {"TEST_ICON", "TEST_SMALLICON", "NO_SUCH_PICTURE"}) {
+        SCOPED_TRACE(name);
+        int reads = 0;
+        const TIcon icon = TIcon::OnFirstUse([&reads, name] {
+            ++reads;
+            return LoadPicture(QString::fromLatin1(name));
+        });
+        const TIcon copy = icon;
+        EXPECT_EQ(reads, 0);
+        const TIcon atOnce = LoadIcon(QString::fromLatin1(name));
+        EXPECT_EQ(copy.isEmpty(), atOnce.isEmpty());
+        EXPECT_EQ(icon.image(), atOnce.image());
+        EXPECT_EQ(reads, 1);
+
+        QImage drawn = Canvas(40, 40);
+        QImage expected = drawn;
+        QPainter canvas(&drawn);
+        icon.draw(canvas, QPoint(4, 4));
+        canvas.end();
+        QPainter reference(&expected);
+        atOnce.draw(reference, QPoint(4, 4));
+        reference.end();
+        EXPECT_EQ(drawn, expected);
+        EXPECT_EQ(reads, 1);
+    }
+    EXPECT_TRUE(LoadIconOnFirstUse(QStringLiteral("NO_SUCH_PICTURE")).isEmpty());
+    EXPECT_EQ(LoadIconOnFirstUse(QStringLiteral("TEST_ICON")).image(),
+              LoadIcon(QStringLiteral("TEST_ICON")).image());
+}
+
+TEST(ResourcesTest, AnXpmOfAnotherFormIsReadByQtsReader)
+{
+    const QImage picture =
+        LoadPicture(QStringLiteral("TEST_XPM_OTHER")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(picture.size(), QSize(3, 2));
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.pixel(1, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(qAlpha(picture.pixel(2, 0)), 0);
+    EXPECT_EQ(qAlpha(picture.pixel(0, 1)), 0);
+    EXPECT_EQ(picture.pixel(2, 1), qRgb(255, 0, 0));
+}
+
 TEST(ResourcesTest, TheHotSpotComesFromTheValuesLine)
 {
     struct Case {

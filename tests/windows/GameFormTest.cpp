@@ -17,7 +17,9 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tandoro::test {
@@ -149,6 +151,48 @@ TEST_F(GameFormTest, TheFirstShowingLoadsTheStoreAndDealsTheFirstGame)
     form.show();
     EXPECT_EQ(state.model.Tries, 1);
     EXPECT_TRUE(boxes.empty());
+}
+
+// A first run's store: read before the first frame, with nothing written, and its key made
+// once that frame is painted, or at a closing before it.
+TEST_F(GameFormTest, AFirstRunMakesTheStoresKeyAfterTheFirstFrame)
+{
+    // Whether the store's file was there as the window's first paint began.
+    class AtFirstPaint : public QObject {
+    public:
+        explicit AtFirstPaint(QString file) : m_file(std::move(file)) {}
+        std::optional<bool> fileThere;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && !fileThere)
+                fileThere = QFile::exists(m_file);
+            return false;
+        }
+
+    private:
+        QString m_file;
+    } atFirstPaint(StoreFile());
+    form.installEventFilter(&atFirstPaint);
+
+    form.show();
+    EXPECT_EQ(States(), ".........") << "the first game is dealt";
+    for (int i = 0; i < 100 && !QFile::exists(StoreFile()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(atFirstPaint.fileThere.has_value());
+    EXPECT_FALSE(*atFirstPaint.fileThere);
+    QFile file(StoreFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("[HKEY_CURRENT_USER\\Tandoro]"));
+}
+
+TEST(GameFormStoreTest, AFirstRunClosedBeforeItsFirstFrameStillMakesTheStoresKey)
+{
+    WindowRig rig;
+    rig.form.show();
+    rig.form.close();
+    EXPECT_TRUE(QFile::exists(rig.StoreFile()));
 }
 
 TEST_F(GameFormTest, APerfectGameOnATiedRecordEndsWithAllDone)
