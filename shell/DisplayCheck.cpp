@@ -90,6 +90,7 @@ Attempt TryX11(const std::vector<std::string>& arguments, const Environment& env
     }
     if (!name || name->empty())
         return {};
+    //: %1 is the display's name (":0"), %2 where it was named (-display or DISPLAY)
     return {Fill(Say(TANDORO_WORDS("DisplayCheck", "the X display \"%1\" (%2)")), {*name, from}),
             probes.x11(*name)};
 }
@@ -112,6 +113,7 @@ Attempt TryWayland(const Environment& env, const DisplayProbes& probes)
                     Say(TANDORO_WORDS("DisplayCheck", "XDG_RUNTIME_DIR, where its socket lies, is not set"))};
         path = runtime + "/" + name;
     }
+    //: %1 is the display's name ("wayland-0"), %2 the path of its socket
     return {Fill(Say(TANDORO_WORDS("DisplayCheck", "the Wayland display \"%1\" (%2)")), {name, path}),
             probes.wayland(path)};
 }

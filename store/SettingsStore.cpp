@@ -70,6 +70,7 @@ StoreSaveResult Outcome(const RegistryWrite& write, const char* failure, const s
 // The store's messages to the player, in one place.
 std::string UnreadableNotice(const std::filesystem::path& file, const std::string& reason)
 {
+    //: %1 is the file, %2 why it could not be read ("it is not a regular file")
     return Fill(Words(WordsContext,
                       TANDORO_WORDS("SettingsStore",
                                     "The settings and best scores in \"%1\" could not be read "
@@ -227,6 +228,7 @@ StoreSaveResult SettingsStore::SaveSettings(Settings& settings)
         settings = merged;
         m_settingsRead = merged;
     }
+    //: %1 is the file, %2 why the settings could not be saved ("the file could not be locked (...)")
     return Outcome(write, TANDORO_WORDS("SettingsStore", "Could not save the settings to \"%1\": %2."),
                    m_file);
 }
@@ -263,6 +265,7 @@ StoreSaveResult SettingsStore::SaveScores(BestScoreTable& scores, bool cleared)
         m_scoresRead = merged;
         m_clearPending = false;
     }
+    //: %1 is the file, %2 why the scores could not be saved ("the file could not be locked (...)")
     return Outcome(write, TANDORO_WORDS("SettingsStore", "Could not save the best scores to \"%1\": %2."),
                    m_file);
 }

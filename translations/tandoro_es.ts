@@ -143,6 +143,7 @@
     <name>DisplayCheck</name>
     <message>
         <source>the X display &quot;%1&quot; (%2)</source>
+        <extracomment>%1 is the display&apos;s name (&quot;:0&quot;), %2 where it was named (-display or DISPLAY)</extracomment>
         <translation>la pantalla X «%1» (%2)</translation>
     </message>
     <message>
@@ -155,6 +156,7 @@
     </message>
     <message>
         <source>the Wayland display &quot;%1&quot; (%2)</source>
+        <extracomment>%1 is the display&apos;s name (&quot;wayland-0&quot;), %2 the path of its socket</extracomment>
         <translation>la pantalla Wayland «%1» (%2)</translation>
     </message>
     <message>
@@ -387,6 +389,7 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     <name>SettingsStore</name>
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not be read (%2), so the defaults are used. The file is left as it is.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;it is not a regular file&quot;)</extracomment>
         <translation>No se pudieron leer las opciones y los récords de «%1» (%2), así que se usan los valores de siempre. El archivo se deja como está.</translation>
     </message>
     <message>
@@ -403,10 +406,12 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
     <message>
         <source>Could not save the settings to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the settings could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>No se pudieron guardar las opciones en «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not save the best scores to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>No se pudieron guardar los récords en «%1»: %2.</translation>
     </message>
 </context>
