@@ -1,24 +1,35 @@
 // Reading the command line with Qt's parser, and the help and version texts.
 #include "shell/CommandLine.h"
 
+#include "windows/Language.h"
+
 #include <QFileInfo>
 
 namespace tandoro {
 
 namespace {
 
-const QCommandLineOption& HelpOption()
+// The texts are said before the application object exists, so through Translate, which the
+// language loaded early answers without one.
+const char* const WordsContext = "tandoro::CommandLine";
+
+QString Say(const char* text)
 {
-    static const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                         QStringLiteral("Show this help and exit."));
-    return help;
+    return Translate(WordsContext, text);
 }
 
-const QCommandLineOption& VersionOption()
+// Made anew each time, so each is described in the language loaded at the time.
+QCommandLineOption HelpOption()
 {
-    static const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                            QStringLiteral("Show the program's version and exit."));
-    return version;
+    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                              Say(QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show this help and exit.")));
+}
+
+QCommandLineOption VersionOption()
+{
+    return QCommandLineOption(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        Say(QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show the program's version and exit.")));
 }
 
 QString ProgramName(const QStringList& arguments)
@@ -37,8 +48,9 @@ QString ProgramVersion()
 void CommandLine::describe(QCommandLineParser& parser)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Tandoro, a memory game for young children. It opens a window, on an X11 or Wayland display."));
+    parser.setApplicationDescription(Say(QT_TRANSLATE_NOOP(
+        "tandoro::CommandLine",
+        "Tandoro, a memory game for young children. It opens a window, on an X11 or Wayland display.")));
     parser.addOption(HelpOption());
     parser.addOption(VersionOption());
 }
@@ -53,16 +65,21 @@ CommandLine::CommandLine(const QStringList& arguments) : m_program(ProgramName(a
 
 QString CommandLine::answer() const
 {
-    if (m_parser.isSet(HelpOption())) {
+    if (m_parser.isSet(QStringLiteral("help"))) {
         QString text = m_parser.helpText();
-        // Qt names the program only when an application object exists, which needs none here.
+        // Qt names the program only when an application object exists, which needs none here,
+        // and without one says its heading in English: both are said here instead.
         text.replace(0, text.indexOf(QLatin1Char('\n')),
-                     QStringLiteral("Usage: %1 [options]").arg(m_program));
-        return text
-            + QStringLiteral(
-                   "\nQt's own options, such as -platform, -display, -style and -reverse, are taken too.\n");
+                     Say(QT_TRANSLATE_NOOP("tandoro::CommandLine", "Usage: %1 [options]")).arg(m_program));
+        text.replace(QStringLiteral("\nOptions:\n"),
+                     QLatin1Char('\n') + Translate("QCommandLineParser", "Options:") + QLatin1Char('\n'));
+        return text + QLatin1Char('\n')
+            + Say(QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                                    "Qt's own options, such as -platform, -display, -style and -reverse, "
+                                    "are taken too."))
+            + QLatin1Char('\n');
     }
-    if (m_parser.isSet(VersionOption()))
+    if (m_parser.isSet(QStringLiteral("version")))
         return QStringLiteral("Tandoro %1\n").arg(ProgramVersion());
     return QString();
 }
@@ -72,13 +89,17 @@ QString CommandLine::refusal(const QStringList& remaining)
     QCommandLineParser parser;
     describe(parser);
     const QString program = ProgramName(remaining);
-    const QString help = QStringLiteral("See '%1 --help' for the options.\n").arg(program);
+    const QString help =
+        Say(QT_TRANSLATE_NOOP("tandoro::CommandLine", "See '%1 --help' for the options.")).arg(program)
+        + QLatin1Char('\n');
     if (!parser.parse(remaining))
         return QStringLiteral("%1: %2\n").arg(program, parser.errorText()) + help;
     if (!parser.positionalArguments().isEmpty())
-        return QStringLiteral("%1: the game takes no arguments, but was given '%2'.\n")
-                   .arg(program, parser.positionalArguments().first())
-            + help;
+        return QStringLiteral("%1: ").arg(program)
+            + Say(QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                                    "the game takes no arguments, but was given '%1'."))
+                  .arg(parser.positionalArguments().first())
+            + QLatin1Char('\n') + help;
     return QString();
 }
 

@@ -2,6 +2,8 @@
 // abort the program, with a core dump, when none can.
 #include "shell/DisplayCheck.h"
 
+#include "rules/Words.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +16,15 @@
 namespace tandoro {
 
 namespace {
+
+// Said before the toolkit starts, through the rules' words, which the language loaded early
+// answers.
+const char* const WordsContext = "DisplayCheck";
+
+std::string Say(const char* text)
+{
+    return Words(WordsContext, text);
+}
 
 // The value of the last "-NAME VALUE" or "--NAME VALUE" on the command line, as Qt reads it.
 std::optional<std::string> QtArgument(const std::vector<std::string>& arguments, const std::string& name)
@@ -79,7 +90,9 @@ Attempt TryX11(const std::vector<std::string>& arguments, const Environment& env
     }
     if (!name || name->empty())
         return {};
-    return {"the X display \"" + *name + "\" (" + from + ")", probes.x11(*name)};
+    //: %1 is the display's name (":0"), %2 where it was named (-display or DISPLAY)
+    return {Fill(Say(TANDORO_WORDS("DisplayCheck", "the X display \"%1\" (%2)")), {*name, from}),
+            probes.x11(*name)};
 }
 
 Attempt TryWayland(const Environment& env, const DisplayProbes& probes)
@@ -96,27 +109,31 @@ Attempt TryWayland(const Environment& env, const DisplayProbes& probes)
     if (name.front() != '/') {
         const std::string runtime = Value(env, "XDG_RUNTIME_DIR");
         if (runtime.empty())
-            return {"the Wayland display \"" + name + "\"",
-                    "XDG_RUNTIME_DIR, where its socket lies, is not set"};
+            return {Fill(Say(TANDORO_WORDS("DisplayCheck", "the Wayland display \"%1\"")), {name}),
+                    Say(TANDORO_WORDS("DisplayCheck", "XDG_RUNTIME_DIR, where its socket lies, is not set"))};
         path = runtime + "/" + name;
     }
-    return {"the Wayland display \"" + name + "\" (" + path + ")", probes.wayland(path)};
+    //: %1 is the display's name ("wayland-0"), %2 the path of its socket
+    return {Fill(Say(TANDORO_WORDS("DisplayCheck", "the Wayland display \"%1\" (%2)")), {name, path}),
+            probes.wayland(path)};
 }
 
 std::string HowToRunOnAVirtualDisplay(const std::string& program)
 {
-    return "On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):\n"
-           "    xvfb-run -s '-screen 0 1024x768x24' "
-        + program + "\n";
+    return Say(TANDORO_WORDS(
+               "DisplayCheck",
+               "On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):"))
+        + "\n    xvfb-run -s '-screen 0 1024x768x24' " + program + "\n";
 }
 
 // Why an X connection failed, from libxcb's error.
 std::string X11Failure(int error)
 {
     switch (error) {
-    case XCB_CONN_CLOSED_PARSE_ERR: return "that is not the name of an X display";
-    case XCB_CONN_CLOSED_INVALID_SCREEN: return "it has no such screen";
-    default: return "it does not answer, or does not let this user in";
+    case XCB_CONN_CLOSED_PARSE_ERR:
+        return Say(TANDORO_WORDS("DisplayCheck", "that is not the name of an X display"));
+    case XCB_CONN_CLOSED_INVALID_SCREEN: return Say(TANDORO_WORDS("DisplayCheck", "it has no such screen"));
+    default: return Say(TANDORO_WORDS("DisplayCheck", "it does not answer, or does not let this user in"));
     }
 }
 
@@ -125,11 +142,12 @@ std::string WaylandProbe(const std::string& path)
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof(address.sun_path))
-        return "the path of its socket is too long";
+        return Say(TANDORO_WORDS("DisplayCheck", "the path of its socket is too long"));
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     const int socketFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socketFd < 0)
-        return std::string("no socket could be made: ") + std::strerror(errno);
+        return Fill(Say(TANDORO_WORDS("DisplayCheck", "no socket could be made: %1")),
+                    {std::strerror(errno)});
     const bool connected =
         ::connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     const int error = errno;
@@ -137,8 +155,8 @@ std::string WaylandProbe(const std::string& path)
     if (connected)
         return std::string();
     switch (error) {
-    case ENOENT: return "there is no such socket";
-    case ECONNREFUSED: return "nothing listens on its socket";
+    case ENOENT: return Say(TANDORO_WORDS("DisplayCheck", "there is no such socket"));
+    case ECONNREFUSED: return Say(TANDORO_WORDS("DisplayCheck", "nothing listens on its socket"));
     default: return std::strerror(error);
     }
 }
@@ -199,20 +217,29 @@ std::string DisplayProblem(const std::vector<std::string>& arguments, const Envi
     }
     if (failed.empty())
         return NoDisplayMessage(program);
-    std::string message = "tandoro: cannot open a display to show the game on:\n";
+    std::string message =
+        "tandoro: " + Say(TANDORO_WORDS("DisplayCheck", "cannot open a display to show the game on:")) + "\n";
     for (const Attempt& attempt : failed)
         message += "    " + attempt.display + ": " + attempt.failure + "\n";
     return message
-        + "A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may name a display\n"
-          "this user cannot reach: start the game from the desktop session it is to show on.\n"
-        + HowToRunOnAVirtualDisplay(program);
+        + Say(TANDORO_WORDS(
+            "DisplayCheck",
+            "A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may "
+            "name a display\nthis user cannot reach: start the game from the desktop session it "
+            "is to show on."))
+        + "\n" + HowToRunOnAVirtualDisplay(program);
 }
 
 std::string NoDisplayMessage(const std::string& program)
 {
-    return "tandoro: there is no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-           "Tandoro is a game with a window: start it from a desktop session.\n"
-        + HowToRunOnAVirtualDisplay(program);
+    return "tandoro: "
+        + Say(TANDORO_WORDS(
+            "DisplayCheck",
+            "there is no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)."))
+        + "\n"
+        + Say(TANDORO_WORDS("DisplayCheck",
+                            "Tandoro is a game with a window: start it from a desktop session."))
+        + "\n" + HowToRunOnAVirtualDisplay(program);
 }
 
 }  // namespace tandoro

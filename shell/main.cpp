@@ -24,6 +24,9 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv, argv + argc);
+    // The desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), for what is said before
+    // the application object exists; loaded again into it once it does.
+    tandoro::LoadLanguage(QLocale::system().uiLanguages());
     // Help and the version need no display, so they come before anything looks for one.
     {
         QStringList line;
@@ -44,6 +47,8 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     probes.release();
+    // Before any window is made, and before the refusal, which Qt's own words may fill.
+    tandoro::LoadLanguage(QLocale::system().uiLanguages());
     // Qt has taken out its own options; anything left must be the program's.
     if (const QString refusal = tandoro::CommandLine::refusal(QCoreApplication::arguments());
         !refusal.isEmpty()) {
@@ -51,8 +56,6 @@ int main(int argc, char** argv)
         return tandoro::UsageError;
     }
     tandoro::SetApplicationOptions(app);
-    // The desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), before any window is made.
-    tandoro::LoadLanguage(QLocale::system().uiLanguages());
     tandoro::GameState state(std::make_unique<tandoro::ClockRandom>(), tandoro::SettingsStore());
     tandoro::ProgramWindows windows(state);
     // A session ending, kill, Ctrl+C or a closed terminal (SIGHUP) closes the windows as the

@@ -1,6 +1,8 @@
 // Whole-file reads and atomic replacement on POSIX.
 #include "store/AtomicFile.h"
 
+#include "rules/Words.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -120,9 +122,10 @@ int ReadWholeFile(const std::filesystem::path& path, std::string& contents, std:
 std::string ReadErrorText(int error, std::size_t limit)
 {
     if (error == NotARegularFile)
-        return "it is not a regular file";
+        return Words("AtomicFile", TANDORO_WORDS("AtomicFile", "it is not a regular file"));
     if (error == EFBIG)
-        return "it is larger than " + std::to_string(limit / (1024 * 1024)) + " MiB";
+        return Fill(Words("AtomicFile", TANDORO_WORDS("AtomicFile", "it is larger than %1 MiB")),
+                    {std::to_string(limit / (1024 * 1024))});
     return std::generic_category().message(error);
 }
 

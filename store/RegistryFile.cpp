@@ -1,6 +1,7 @@
 // Loading and updating the registry file: folder, lock, re-read, keep-aside copy, replacement.
 #include "store/RegistryFile.h"
 
+#include "rules/Words.h"
 #include "store/AtomicFile.h"
 #include "store/FileLock.h"
 #include "store/RegFileReader.h"
@@ -23,9 +24,13 @@ constexpr int MaxKeepAsideNames = 100;
 // As the kernel's own limit on links followed in one path.
 constexpr int MaxLinkHops = 40;
 
-std::string Explain(std::string_view what, int error)
+// The context the reasons are marked in, for the translators.
+const char* const WordsContext = "RegistryFile";
+
+// what is a reason marked in the context above; the system's own words follow it.
+std::string Explain(const char* what, int error)
 {
-    return std::string(what) + " (" + std::generic_category().message(error) + ")";
+    return Words(WordsContext, what) + " (" + std::generic_category().message(error) + ")";
 }
 
 RegistryWrite Failure(std::string reason)
@@ -135,20 +140,24 @@ RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
                                  const std::function<void(RegistryTree&)>& change, RegistryTree* result)
 {
     if (const int error = MakeFolder(file.parent_path()); error != 0)
-        return Failure(Explain("its folder could not be made", error));
+        return Failure(Explain(TANDORO_WORDS("RegistryFile", "its folder could not be made"), error));
 
     FileLock lock;
     if (const int error = lock.Acquire(file.string() + ".lock", LockTimeout); error != 0) {
         if (error == ETIMEDOUT)
-            return Failure("another program kept the file locked");
-        return Failure(Explain("the file could not be locked", error));
+            return Failure(
+                Words(WordsContext, TANDORO_WORDS("RegistryFile", "another program kept the file locked")));
+        return Failure(Explain(TANDORO_WORDS("RegistryFile", "the file could not be locked"), error));
     }
     std::filesystem::path target;
     bool dangling = false;
     if (const int error = FollowLinks(file, target, dangling); error != 0)
-        return Failure(Explain("the link could not be followed", error));
+        return Failure(Explain(TANDORO_WORDS("RegistryFile", "the link could not be followed"), error));
     if (dangling)
-        return Failure("it is a symbolic link to \"" + target.string() + "\", which does not exist");
+        return Failure(Fill(
+            Words(WordsContext,
+                  TANDORO_WORDS("RegistryFile", "it is a symbolic link to \"%1\", which does not exist")),
+            {target.string()}));
     RemoveStaleTemporaries(file);
     if (target != file)
         RemoveStaleTemporaries(target);
@@ -156,7 +165,10 @@ RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
     std::string contents;
     const int readError = ReadWholeFile(target, contents, MaxRegistryFileSize);
     if (readError != 0 && readError != ENOENT)
-        return Failure("the file as it is now could not be read (" + RegistryReadErrorText(readError) + ")");
+        return Failure(
+            Fill(Words(WordsContext,
+                       TANDORO_WORDS("RegistryFile", "the file as it is now could not be read (%1)")),
+                 {RegistryReadErrorText(readError)}));
     ParsedRegFile parsed = ParseRegFile(contents);
     change(parsed.Tree);
     const std::string written = FormatRegFile(parsed.Tree);
@@ -166,16 +178,18 @@ RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
     std::filesystem::path copy;
     if (parsed.Damaged) {
         if (const int error = KeepAside(file, contents, copy); error != 0)
-            return Failure(Explain("a copy of the damaged file could not be kept", error));
+            return Failure(Explain(
+                TANDORO_WORDS("RegistryFile", "a copy of the damaged file could not be kept"), error));
     }
     const FileError error = ReplaceFile(target, written);
     if (error.Error != 0) {
         if (!copy.empty())
             ::unlink(copy.c_str());
-        return Failure(Explain(error.At == FileError::Step::Replace
-                                   ? "the new file could not be put in its place"
-                                   : "the new file could not be written",
-                               error.Error));
+        return Failure(
+            Explain(error.At == FileError::Step::Replace
+                        ? TANDORO_WORDS("RegistryFile", "the new file could not be put in its place")
+                        : TANDORO_WORDS("RegistryFile", "the new file could not be written"),
+                    error.Error));
     }
     return RegistryWrite{true, {}, copy};
 }

@@ -4,6 +4,7 @@
 #include "rules/BestScores.h"
 #include "rules/SearchChoices.h"
 #include "rules/Settings.h"
+#include "rules/Words.h"
 #include "store/ConfigHome.h"
 #include "store/TRegIniFile.h"
 
@@ -22,6 +23,9 @@ constexpr std::string_view SettingsSection = "Settings";
 constexpr std::string_view ColorsSection = "Colors";
 constexpr std::string_view StylesSection = "Styles";
 constexpr std::string_view ScoresSection = "Scores";
+
+// The context the store's messages are marked in, for the translators.
+const char* const WordsContext = "SettingsStore";
 
 std::string Numbered(std::string_view name, int n)
 {
@@ -54,34 +58,48 @@ T ReadOr(std::vector<std::string>& errors, T defaultValue, const std::function<T
     }
 }
 
-StoreSaveResult Outcome(const RegistryWrite& write, std::string_view what, const std::filesystem::path& file)
+// failure is a sentence marked in the store's context, with the file for %1 and why for %2: one
+// for each thing saved, so that a language can say each as its grammar wants.
+StoreSaveResult Outcome(const RegistryWrite& write, const char* failure, const std::filesystem::path& file)
 {
     if (write.Ok)
         return StoreSaveResult{};
-    return StoreSaveResult{false,
-                           "Could not save the " + std::string(what) + " to \"" + file.string()
-                               + "\": " + write.Reason + "."};
+    return StoreSaveResult{false, Fill(Words(WordsContext, failure), {file.string(), write.Reason})};
 }
 
 // The store's messages to the player, in one place.
 std::string UnreadableNotice(const std::filesystem::path& file, const std::string& reason)
 {
-    return "The settings and best scores in \"" + file.string() + "\" could not be read (" + reason
-        + "), so the defaults are used. The file is left as it is.";
+    //: %1 is the file, %2 why it could not be read ("it is not a regular file")
+    return Fill(Words(WordsContext,
+                      TANDORO_WORDS("SettingsStore",
+                                    "The settings and best scores in \"%1\" could not be read "
+                                    "(%2), so the defaults are used. The file is left as it is.")),
+                {file.string(), reason});
 }
 
 std::string DamagedNotice(const std::filesystem::path& file, const std::filesystem::path& copy)
 {
-    std::string text = "The settings and best scores in \"" + file.string()
-        + "\" could not all be read, so those that could not be read were reset to their defaults.";
+    std::string text = Fill(Words(WordsContext,
+                                  TANDORO_WORDS("SettingsStore",
+                                                "The settings and best scores in \"%1\" could "
+                                                "not all be read, so those that could not be "
+                                                "read were reset to their defaults.")),
+                            {file.string()});
     if (!copy.empty())
-        text += " The file as it was is kept as \"" + copy.string() + "\".";
+        text += " "
+            + Fill(Words(WordsContext,
+                         TANDORO_WORDS("SettingsStore", "The file as it was is kept as \"%1\".")),
+                   {copy.string()});
     return text;
 }
 
 std::string WrongTypeNote(const std::filesystem::path& file)
 {
-    return "These values in \"" + file.string() + "\" are not text, so their defaults were used.";
+    return Fill(Words(WordsContext,
+                      TANDORO_WORDS("SettingsStore",
+                                    "These values in \"%1\" are not text, so their defaults were used.")),
+                {file.string()});
 }
 
 void ReadSettingsValues(const TRegIniFile& store, Settings& settings, std::vector<std::string>& errors)
@@ -222,7 +240,9 @@ StoreSaveResult SettingsStore::SaveSettings(Settings& settings)
         settings = merged;
         m_settingsRead = merged;
     }
-    return Outcome(write, "settings", m_file);
+    //: %1 is the file, %2 why the settings could not be saved ("the file could not be locked (...)")
+    return Outcome(write, TANDORO_WORDS("SettingsStore", "Could not save the settings to \"%1\": %2."),
+                   m_file);
 }
 
 StoreSaveResult SettingsStore::SaveScores(BestScoreTable& scores, bool cleared)
@@ -257,7 +277,9 @@ StoreSaveResult SettingsStore::SaveScores(BestScoreTable& scores, bool cleared)
         m_scoresRead = merged;
         m_clearPending = false;
     }
-    return Outcome(write, "best scores", m_file);
+    //: %1 is the file, %2 why the scores could not be saved ("the file could not be locked (...)")
+    return Outcome(write, TANDORO_WORDS("SettingsStore", "Could not save the best scores to \"%1\": %2."),
+                   m_file);
 }
 
 bool SettingsStore::RecordBestScore(BestScoreTable& scores, const Settings& settings, std::int32_t tries,

@@ -1,13 +1,15 @@
 // The INI-style view over the registry file: typed reads, pending writes, commit under the lock.
 #include "store/TRegIniFile.h"
 
+#include "rules/Words.h"
 #include "store/RegInteger.h"
 #include "store/TextCodec.h"
 
 namespace tandoro {
 
 RegistryTypeError::RegistryTypeError(std::string_view valueName)
-    : std::runtime_error("Invalid data type for '" + std::string(valueName) + "'")
+    : std::runtime_error(
+        Fill(Words("TRegIniFile", TANDORO_WORDS("TRegIniFile", "Invalid data type for '%1'")), {valueName}))
 {
 }
 

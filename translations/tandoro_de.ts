@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>die Datei ist größer als %1 MiB</translation>
+    </message>
+</context>
+<context>
     <name>ColorNames</name>
     <message>
         <source>white</source>
@@ -126,6 +137,77 @@
     <message>
         <source>hatched</source>
         <translation>gestreift</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>the X display &quot;%1&quot; (%2)</source>
+        <extracomment>%1 is the display&apos;s name (&quot;:0&quot;), %2 where it was named (-display or DISPLAY)</extracomment>
+        <translation>das X-Display „%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>das Wayland-Display „%1“</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR, where its socket lies, is not set</source>
+        <translation>XDG_RUNTIME_DIR, wo sein Socket liegt, ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (%2)</source>
+        <extracomment>%1 is the display&apos;s name (&quot;wayland-0&quot;), %2 the path of its socket</extracomment>
+        <translation>das Wayland-Display „%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):</source>
+        <translation>Auf einem Rechner ohne Display geben Sie ihm ein virtuelles mit Xvfb (Debian-Paket xvfb):</translation>
+    </message>
+    <message>
+        <source>that is not the name of an X display</source>
+        <translation>das ist kein Name eines X-Displays</translation>
+    </message>
+    <message>
+        <source>it has no such screen</source>
+        <translation>es hat keinen solchen Bildschirm</translation>
+    </message>
+    <message>
+        <source>it does not answer, or does not let this user in</source>
+        <translation>es antwortet nicht oder lässt diesen Benutzer nicht herein</translation>
+    </message>
+    <message>
+        <source>the path of its socket is too long</source>
+        <translation>der Pfad seines Sockets ist zu lang</translation>
+    </message>
+    <message>
+        <source>no socket could be made: %1</source>
+        <translation>es ließ sich kein Socket anlegen: %1</translation>
+    </message>
+    <message>
+        <source>there is no such socket</source>
+        <translation>diesen Socket gibt es nicht</translation>
+    </message>
+    <message>
+        <source>nothing listens on its socket</source>
+        <translation>an seinem Socket hört niemand zu</translation>
+    </message>
+    <message>
+        <source>cannot open a display to show the game on:</source>
+        <translation>kann kein Display öffnen, um das Spiel zu zeigen:</translation>
+    </message>
+    <message>
+        <source>A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may name a display
+this user cannot reach: start the game from the desktop session it is to show on.</source>
+        <translation>Ein DISPLAY oder WAYLAND_DISPLAY aus einer anderen Sitzung, etwa nach sudo oder ssh, nennt vielleicht ein
+Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Desktop-Sitzung, in der es erscheinen soll.</translation>
+    </message>
+    <message>
+        <source>there is no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>es gibt kein Display, auf dem das Spiel erscheinen kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</translation>
+    </message>
+    <message>
+        <source>Tandoro is a game with a window: start it from a desktop session.</source>
+        <translation>Tandoro ist ein Spiel mit einem Fenster: Starten Sie es aus einer Desktop-Sitzung.</translation>
     </message>
 </context>
 <context>
@@ -265,6 +347,113 @@
     </message>
 </context>
 <context>
+    <name>RegistryFile</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>der Ordner der Datei ließ sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>another program kept the file locked</source>
+        <translation>ein anderes Programm hielt die Datei gesperrt</translation>
+    </message>
+    <message>
+        <source>the file could not be locked</source>
+        <translation>die Datei ließ sich nicht sperren</translation>
+    </message>
+    <message>
+        <source>the link could not be followed</source>
+        <translation>dem Link ließ sich nicht folgen</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <translation>die Datei ist ein symbolischer Link auf „%1“, und das gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the file as it is now could not be read (%1)</source>
+        <translation>die Datei ließ sich in ihrem jetzigen Stand nicht lesen (%1)</translation>
+    </message>
+    <message>
+        <source>a copy of the damaged file could not be kept</source>
+        <translation>eine Kopie der beschädigten Datei ließ sich nicht aufheben</translation>
+    </message>
+    <message>
+        <source>the new file could not be put in its place</source>
+        <translation>die neue Datei ließ sich nicht an ihre Stelle setzen</translation>
+    </message>
+    <message>
+        <source>the new file could not be written</source>
+        <translation>die neue Datei ließ sich nicht schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not be read (%2), so the defaults are used. The file is left as it is.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;it is not a regular file&quot;)</extracomment>
+        <translation>Die Einstellungen und Rekorde in „%1“ ließen sich nicht lesen (%2), darum gelten die Standardwerte. Die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
+        <translation>Die Einstellungen und Rekorde in „%1“ ließen sich nicht alle lesen; was sich nicht lesen ließ, steht wieder auf dem Standardwert.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as &quot;%1&quot;.</source>
+        <translation>Die Datei, wie sie war, ist als „%1“ aufgehoben.</translation>
+    </message>
+    <message>
+        <source>These values in &quot;%1&quot; are not text, so their defaults were used.</source>
+        <translation>Diese Werte in „%1“ sind kein Text, darum gelten ihre Standardwerte.</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the settings could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Die Einstellungen ließen sich nicht in „%1“ speichern: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save the best scores to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Die Rekorde ließen sich nicht in „%1“ speichern: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TRegIniFile</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Die Version des Programms zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Tandoro, a memory game for young children. It opens a window, on an X11 or Wayland display.</source>
+        <translation>Tandoro, ein Gedächtnisspiel für kleine Kinder. Es öffnet ein Fenster auf einem X11- oder Wayland-Display.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -display, -style and -reverse, are taken too.</source>
+        <translation>Auch Qts eigene Optionen wie -platform, -display, -style und -reverse werden angenommen.</translation>
+    </message>
+    <message>
+        <source>See &apos;%1 --help&apos; for the options.</source>
+        <translation>Die Optionen nennt „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
+        <translation>das Spiel nimmt keine Argumente, bekam aber „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>tandoro::DialogFrame</name>
     <message>
         <source>OK</source>
@@ -293,10 +482,6 @@
 <context>
     <name>tandoro::TAboutBox</name>
     <message>
-        <source>Version 1.1  32 bit (Win 95)</source>
-        <translation>Version 1.1  32 Bit (Win 95)</translation>
-    </message>
-    <message>
         <source>About Tandoro</source>
         <translation>Über Tandoro</translation>
     </message>
@@ -307,6 +492,10 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Version 1.1  %1 bit (%2)</source>
+        <translation>Version 1.1  %1 Bit (%2)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>ocupa más de %1 MiB</translation>
+    </message>
+</context>
+<context>
     <name>ColorNames</name>
     <message>
         <source>white</source>
@@ -126,6 +137,77 @@
     <message>
         <source>hatched</source>
         <translation>rayado</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>the X display &quot;%1&quot; (%2)</source>
+        <extracomment>%1 is the display&apos;s name (&quot;:0&quot;), %2 where it was named (-display or DISPLAY)</extracomment>
+        <translation>la pantalla X «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>la pantalla Wayland «%1»</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR, where its socket lies, is not set</source>
+        <translation>XDG_RUNTIME_DIR, donde está su socket, no está definida</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (%2)</source>
+        <extracomment>%1 is the display&apos;s name (&quot;wayland-0&quot;), %2 the path of its socket</extracomment>
+        <translation>la pantalla Wayland «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):</source>
+        <translation>En un equipo sin pantalla, dele una pantalla virtual con Xvfb (paquete de Debian xvfb):</translation>
+    </message>
+    <message>
+        <source>that is not the name of an X display</source>
+        <translation>no es el nombre de una pantalla X</translation>
+    </message>
+    <message>
+        <source>it has no such screen</source>
+        <translation>no tiene esa pantalla</translation>
+    </message>
+    <message>
+        <source>it does not answer, or does not let this user in</source>
+        <translation>no responde o no deja entrar a este usuario</translation>
+    </message>
+    <message>
+        <source>the path of its socket is too long</source>
+        <translation>la ruta de su socket es demasiado larga</translation>
+    </message>
+    <message>
+        <source>no socket could be made: %1</source>
+        <translation>no se pudo crear un socket: %1</translation>
+    </message>
+    <message>
+        <source>there is no such socket</source>
+        <translation>no existe ese socket</translation>
+    </message>
+    <message>
+        <source>nothing listens on its socket</source>
+        <translation>nadie escucha en su socket</translation>
+    </message>
+    <message>
+        <source>cannot open a display to show the game on:</source>
+        <translation>no se puede abrir una pantalla para mostrar el juego:</translation>
+    </message>
+    <message>
+        <source>A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may name a display
+this user cannot reach: start the game from the desktop session it is to show on.</source>
+        <translation>Un DISPLAY o WAYLAND_DISPLAY heredado de otra sesión, como tras sudo o ssh, puede nombrar una pantalla
+a la que este usuario no llega: inicie el juego desde la sesión de escritorio donde debe verse.</translation>
+    </message>
+    <message>
+        <source>there is no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>no hay ninguna pantalla donde mostrar el juego (no está definida ni DISPLAY ni WAYLAND_DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Tandoro is a game with a window: start it from a desktop session.</source>
+        <translation>Tandoro es un juego con ventana: inícielo desde una sesión de escritorio.</translation>
     </message>
 </context>
 <context>
@@ -265,6 +347,113 @@
     </message>
 </context>
 <context>
+    <name>RegistryFile</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>no se pudo crear su carpeta</translation>
+    </message>
+    <message>
+        <source>another program kept the file locked</source>
+        <translation>otro programa tenía el archivo bloqueado</translation>
+    </message>
+    <message>
+        <source>the file could not be locked</source>
+        <translation>no se pudo bloquear el archivo</translation>
+    </message>
+    <message>
+        <source>the link could not be followed</source>
+        <translation>no se pudo seguir el enlace</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <translation>es un enlace simbólico a «%1», que no existe</translation>
+    </message>
+    <message>
+        <source>the file as it is now could not be read (%1)</source>
+        <translation>no se pudo leer el archivo tal como está ahora (%1)</translation>
+    </message>
+    <message>
+        <source>a copy of the damaged file could not be kept</source>
+        <translation>no se pudo guardar una copia del archivo dañado</translation>
+    </message>
+    <message>
+        <source>the new file could not be put in its place</source>
+        <translation>no se pudo poner el archivo nuevo en su lugar</translation>
+    </message>
+    <message>
+        <source>the new file could not be written</source>
+        <translation>no se pudo escribir el archivo nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not be read (%2), so the defaults are used. The file is left as it is.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;it is not a regular file&quot;)</extracomment>
+        <translation>No se pudieron leer las opciones y los récords de «%1» (%2), así que se usan los valores de siempre. El archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
+        <translation>No se pudieron leer todas las opciones y los récords de «%1», así que los que no se pudieron leer han vuelto a su valor de siempre.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as &quot;%1&quot;.</source>
+        <translation>El archivo tal como estaba se guarda como «%1».</translation>
+    </message>
+    <message>
+        <source>These values in &quot;%1&quot; are not text, so their defaults were used.</source>
+        <translation>Estos valores de «%1» no son texto, así que se usaron sus valores de siempre.</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the settings could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>No se pudieron guardar las opciones en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save the best scores to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>No se pudieron guardar los récords en «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TRegIniFile</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo de dato no válido para «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Mostrar la versión del programa y salir.</translation>
+    </message>
+    <message>
+        <source>Tandoro, a memory game for young children. It opens a window, on an X11 or Wayland display.</source>
+        <translation>Tandoro, un juego de memoria para niños pequeños. Abre una ventana en una pantalla X11 o Wayland.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -display, -style and -reverse, are taken too.</source>
+        <translation>También se aceptan las opciones propias de Qt, como -platform, -display, -style y -reverse.</translation>
+    </message>
+    <message>
+        <source>See &apos;%1 --help&apos; for the options.</source>
+        <translation>Vea «%1 --help» para las opciones.</translation>
+    </message>
+    <message>
+        <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
+        <translation>el juego no admite argumentos, pero recibió «%1».</translation>
+    </message>
+</context>
+<context>
     <name>tandoro::DialogFrame</name>
     <message>
         <source>OK</source>
@@ -293,10 +482,6 @@
 <context>
     <name>tandoro::TAboutBox</name>
     <message>
-        <source>Version 1.1  32 bit (Win 95)</source>
-        <translation>Versión 1.1  32 bits (Win 95)</translation>
-    </message>
-    <message>
         <source>About Tandoro</source>
         <translation>Acerca de Tandoro</translation>
     </message>
@@ -307,6 +492,10 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Version 1.1  %1 bit (%2)</source>
+        <translation>Versión 1.1  %1 bits (%2)</translation>
     </message>
 </context>
 <context>

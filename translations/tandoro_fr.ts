@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>il fait plus de %1&#xa0;Mio</translation>
+    </message>
+</context>
+<context>
     <name>ColorNames</name>
     <message>
         <source>white</source>
@@ -126,6 +137,77 @@
     <message>
         <source>hatched</source>
         <translation>rayé</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>the X display &quot;%1&quot; (%2)</source>
+        <extracomment>%1 is the display&apos;s name (&quot;:0&quot;), %2 where it was named (-display or DISPLAY)</extracomment>
+        <translation>l’écran X «&#xa0;%1&#xa0;» (%2)</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>l’écran Wayland «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR, where its socket lies, is not set</source>
+        <translation>XDG_RUNTIME_DIR, où se trouve son socket, n’est pas défini</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (%2)</source>
+        <extracomment>%1 is the display&apos;s name (&quot;wayland-0&quot;), %2 the path of its socket</extracomment>
+        <translation>l’écran Wayland «&#xa0;%1&#xa0;» (%2)</translation>
+    </message>
+    <message>
+        <source>On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):</source>
+        <translation>Sur une machine sans écran, donnez-lui un écran virtuel avec Xvfb (paquet Debian xvfb)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>that is not the name of an X display</source>
+        <translation>ce n’est pas un nom d’écran X</translation>
+    </message>
+    <message>
+        <source>it has no such screen</source>
+        <translation>il n’a pas cet écran</translation>
+    </message>
+    <message>
+        <source>it does not answer, or does not let this user in</source>
+        <translation>il ne répond pas, ou ne laisse pas entrer cet utilisateur</translation>
+    </message>
+    <message>
+        <source>the path of its socket is too long</source>
+        <translation>le chemin de son socket est trop long</translation>
+    </message>
+    <message>
+        <source>no socket could be made: %1</source>
+        <translation>impossible de créer un socket&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>there is no such socket</source>
+        <translation>ce socket n’existe pas</translation>
+    </message>
+    <message>
+        <source>nothing listens on its socket</source>
+        <translation>personne n’écoute sur son socket</translation>
+    </message>
+    <message>
+        <source>cannot open a display to show the game on:</source>
+        <translation>impossible d’ouvrir un écran pour afficher le jeu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may name a display
+this user cannot reach: start the game from the desktop session it is to show on.</source>
+        <translation>Un DISPLAY ou WAYLAND_DISPLAY hérité d’une autre session, comme après sudo ou ssh, peut désigner un écran
+que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session de bureau où il doit s’afficher.</translation>
+    </message>
+    <message>
+        <source>there is no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>il n’y a pas d’écran où afficher le jeu (ni DISPLAY ni WAYLAND_DISPLAY n’est défini).</translation>
+    </message>
+    <message>
+        <source>Tandoro is a game with a window: start it from a desktop session.</source>
+        <translation>Tandoro est un jeu avec une fenêtre&#xa0;: lancez-le depuis une session de bureau.</translation>
     </message>
 </context>
 <context>
@@ -265,6 +347,113 @@
     </message>
 </context>
 <context>
+    <name>RegistryFile</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>son dossier n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>another program kept the file locked</source>
+        <translation>un autre programme gardait le fichier verrouillé</translation>
+    </message>
+    <message>
+        <source>the file could not be locked</source>
+        <translation>le fichier n’a pas pu être verrouillé</translation>
+    </message>
+    <message>
+        <source>the link could not be followed</source>
+        <translation>le lien n’a pas pu être suivi</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <translation>c’est un lien symbolique vers «&#xa0;%1&#xa0;», qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>the file as it is now could not be read (%1)</source>
+        <translation>le fichier tel qu’il est maintenant n’a pas pu être lu (%1)</translation>
+    </message>
+    <message>
+        <source>a copy of the damaged file could not be kept</source>
+        <translation>une copie du fichier abîmé n’a pas pu être gardée</translation>
+    </message>
+    <message>
+        <source>the new file could not be put in its place</source>
+        <translation>le nouveau fichier n’a pas pu prendre sa place</translation>
+    </message>
+    <message>
+        <source>the new file could not be written</source>
+        <translation>le nouveau fichier n’a pas pu être écrit</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not be read (%2), so the defaults are used. The file is left as it is.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;it is not a regular file&quot;)</extracomment>
+        <translation>Les réglages et les records de «&#xa0;%1&#xa0;» n’ont pas pu être lus (%2), alors les réglages de départ sont utilisés. Le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
+        <translation>Les réglages et les records de «&#xa0;%1&#xa0;» n’ont pas tous pu être lus&#xa0;; ceux qui n’ont pas pu l’être ont repris leur valeur de départ.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as &quot;%1&quot;.</source>
+        <translation>Le fichier tel qu’il était est gardé sous le nom «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>These values in &quot;%1&quot; are not text, so their defaults were used.</source>
+        <translation>Ces valeurs de «&#xa0;%1&#xa0;» ne sont pas du texte, alors leurs valeurs de départ ont été utilisées.</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the settings could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Les réglages n’ont pas pu être enregistrés dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save the best scores to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Les records n’ont pas pu être enregistrés dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TRegIniFile</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Type de données non valable pour «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Afficher la version du programme et quitter.</translation>
+    </message>
+    <message>
+        <source>Tandoro, a memory game for young children. It opens a window, on an X11 or Wayland display.</source>
+        <translation>Tandoro, un jeu de mémoire pour les petits. Il ouvre une fenêtre, sur un écran X11 ou Wayland.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Usage&#xa0;: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -display, -style and -reverse, are taken too.</source>
+        <translation>Les options propres à Qt, comme -platform, -display, -style et -reverse, sont aussi acceptées.</translation>
+    </message>
+    <message>
+        <source>See &apos;%1 --help&apos; for the options.</source>
+        <translation>Voir «&#xa0;%1 --help&#xa0;» pour les options.</translation>
+    </message>
+    <message>
+        <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
+        <translation>le jeu ne prend pas d’argument, mais a reçu «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>tandoro::DialogFrame</name>
     <message>
         <source>OK</source>
@@ -293,10 +482,6 @@
 <context>
     <name>tandoro::TAboutBox</name>
     <message>
-        <source>Version 1.1  32 bit (Win 95)</source>
-        <translation>Version 1.1  32 bits (Win 95)</translation>
-    </message>
-    <message>
         <source>About Tandoro</source>
         <translation>À propos de Tandoro</translation>
     </message>
@@ -307,6 +492,10 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Version 1.1  %1 bit (%2)</source>
+        <translation>Version 1.1  %1 bits (%2)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>è più grande di %1 MiB</translation>
+    </message>
+</context>
+<context>
     <name>ColorNames</name>
     <message>
         <source>white</source>
@@ -126,6 +137,77 @@
     <message>
         <source>hatched</source>
         <translation>a righe</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>the X display &quot;%1&quot; (%2)</source>
+        <extracomment>%1 is the display&apos;s name (&quot;:0&quot;), %2 where it was named (-display or DISPLAY)</extracomment>
+        <translation>il display X «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>il display Wayland «%1»</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR, where its socket lies, is not set</source>
+        <translation>XDG_RUNTIME_DIR, dove si trova il suo socket, non è impostata</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (%2)</source>
+        <extracomment>%1 is the display&apos;s name (&quot;wayland-0&quot;), %2 the path of its socket</extracomment>
+        <translation>il display Wayland «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):</source>
+        <translation>Su un computer senza display, dategli un display virtuale con Xvfb (pacchetto Debian xvfb):</translation>
+    </message>
+    <message>
+        <source>that is not the name of an X display</source>
+        <translation>non è il nome di un display X</translation>
+    </message>
+    <message>
+        <source>it has no such screen</source>
+        <translation>non ha questo schermo</translation>
+    </message>
+    <message>
+        <source>it does not answer, or does not let this user in</source>
+        <translation>non risponde, o non fa entrare questo utente</translation>
+    </message>
+    <message>
+        <source>the path of its socket is too long</source>
+        <translation>il percorso del suo socket è troppo lungo</translation>
+    </message>
+    <message>
+        <source>no socket could be made: %1</source>
+        <translation>non è stato possibile creare un socket: %1</translation>
+    </message>
+    <message>
+        <source>there is no such socket</source>
+        <translation>questo socket non esiste</translation>
+    </message>
+    <message>
+        <source>nothing listens on its socket</source>
+        <translation>nessuno ascolta sul suo socket</translation>
+    </message>
+    <message>
+        <source>cannot open a display to show the game on:</source>
+        <translation>impossibile aprire un display su cui mostrare il gioco:</translation>
+    </message>
+    <message>
+        <source>A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may name a display
+this user cannot reach: start the game from the desktop session it is to show on.</source>
+        <translation>Un DISPLAY o WAYLAND_DISPLAY rimasto da un’altra sessione, come dopo sudo o ssh, può indicare un display
+che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui deve apparire.</translation>
+    </message>
+    <message>
+        <source>there is no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>non c’è nessun display su cui mostrare il gioco (non è impostata né DISPLAY né WAYLAND_DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Tandoro is a game with a window: start it from a desktop session.</source>
+        <translation>Tandoro è un gioco con una finestra: avviatelo da una sessione desktop.</translation>
     </message>
 </context>
 <context>
@@ -265,6 +347,113 @@
     </message>
 </context>
 <context>
+    <name>RegistryFile</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>non è stato possibile creare la sua cartella</translation>
+    </message>
+    <message>
+        <source>another program kept the file locked</source>
+        <translation>un altro programma teneva il file bloccato</translation>
+    </message>
+    <message>
+        <source>the file could not be locked</source>
+        <translation>non è stato possibile bloccare il file</translation>
+    </message>
+    <message>
+        <source>the link could not be followed</source>
+        <translation>non è stato possibile seguire il collegamento</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <translation>è un collegamento simbolico a «%1», che non esiste</translation>
+    </message>
+    <message>
+        <source>the file as it is now could not be read (%1)</source>
+        <translation>non è stato possibile leggere il file così com’è ora (%1)</translation>
+    </message>
+    <message>
+        <source>a copy of the damaged file could not be kept</source>
+        <translation>non è stato possibile tenere una copia del file danneggiato</translation>
+    </message>
+    <message>
+        <source>the new file could not be put in its place</source>
+        <translation>non è stato possibile mettere il nuovo file al suo posto</translation>
+    </message>
+    <message>
+        <source>the new file could not be written</source>
+        <translation>non è stato possibile scrivere il nuovo file</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not be read (%2), so the defaults are used. The file is left as it is.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;it is not a regular file&quot;)</extracomment>
+        <translation>Non è stato possibile leggere le impostazioni e i record in «%1» (%2), quindi si usano quelle di partenza. Il file resta com’è.</translation>
+    </message>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
+        <translation>Non è stato possibile leggere tutte le impostazioni e i record in «%1», quindi quelli illeggibili sono tornati ai valori di partenza.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as &quot;%1&quot;.</source>
+        <translation>Il file com’era è conservato come «%1».</translation>
+    </message>
+    <message>
+        <source>These values in &quot;%1&quot; are not text, so their defaults were used.</source>
+        <translation>Questi valori in «%1» non sono testo, quindi si sono usati quelli di partenza.</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the settings could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Non è stato possibile salvare le impostazioni in «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save the best scores to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Non è stato possibile salvare i record in «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TRegIniFile</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo di dato non valido per «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Mostra la versione del programma ed esce.</translation>
+    </message>
+    <message>
+        <source>Tandoro, a memory game for young children. It opens a window, on an X11 or Wayland display.</source>
+        <translation>Tandoro, un gioco di memoria per bambini piccoli. Apre una finestra su un display X11 o Wayland.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opzioni]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -display, -style and -reverse, are taken too.</source>
+        <translation>Sono accettate anche le opzioni proprie di Qt, come -platform, -display, -style e -reverse.</translation>
+    </message>
+    <message>
+        <source>See &apos;%1 --help&apos; for the options.</source>
+        <translation>Vedere «%1 --help» per le opzioni.</translation>
+    </message>
+    <message>
+        <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
+        <translation>il gioco non accetta argomenti, ma ha ricevuto «%1».</translation>
+    </message>
+</context>
+<context>
     <name>tandoro::DialogFrame</name>
     <message>
         <source>OK</source>
@@ -293,10 +482,6 @@
 <context>
     <name>tandoro::TAboutBox</name>
     <message>
-        <source>Version 1.1  32 bit (Win 95)</source>
-        <translation>Versione 1.1  32 bit (Win 95)</translation>
-    </message>
-    <message>
         <source>About Tandoro</source>
         <translation>Informazioni su Tandoro</translation>
     </message>
@@ -307,6 +492,10 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Version 1.1  %1 bit (%2)</source>
+        <translation>Versione 1.1  %1 bit (%2)</translation>
     </message>
 </context>
 <context>

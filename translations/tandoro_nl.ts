@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>het is groter dan %1 MiB</translation>
+    </message>
+</context>
+<context>
     <name>ColorNames</name>
     <message>
         <source>white</source>
@@ -126,6 +137,77 @@
     <message>
         <source>hatched</source>
         <translation>gestreept</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>the X display &quot;%1&quot; (%2)</source>
+        <extracomment>%1 is the display&apos;s name (&quot;:0&quot;), %2 where it was named (-display or DISPLAY)</extracomment>
+        <translation>het X-scherm ‘%1’ (%2)</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>het Wayland-scherm ‘%1’</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR, where its socket lies, is not set</source>
+        <translation>XDG_RUNTIME_DIR, waar de socket staat, is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (%2)</source>
+        <extracomment>%1 is the display&apos;s name (&quot;wayland-0&quot;), %2 the path of its socket</extracomment>
+        <translation>het Wayland-scherm ‘%1’ (%2)</translation>
+    </message>
+    <message>
+        <source>On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):</source>
+        <translation>Geef het op een computer zonder scherm een virtueel scherm met Xvfb (Debian-pakket xvfb):</translation>
+    </message>
+    <message>
+        <source>that is not the name of an X display</source>
+        <translation>dat is geen naam van een X-scherm</translation>
+    </message>
+    <message>
+        <source>it has no such screen</source>
+        <translation>het heeft zo’n scherm niet</translation>
+    </message>
+    <message>
+        <source>it does not answer, or does not let this user in</source>
+        <translation>het antwoordt niet of laat deze gebruiker niet toe</translation>
+    </message>
+    <message>
+        <source>the path of its socket is too long</source>
+        <translation>het pad van de socket is te lang</translation>
+    </message>
+    <message>
+        <source>no socket could be made: %1</source>
+        <translation>er kon geen socket gemaakt worden: %1</translation>
+    </message>
+    <message>
+        <source>there is no such socket</source>
+        <translation>die socket bestaat niet</translation>
+    </message>
+    <message>
+        <source>nothing listens on its socket</source>
+        <translation>niemand luistert op de socket</translation>
+    </message>
+    <message>
+        <source>cannot open a display to show the game on:</source>
+        <translation>kan geen scherm openen om het spel op te tonen:</translation>
+    </message>
+    <message>
+        <source>A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may name a display
+this user cannot reach: start the game from the desktop session it is to show on.</source>
+        <translation>Een DISPLAY of WAYLAND_DISPLAY uit een andere sessie, zoals na sudo of ssh, kan een scherm noemen
+dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie waar het moet verschijnen.</translation>
+    </message>
+    <message>
+        <source>there is no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>er is geen scherm om het spel op te tonen (DISPLAY en WAYLAND_DISPLAY zijn geen van beide ingesteld).</translation>
+    </message>
+    <message>
+        <source>Tandoro is a game with a window: start it from a desktop session.</source>
+        <translation>Tandoro is een spel met een venster: start het vanuit een bureaubladsessie.</translation>
     </message>
 </context>
 <context>
@@ -265,6 +347,113 @@
     </message>
 </context>
 <context>
+    <name>RegistryFile</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>de map ervan kon niet gemaakt worden</translation>
+    </message>
+    <message>
+        <source>another program kept the file locked</source>
+        <translation>een ander programma hield het bestand vergrendeld</translation>
+    </message>
+    <message>
+        <source>the file could not be locked</source>
+        <translation>het bestand kon niet vergrendeld worden</translation>
+    </message>
+    <message>
+        <source>the link could not be followed</source>
+        <translation>de koppeling kon niet gevolgd worden</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <translation>het is een symbolische koppeling naar ‘%1’, dat niet bestaat</translation>
+    </message>
+    <message>
+        <source>the file as it is now could not be read (%1)</source>
+        <translation>het bestand zoals het nu is kon niet gelezen worden (%1)</translation>
+    </message>
+    <message>
+        <source>a copy of the damaged file could not be kept</source>
+        <translation>een kopie van het beschadigde bestand kon niet bewaard worden</translation>
+    </message>
+    <message>
+        <source>the new file could not be put in its place</source>
+        <translation>het nieuwe bestand kon niet op zijn plaats gezet worden</translation>
+    </message>
+    <message>
+        <source>the new file could not be written</source>
+        <translation>het nieuwe bestand kon niet geschreven worden</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not be read (%2), so the defaults are used. The file is left as it is.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;it is not a regular file&quot;)</extracomment>
+        <translation>De instellingen en records in ‘%1’ konden niet gelezen worden (%2), dus de standaardwaarden worden gebruikt. Het bestand blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
+        <translation>Niet alle instellingen en records in ‘%1’ konden gelezen worden, dus wat niet gelezen kon worden staat weer op de standaardwaarde.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as &quot;%1&quot;.</source>
+        <translation>Het bestand zoals het was is bewaard als ‘%1’.</translation>
+    </message>
+    <message>
+        <source>These values in &quot;%1&quot; are not text, so their defaults were used.</source>
+        <translation>Deze waarden in ‘%1’ zijn geen tekst, dus hun standaardwaarden zijn gebruikt.</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the settings could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>De instellingen konden niet bewaard worden in ‘%1’: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save the best scores to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>De records konden niet bewaard worden in ‘%1’: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TRegIniFile</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ongeldig gegevenstype voor ‘%1’</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Deze hulp tonen en stoppen.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>De versie van het programma tonen en stoppen.</translation>
+    </message>
+    <message>
+        <source>Tandoro, a memory game for young children. It opens a window, on an X11 or Wayland display.</source>
+        <translation>Tandoro, een geheugenspel voor kleine kinderen. Het opent een venster op een X11- of Wayland-scherm.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Gebruik: %1 [opties]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -display, -style and -reverse, are taken too.</source>
+        <translation>Ook de eigen opties van Qt, zoals -platform, -display, -style en -reverse, worden aangenomen.</translation>
+    </message>
+    <message>
+        <source>See &apos;%1 --help&apos; for the options.</source>
+        <translation>Zie ‘%1 --help’ voor de opties.</translation>
+    </message>
+    <message>
+        <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
+        <translation>het spel neemt geen argumenten, maar kreeg ‘%1’.</translation>
+    </message>
+</context>
+<context>
     <name>tandoro::DialogFrame</name>
     <message>
         <source>OK</source>
@@ -293,10 +482,6 @@
 <context>
     <name>tandoro::TAboutBox</name>
     <message>
-        <source>Version 1.1  32 bit (Win 95)</source>
-        <translation>Versie 1.1  32 bit (Win 95)</translation>
-    </message>
-    <message>
         <source>About Tandoro</source>
         <translation>Over Tandoro</translation>
     </message>
@@ -307,6 +492,10 @@
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Version 1.1  %1 bit (%2)</source>
+        <translation>Versie 1.1  %1 bit (%2)</translation>
     </message>
 </context>
 <context>

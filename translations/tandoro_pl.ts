@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>jest większy niż %1 MiB</translation>
+    </message>
+</context>
+<context>
     <name>ColorNames</name>
     <message>
         <source>white</source>
@@ -126,6 +137,77 @@
     <message>
         <source>hatched</source>
         <translation>w paski</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>the X display &quot;%1&quot; (%2)</source>
+        <extracomment>%1 is the display&apos;s name (&quot;:0&quot;), %2 where it was named (-display or DISPLAY)</extracomment>
+        <translation>ekran X „%1” (%2)</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>ekran Wayland „%1”</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR, where its socket lies, is not set</source>
+        <translation>XDG_RUNTIME_DIR, gdzie leży jego gniazdo, nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (%2)</source>
+        <extracomment>%1 is the display&apos;s name (&quot;wayland-0&quot;), %2 the path of its socket</extracomment>
+        <translation>ekran Wayland „%1” (%2)</translation>
+    </message>
+    <message>
+        <source>On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):</source>
+        <translation>Na komputerze bez ekranu daj mu ekran wirtualny przez Xvfb (pakiet Debiana xvfb):</translation>
+    </message>
+    <message>
+        <source>that is not the name of an X display</source>
+        <translation>to nie jest nazwa ekranu X</translation>
+    </message>
+    <message>
+        <source>it has no such screen</source>
+        <translation>nie ma takiego ekranu</translation>
+    </message>
+    <message>
+        <source>it does not answer, or does not let this user in</source>
+        <translation>nie odpowiada albo nie wpuszcza tego użytkownika</translation>
+    </message>
+    <message>
+        <source>the path of its socket is too long</source>
+        <translation>ścieżka jego gniazda jest za długa</translation>
+    </message>
+    <message>
+        <source>no socket could be made: %1</source>
+        <translation>nie udało się utworzyć gniazda: %1</translation>
+    </message>
+    <message>
+        <source>there is no such socket</source>
+        <translation>nie ma takiego gniazda</translation>
+    </message>
+    <message>
+        <source>nothing listens on its socket</source>
+        <translation>nikt nie nasłuchuje na jego gnieździe</translation>
+    </message>
+    <message>
+        <source>cannot open a display to show the game on:</source>
+        <translation>nie można otworzyć ekranu, na którym pokazać grę:</translation>
+    </message>
+    <message>
+        <source>A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may name a display
+this user cannot reach: start the game from the desktop session it is to show on.</source>
+        <translation>DISPLAY lub WAYLAND_DISPLAY pozostałe z innej sesji, jak po sudo lub ssh, może wskazywać ekran,
+do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na której ma się pokazać.</translation>
+    </message>
+    <message>
+        <source>there is no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>nie ma ekranu, na którym można pokazać grę (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Tandoro is a game with a window: start it from a desktop session.</source>
+        <translation>Tandoro to gra w okienku: uruchom ją z sesji pulpitu.</translation>
     </message>
 </context>
 <context>
@@ -265,6 +347,113 @@
     </message>
 </context>
 <context>
+    <name>RegistryFile</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>nie udało się utworzyć jego folderu</translation>
+    </message>
+    <message>
+        <source>another program kept the file locked</source>
+        <translation>inny program trzymał plik zablokowany</translation>
+    </message>
+    <message>
+        <source>the file could not be locked</source>
+        <translation>nie udało się zablokować pliku</translation>
+    </message>
+    <message>
+        <source>the link could not be followed</source>
+        <translation>nie udało się przejść przez dowiązanie</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <translation>to dowiązanie symboliczne do „%1”, które nie istnieje</translation>
+    </message>
+    <message>
+        <source>the file as it is now could not be read (%1)</source>
+        <translation>nie udało się odczytać pliku w obecnym stanie (%1)</translation>
+    </message>
+    <message>
+        <source>a copy of the damaged file could not be kept</source>
+        <translation>nie udało się zachować kopii uszkodzonego pliku</translation>
+    </message>
+    <message>
+        <source>the new file could not be put in its place</source>
+        <translation>nie udało się postawić nowego pliku na jego miejscu</translation>
+    </message>
+    <message>
+        <source>the new file could not be written</source>
+        <translation>nie udało się zapisać nowego pliku</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not be read (%2), so the defaults are used. The file is left as it is.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;it is not a regular file&quot;)</extracomment>
+        <translation>Nie udało się odczytać ustawień i rekordów z „%1” (%2), więc obowiązują ustawienia domyślne. Plik zostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
+        <translation>Nie wszystkie ustawienia i rekordy z „%1” dało się odczytać, więc te nieodczytane wróciły do wartości domyślnych.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as &quot;%1&quot;.</source>
+        <translation>Plik w dawnej postaci zachowano jako „%1”.</translation>
+    </message>
+    <message>
+        <source>These values in &quot;%1&quot; are not text, so their defaults were used.</source>
+        <translation>Te wartości w „%1” nie są tekstem, więc użyto ich wartości domyślnych.</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the settings could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Nie udało się zapisać ustawień w „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save the best scores to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Nie udało się zapisać rekordów w „%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TRegIniFile</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Nieprawidłowy typ danych dla „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Pokaż tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Pokaż wersję programu i zakończ.</translation>
+    </message>
+    <message>
+        <source>Tandoro, a memory game for young children. It opens a window, on an X11 or Wayland display.</source>
+        <translation>Tandoro, gra pamięciowa dla małych dzieci. Otwiera okno na ekranie X11 lub Wayland.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Użycie: %1 [opcje]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -display, -style and -reverse, are taken too.</source>
+        <translation>Przyjmowane są też własne opcje Qt, takie jak -platform, -display, -style i -reverse.</translation>
+    </message>
+    <message>
+        <source>See &apos;%1 --help&apos; for the options.</source>
+        <translation>Opcje pokazuje „%1 --help”.</translation>
+    </message>
+    <message>
+        <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
+        <translation>gra nie przyjmuje argumentów, a dostała „%1”.</translation>
+    </message>
+</context>
+<context>
     <name>tandoro::DialogFrame</name>
     <message>
         <source>OK</source>
@@ -293,10 +482,6 @@
 <context>
     <name>tandoro::TAboutBox</name>
     <message>
-        <source>Version 1.1  32 bit (Win 95)</source>
-        <translation>Wersja 1.1  32 bity (Win 95)</translation>
-    </message>
-    <message>
         <source>About Tandoro</source>
         <translation>O grze Tandoro</translation>
     </message>
@@ -307,6 +492,10 @@
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Version 1.1  %1 bit (%2)</source>
+        <translation>Wersja 1.1  %1 bity (%2)</translation>
     </message>
 </context>
 <context>

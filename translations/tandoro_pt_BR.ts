@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>é maior que %1 MiB</translation>
+    </message>
+</context>
+<context>
     <name>ColorNames</name>
     <message>
         <source>white</source>
@@ -126,6 +137,77 @@
     <message>
         <source>hatched</source>
         <translation>listrado</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>the X display &quot;%1&quot; (%2)</source>
+        <extracomment>%1 is the display&apos;s name (&quot;:0&quot;), %2 where it was named (-display or DISPLAY)</extracomment>
+        <translation>a tela X “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>a tela Wayland “%1”</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR, where its socket lies, is not set</source>
+        <translation>XDG_RUNTIME_DIR, onde fica o socket, não está definida</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; (%2)</source>
+        <extracomment>%1 is the display&apos;s name (&quot;wayland-0&quot;), %2 the path of its socket</extracomment>
+        <translation>a tela Wayland “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):</source>
+        <translation>Num computador sem tela, dê a ele uma tela virtual com o Xvfb (pacote Debian xvfb):</translation>
+    </message>
+    <message>
+        <source>that is not the name of an X display</source>
+        <translation>isso não é nome de uma tela X</translation>
+    </message>
+    <message>
+        <source>it has no such screen</source>
+        <translation>ela não tem essa tela</translation>
+    </message>
+    <message>
+        <source>it does not answer, or does not let this user in</source>
+        <translation>ela não responde ou não deixa este usuário entrar</translation>
+    </message>
+    <message>
+        <source>the path of its socket is too long</source>
+        <translation>o caminho do socket é longo demais</translation>
+    </message>
+    <message>
+        <source>no socket could be made: %1</source>
+        <translation>não deu para criar um socket: %1</translation>
+    </message>
+    <message>
+        <source>there is no such socket</source>
+        <translation>esse socket não existe</translation>
+    </message>
+    <message>
+        <source>nothing listens on its socket</source>
+        <translation>ninguém escuta no socket</translation>
+    </message>
+    <message>
+        <source>cannot open a display to show the game on:</source>
+        <translation>não dá para abrir uma tela para mostrar o jogo:</translation>
+    </message>
+    <message>
+        <source>A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may name a display
+this user cannot reach: start the game from the desktop session it is to show on.</source>
+        <translation>Um DISPLAY ou WAYLAND_DISPLAY herdado de outra sessão, como depois de sudo ou ssh, pode apontar uma tela
+que este usuário não alcança: abra o jogo na sessão da área de trabalho onde ele deve aparecer.</translation>
+    </message>
+    <message>
+        <source>there is no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>não há tela para mostrar o jogo (nem DISPLAY nem WAYLAND_DISPLAY está definida).</translation>
+    </message>
+    <message>
+        <source>Tandoro is a game with a window: start it from a desktop session.</source>
+        <translation>Tandoro é um jogo com janela: abra-o numa sessão da área de trabalho.</translation>
     </message>
 </context>
 <context>
@@ -265,6 +347,113 @@
     </message>
 </context>
 <context>
+    <name>RegistryFile</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>não deu para criar a pasta dele</translation>
+    </message>
+    <message>
+        <source>another program kept the file locked</source>
+        <translation>outro programa manteve o arquivo bloqueado</translation>
+    </message>
+    <message>
+        <source>the file could not be locked</source>
+        <translation>não deu para bloquear o arquivo</translation>
+    </message>
+    <message>
+        <source>the link could not be followed</source>
+        <translation>não deu para seguir o link</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <translation>é um link simbólico para “%1”, que não existe</translation>
+    </message>
+    <message>
+        <source>the file as it is now could not be read (%1)</source>
+        <translation>não deu para ler o arquivo como ele está agora (%1)</translation>
+    </message>
+    <message>
+        <source>a copy of the damaged file could not be kept</source>
+        <translation>não deu para guardar uma cópia do arquivo danificado</translation>
+    </message>
+    <message>
+        <source>the new file could not be put in its place</source>
+        <translation>não deu para pôr o arquivo novo no lugar dele</translation>
+    </message>
+    <message>
+        <source>the new file could not be written</source>
+        <translation>não deu para gravar o arquivo novo</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not be read (%2), so the defaults are used. The file is left as it is.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;it is not a regular file&quot;)</extracomment>
+        <translation>Não deu para ler os ajustes e os recordes em “%1” (%2), então valem os ajustes de início. O arquivo fica como está.</translation>
+    </message>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
+        <translation>Não deu para ler todos os ajustes e recordes em “%1”, então os que não puderam ser lidos voltaram ao valor de início.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as &quot;%1&quot;.</source>
+        <translation>O arquivo como era ficou guardado como “%1”.</translation>
+    </message>
+    <message>
+        <source>These values in &quot;%1&quot; are not text, so their defaults were used.</source>
+        <translation>Estes valores em “%1” não são texto, então foram usados os valores de início.</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the settings could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Não deu para salvar os ajustes em “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save the best scores to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Não deu para salvar os recordes em “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TRegIniFile</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo de dado inválido para “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra esta ajuda e sai.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Mostra a versão do programa e sai.</translation>
+    </message>
+    <message>
+        <source>Tandoro, a memory game for young children. It opens a window, on an X11 or Wayland display.</source>
+        <translation>Tandoro, um jogo da memória para crianças pequenas. Ele abre uma janela numa tela X11 ou Wayland.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opções]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -display, -style and -reverse, are taken too.</source>
+        <translation>As opções do próprio Qt, como -platform, -display, -style e -reverse, também são aceitas.</translation>
+    </message>
+    <message>
+        <source>See &apos;%1 --help&apos; for the options.</source>
+        <translation>Veja “%1 --help” para as opções.</translation>
+    </message>
+    <message>
+        <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
+        <translation>o jogo não aceita argumentos, mas recebeu “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>tandoro::DialogFrame</name>
     <message>
         <source>OK</source>
@@ -293,10 +482,6 @@
 <context>
     <name>tandoro::TAboutBox</name>
     <message>
-        <source>Version 1.1  32 bit (Win 95)</source>
-        <translation>Versão 1.1  32 bits (Win 95)</translation>
-    </message>
-    <message>
         <source>About Tandoro</source>
         <translation>Sobre o Tandoro</translation>
     </message>
@@ -307,6 +492,10 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Version 1.1  %1 bit (%2)</source>
+        <translation>Versão 1.1  %1 bits (%2)</translation>
     </message>
 </context>
 <context>

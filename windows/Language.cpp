@@ -21,6 +21,8 @@ const char* const TranslationFolder = ":/tandoro/translations";
 struct Installed {
     std::unique_ptr<QTranslator> Program;
     std::unique_ptr<QTranslator> Qt;
+    // Loaded before the application object existed, so kept here and not installed in it.
+    bool Early = false;
 };
 
 Installed& Current()
@@ -34,10 +36,22 @@ void TakeAway()
     Installed& installed = Current();
     for (std::unique_ptr<QTranslator>* translator : {&installed.Program, &installed.Qt}) {
         if (*translator) {
-            QCoreApplication::removeTranslator(translator->get());
+            if (!installed.Early && QCoreApplication::instance() != nullptr)
+                QCoreApplication::removeTranslator(translator->get());
             translator->reset();
         }
     }
+    installed.Early = false;
+}
+
+// Installs a translator loaded, or keeps it for Translate while there is no application.
+void Take(std::unique_ptr<QTranslator>& place, std::unique_ptr<QTranslator> translator)
+{
+    if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::installTranslator(translator.get());
+    else
+        Current().Early = true;
+    place = std::move(translator);
 }
 
 // "de-DE" as the files name it, "de_DE", then each shorter form: "de".
@@ -80,9 +94,8 @@ QString LoadLanguage(const QStringList& uiLanguages)
 {
     TakeAway();
     // The rules' words go through Qt's translators, which say them in English when none is loaded.
-    SetWordsTranslator([](const char* context, const char* phrase) {
-        return QCoreApplication::translate(context, phrase).toStdString();
-    });
+    SetWordsTranslator(
+        [](const char* context, const char* phrase) { return Translate(context, phrase).toStdString(); });
     const QStringList translated = TranslatedLanguages();
     for (const QString& uiLanguage : uiLanguages) {
         if (IsEnglish(uiLanguage))
@@ -94,20 +107,32 @@ QString LoadLanguage(const QStringList& uiLanguages)
             if (!program->load(QStringLiteral("tandoro_%1.qm").arg(name),
                                QString::fromLatin1(TranslationFolder)))
                 continue;
-            QCoreApplication::installTranslator(program.get());
-            Current().Program = std::move(program);
+            Take(Current().Program, std::move(program));
             // Qt's own, where the system has them (Debian package qt6-translations-l10n); without
             // them the standard buttons stay English and the rest is still translated.
             auto qt = std::make_unique<QTranslator>();
             if (qt->load(QStringLiteral("qtbase_") + name,
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-                QCoreApplication::installTranslator(qt.get());
-                Current().Qt = std::move(qt);
+                Take(Current().Qt, std::move(qt));
             }
             return name;
         }
     }
     return QString();
+}
+
+QString Translate(const char* context, const char* sourceText)
+{
+    const Installed& installed = Current();
+    if (!installed.Early)
+        return QCoreApplication::translate(context, sourceText);
+    for (const std::unique_ptr<QTranslator>* translator : {&installed.Program, &installed.Qt}) {
+        if (*translator) {
+            if (QString text = (*translator)->translate(context, sourceText); !text.isEmpty())
+                return text;
+        }
+    }
+    return QString::fromUtf8(sourceText);
 }
 
 }  // namespace tandoro

@@ -15,7 +15,14 @@ namespace tandoro {
 // gives it ("de-DE", "pt-BR", "fr"); a regional one falls back to its language ("de-AT" to
 // "de"), never to another region of it. Any translation loaded before is taken away first.
 // Returns the translation loaded ("de", "pt_BR"), or an empty string for English.
+// Called before the application object exists, it loads the translations for Translate and
+// the rules' words alone, for what is said before any window (the command line's answers);
+// it is called again once the application exists, to install them in it.
 QString LoadLanguage(const QStringList& uiLanguages);
+
+// The text, marked in the context, in the language loaded; as QCoreApplication::translate,
+// and before the application object exists too.
+QString Translate(const char* context, const char* sourceText);
 
 // The languages the program is translated into, as the translation files name them.
 QStringList TranslatedLanguages();

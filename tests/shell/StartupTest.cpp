@@ -100,12 +100,12 @@ TEST(StartupTest, WithoutADisplayTheProgramSaysHowToRunItAndExits)
     }
 }
 
-// The environment of a machine with no display at all.
+// The environment of a machine with no display at all, in English.
 QProcessEnvironment WithoutDisplays()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE",
+                             "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         env.remove(QString::fromLatin1(name));
     return env;
 }
@@ -217,6 +217,31 @@ TEST(StartupTest, AnOptionOrArgumentTheProgramDoesNotTakeIsRefused)
         EXPECT_TRUE(ended.err.contains(QStringLiteral("--help"))) << ended.err.toStdString();
         EXPECT_EQ(ended.out, QString());
     }
+}
+
+// Said before the application object exists or before any window: in the desktop's language.
+TEST(StartupTest, WhatIsSaidBeforeTheWindowIsInTheDesktopsLanguage)
+{
+    QProcessEnvironment env = WithoutDisplays();
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    const Ended help = RunProgram({QStringLiteral("--help")}, env);
+    EXPECT_TRUE(
+        help.out.startsWith(QStringLiteral("Aufruf: tandoro [Optionen]\nTandoro, ein Gedächtnisspiel")))
+        << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("  -h, --help     Diese Hilfe zeigen und beenden.\n")))
+        << help.out.toStdString();
+    const Ended noDisplay = RunProgram({}, env);
+    EXPECT_EQ(noDisplay.code, 1);
+    EXPECT_TRUE(noDisplay.err.startsWith(
+        QStringLiteral("tandoro: es gibt kein Display, auf dem das Spiel erscheinen kann")))
+        << noDisplay.err.toStdString();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const Ended refused = RunProgram({QStringLiteral("scores.reg")}, env);
+    EXPECT_EQ(refused.code, UsageError);
+    EXPECT_TRUE(refused.err.contains(
+        QStringLiteral("tandoro: das Spiel nimmt keine Argumente, bekam aber „scores.reg“.\n"
+                       "Die Optionen nennt „tandoro --help“.\n")))
+        << refused.err.toStdString();
 }
 
 TEST(StartupTest, QtsOwnOptionsStillWork)

@@ -171,6 +171,53 @@ TEST(LanguagesTest, TheFirstLanguageOfTheListThatIsSpokenIsLoaded)
     EXPECT_EQ(Words("PictureWords", "cheese"), "cheese");
 }
 
+// The store's messages, whole sentences with the file and the reason filled in, in the language
+// loaded: a store that is a folder cannot be read, and a store inside a file cannot be saved.
+TEST(LanguagesTest, TheStoresMessagesAreInTheLanguageLoaded)
+{
+    QTemporaryDir home;
+    const std::string folder = (home.path() + QStringLiteral("/Tandoro.reg")).toStdString();
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+    QFile plain(home.path() + QStringLiteral("/plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const std::string inFile = (plain.fileName() + QStringLiteral("/Tandoro.reg")).toStdString();
+    struct Case {
+        QString language;
+        std::string unreadable;
+        std::string notSaved;
+        std::string scoresNotSaved;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("de"),
+         "Die Einstellungen und Rekorde in „" + folder
+             + "“ ließen sich nicht lesen (das ist keine gewöhnliche Datei), darum gelten die "
+               "Standardwerte. Die Datei bleibt, wie sie ist.",
+         "Die Einstellungen ließen sich nicht in „" + inFile
+             + "“ speichern: die Datei ließ sich nicht sperren (",
+         "Die Rekorde ließen sich nicht in „" + inFile + "“ speichern: "},
+        {QStringLiteral("en"),
+         "The settings and best scores in \"" + folder
+             + "\" could not be read (it is not a regular file), so the defaults are used. The file is "
+               "left as it is.",
+         "Could not save the settings to \"" + inFile + "\": the file could not be locked (",
+         "Could not save the best scores to \"" + inFile + "\": "},
+    };
+    for (const Case& c : cases) {
+        LoadLanguage({c.language});
+        SettingsStore unreadable(folder);
+        Settings settings = Settings::Defaults();
+        BestScoreTable scores;
+        unreadable.LoadSettings(settings, scores);
+        EXPECT_EQ(unreadable.LoadNotice(), c.unreadable);
+        SettingsStore unsaved(inFile);
+        const StoreSaveResult saved = unsaved.SaveSettings(settings);
+        EXPECT_FALSE(saved.Ok);
+        EXPECT_TRUE(saved.Message.starts_with(c.notSaved)) << saved.Message;
+        EXPECT_TRUE(unsaved.SaveScores(scores).Message.starts_with(c.scoresNotSaved));
+    }
+}
+
 TEST_P(TranslationFitTest, EveryCaptionFitsItsControlInsideItsWindowClearOfItsNeighbours)
 {
     ASSERT_EQ(loaded, GetParam() == QLatin1String("en") ? QString() : GetParam());
