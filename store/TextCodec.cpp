@@ -1,29 +1,12 @@
 // UTF-8 and UTF-16LE conversions for the registry file.
 #include "store/TextCodec.h"
 
+#include "rules/Utf8.h"
+
 namespace tandoro {
 namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
+constexpr char32_t Replacement = ReplacementCharacter;
 
 // Decodes one sequence at bytes[i]; returns its length, 0 when it is undecodable.
 std::size_t DecodeOne(std::string_view bytes, std::size_t i, char32_t& c)
