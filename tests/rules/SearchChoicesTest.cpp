@@ -1,6 +1,8 @@
 // The search-choice rule: every click from every allowed set, and the repair of any record.
 #include "rules/SearchChoices.h"
 
+#include "SearchChoiceClicks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,18 +38,8 @@ const std::vector<std::string> Allowed = {"C", "P", "L", "N", "CP", "CL", "CN", 
 
 TEST(SearchChoicesTest, EveryClickFromEveryAllowedSetGivesTheSetTheRulesCallFor)
 {
-    struct Row {
-        const char* before;
-        // After a click on colours, pictures, letters, numbers.
-        std::array<const char*, 4> after;
-    };
-    const Row table[] = {
-        {"C", {"P", "CP", "CL", "CN"}},  {"P", {"CP", "C", "L", "N"}},   {"L", {"CL", "P", "P", "LN"}},
-        {"N", {"CN", "P", "LN", "P"}},   {"CP", {"P", "C", "CL", "CN"}}, {"CL", {"L", "CP", "C", "CLN"}},
-        {"CN", {"N", "CP", "CLN", "C"}}, {"LN", {"CLN", "P", "N", "L"}}, {"CLN", {"LN", "CP", "CN", "CL"}},
-    };
     const std::array<SearchChoices, 4> clicked = {sfColors, sfPictures, sfLetters, sfNumbers};
-    for (const Row& row : table) {
+    for (const test::SearchChoiceClick& row : test::SearchChoiceClicks) {
         for (std::size_t i = 0; i < clicked.size(); ++i) {
             const SearchChoices after = ToggleSearchChoice(Choices(row.before), clicked[i]);
             EXPECT_EQ(Letters(after), row.after[i]) << "from " << row.before << ", a click on choice " << i;

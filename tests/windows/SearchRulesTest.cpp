@@ -1,4 +1,5 @@
 // The search choices: clicks on the boxes and their pictures, and hand-edited records repaired.
+#include "SearchChoiceClicks.h"
 #include "SetupFixture.h"
 
 #include <gtest/gtest.h>
@@ -28,16 +29,6 @@ void ExpectNotedAndHinted(const TdlgSetup& dialog)
 
 TEST_F(SetupTest, EveryClickFromEveryAllowedStateGivesTheStateTheRulesCallFor)
 {
-    struct Row {
-        const char* before;
-        // After a click on colours, pictures, letters, numbers.
-        std::array<const char*, 4> after;
-    };
-    const Row table[] = {
-        {"C", {"P", "CP", "CL", "CN"}},  {"P", {"CP", "C", "L", "N"}},   {"L", {"CL", "P", "P", "LN"}},
-        {"N", {"CN", "P", "LN", "P"}},   {"CP", {"P", "C", "CL", "CN"}}, {"CL", {"L", "CP", "C", "CLN"}},
-        {"CN", {"N", "CP", "CLN", "C"}}, {"LN", {"CLN", "P", "N", "L"}}, {"CLN", {"LN", "CP", "CN", "CL"}},
-    };
     // A click on the colour swatches turns colours over, one on any of the three pictures
     // turns pictures over: each does what a click on its box does.
     const std::array<std::vector<QWidget*>, 4> targets = {{
@@ -46,7 +37,7 @@ TEST_F(SetupTest, EveryClickFromEveryAllowedStateGivesTheStateTheRulesCallFor)
         {dialog.cbLetters},
         {dialog.cbNumbers},
     }};
-    for (const Row& row : table) {
+    for (const test::SearchChoiceClick& row : test::SearchChoiceClicks) {
         for (std::size_t choice = 0; choice < targets.size(); ++choice) {
             for (QWidget* target : targets[choice]) {
                 SCOPED_TRACE(std::string("from ") + row.before + ", a click on "
