@@ -175,6 +175,11 @@ RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
     if (result != nullptr)
         *result = std::move(parsed.Tree);
 
+    // A file that already holds every byte the change would write is left as it is: nothing to
+    // flush to disk, and its mode and links stay untouched.
+    if (readError == 0 && !parsed.Damaged && written == contents)
+        return RegistryWrite{true, {}, {}};
+
     std::filesystem::path copy;
     if (parsed.Damaged) {
         if (const int error = KeepAside(file, contents, copy); error != 0)

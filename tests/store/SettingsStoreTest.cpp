@@ -290,4 +290,37 @@ TEST(SettingsStoreTest, ReadingWritesNothingAndCreateKeyCompletesAFirstLoad)
     EXPECT_EQ(test::ReadBytes(read), before);
 }
 
+// A save that would write the bytes the file already holds leaves the file itself alone: the
+// same inode, so nothing was flushed to disk or renamed over it, and a store in a folder the
+// player can no longer write to is no failure when there is nothing to save.
+TEST(SettingsStoreTest, ASaveThatChangesNothingLeavesTheFileAsItIs)
+{
+    test::TempFolder folder;
+    const auto file = folder / "Tandoro" / "Tandoro.reg";
+    SettingsStore store(file);
+    Settings settings = Settings::Defaults();
+    BestScoreTable scores;
+    store.LoadSettings(settings, scores);
+    settings.Cols = 4;
+    scores.SetEntry(settings.SquareCount(), 7, "Ann");
+    ASSERT_TRUE(store.SaveSettings(settings).Ok);
+    ASSERT_TRUE(store.SaveScores(scores).Ok);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    EXPECT_TRUE(store.SaveSettings(settings).Ok);
+    EXPECT_TRUE(store.SaveScores(scores).Ok);
+    // A finished game that is no new best.
+    EXPECT_FALSE(store.RecordBestScore(scores, settings, 30, [] { return std::string("Bob"); }));
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+
+    // A change is written as ever.
+    settings.Rows = 4;
+    ASSERT_TRUE(store.SaveSettings(settings).Ok);
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+}
+
 }  // namespace tandoro
