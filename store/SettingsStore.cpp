@@ -163,9 +163,8 @@ std::filesystem::path SettingsStore::DefaultFilePath()
 
 std::vector<std::string> SettingsStore::LoadSettings(Settings& settings, BestScoreTable& scores)
 {
-    std::vector<std::string> errors = ReadSettings(settings, scores);
-    CreateKey();
-    return errors;
+    TRegIniFile store(KeyName, m_file);
+    return ReadFrom(store, settings, scores);
 }
 
 void SettingsStore::CreateKey() const
@@ -175,14 +174,21 @@ void SettingsStore::CreateKey() const
 
 std::vector<std::string> SettingsStore::ReadSettings(Settings& settings, BestScoreTable& scores)
 {
-    std::vector<std::string> errors;
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::ReadOnly);
+    return ReadFrom(store, settings, scores);
+}
+
+std::vector<std::string> SettingsStore::ReadFrom(TRegIniFile& store, Settings& settings,
+                                                 BestScoreTable& scores)
+{
+    std::vector<std::string> errors;
     m_loadNotice.clear();
     // A folder that is missing or no folder is no unreadable file: the first save reports it.
     if (store.LoadError() != 0 && store.LoadError() != ENOTDIR) {
         m_loadNotice = UnreadableNotice(m_file, RegistryReadErrorText(store.LoadError()));
     } else if (store.LoadDamaged()) {
-        // Kept aside and replaced now, while the player is told, not at some later save.
+        // Kept aside and replaced now, while the player is told, not at some later save; opening
+        // the store to make its key has done so already.
         std::filesystem::path copy = store.KeptAside();
         if (copy.empty())
             copy = store.Update({}).KeptAside;

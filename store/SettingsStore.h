@@ -11,6 +11,8 @@
 
 namespace tandoro {
 
+class TRegIniFile;
+
 // The outcome of a save: Ok, or one message naming the file and the reason, for an error box.
 struct StoreSaveResult {
     bool Ok = true;
@@ -77,6 +79,9 @@ public:
                          const NameSource& askName);
 
 private:
+    // Reads the settings and scores from the store as opened, and what the load found of the file.
+    std::vector<std::string> ReadFrom(TRegIniFile& store, Settings& settings, BestScoreTable& scores);
+
     std::filesystem::path m_file;
     std::optional<Settings> m_settingsRead;      // as last read or written
     std::optional<BestScoreTable> m_scoresRead;  // as last read or written
