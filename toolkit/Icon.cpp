@@ -1,6 +1,8 @@
 // Icon objects.
 #include "toolkit/Icon.h"
 
+#include "toolkit/Canvas.h"
+
 #include <QPainter>
 
 #include <utility>
@@ -46,6 +48,11 @@ void TIcon::draw(QPainter& canvas, const QPoint& topLeft) const
     canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
     canvas.drawImage(QRect(topLeft, QSize(Size, Size)), image());
     canvas.restore();
+}
+
+void TIcon::drawCentred(QPainter& canvas, const QRect& rect) const
+{
+    draw(canvas, CentredIn(rect, QSize(Size, Size)));
 }
 
 }  // namespace tandoro

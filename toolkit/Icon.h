@@ -8,6 +8,7 @@
 #include <memory>
 
 class QPainter;
+class QRect;
 
 namespace tandoro {
 
@@ -34,6 +35,8 @@ public:
     // At 32 × 32 with its top-left corner at the point, never stretched; transparent pixels
     // leave what lies beneath. Draws nothing when empty.
     void draw(QPainter& canvas, const QPoint& topLeft) const;
+    // As draw, centred in the rectangle (CentredIn's rounding).
+    void drawCentred(QPainter& canvas, const QRect& rect) const;
 
 private:
     // The source until it has run, then its picture as an icon.

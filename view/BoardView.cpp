@@ -18,11 +18,6 @@ namespace tandoro {
 
 namespace {
 
-void DrawCentredIcon(QPainter& canvas, const QRect& rect, const TIcon& icon)
-{
-    icon.draw(canvas, CentredIn(rect, QSize(icon.width(), icon.height())));
-}
-
 bool IsItem(std::int32_t item)
 {
     return item >= 0 && item < ItemCount;
@@ -103,7 +98,7 @@ void BoardView::GameGridDrawCell(QPainter& canvas, int col, int row, const QRect
     case CellStatus::Covered: break;
     }
     FillRect(canvas, rect, clGray, bsSolid);
-    DrawCentredIcon(canvas, rect, m_pictures.LogoIcon);
+    m_pictures.LogoIcon.drawCentred(canvas, rect);
 }
 
 void BoardView::PaintTarget(std::int32_t item)

@@ -25,7 +25,7 @@ void PaintItem(QPainter& canvas, const QRect& rect, std::int32_t item, const Ite
     if (!text.isEmpty())
         TextOut(canvas, CentredIn(rect, QSize(TextWidth(canvas, text), TextHeight(canvas))), text);
     if (showing.Pictures)
-        picture.draw(canvas, CentredIn(rect, QSize(picture.width(), picture.height())));
+        picture.drawCentred(canvas, rect);
 }
 
 }  // namespace tandoro
