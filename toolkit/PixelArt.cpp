@@ -13,6 +13,13 @@ namespace tandoro {
 
 namespace {
 
+// The picture at the size, by nearest neighbour; as it is when it has the size already.
+QImage PixelsAtSize(const QImage& picture, const QSize& size)
+{
+    return picture.size() == size ? picture
+                                  : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 class PixelArtIconEngine final : public QIconEngine {
 public:
     PixelArtIconEngine(const QImage& normal, const QImage& disabled) : m_normal(normal), m_disabled(disabled)
@@ -26,9 +33,7 @@ public:
         const QImage& picture = dimmed && !m_disabled.isNull() ? m_disabled : m_normal;
         if (picture.isNull() || size.isEmpty())
             return QPixmap();
-        QPixmap shown = QPixmap::fromImage(
-            picture.size() == size ? picture
-                                   : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        QPixmap shown = QPixmap::fromImage(PixelsAtSize(picture, size));
         if (dimmed && m_disabled.isNull()) {
             QStyleOption option;
             option.palette = QApplication::palette();
@@ -64,10 +69,7 @@ QSize DeviceSize(const QSize& logical, qreal ratio)
 
 QImage MagnifyPixels(const QImage& picture, qreal ratio)
 {
-    const QSize device = DeviceSize(picture.size(), ratio);
-    if (picture.isNull() || device == picture.size())
-        return picture;
-    return picture.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return picture.isNull() ? picture : PixelsAtSize(picture, DeviceSize(picture.size(), ratio));
 }
 
 QPixmap PixelArtPixmap(const QImage& picture, qreal ratio)
