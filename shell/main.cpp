@@ -25,7 +25,7 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv, argv + argc);
     // The desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), for what is said before
-    // the application object exists; loaded again into it once it does.
+    // the application object exists; installed in it once it does.
     tandoro::LoadLanguage(QLocale::system().uiLanguages());
     // Help and the version need no display, so they come before anything looks for one.
     {
@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     probes.release();
     // Before any window is made, and before the refusal, which Qt's own words may fill.
-    tandoro::LoadLanguage(QLocale::system().uiLanguages());
+    tandoro::InstallLanguage();
     // Qt has taken out its own options; anything left must be the program's.
     if (const QString refusal = tandoro::CommandLine::refusal(QCoreApplication::arguments());
         !refusal.isEmpty()) {

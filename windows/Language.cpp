@@ -121,6 +121,18 @@ QString LoadLanguage(const QStringList& uiLanguages)
     return QString();
 }
 
+void InstallLanguage()
+{
+    Installed& installed = Current();
+    if (!installed.Early || QCoreApplication::instance() == nullptr)
+        return;
+    for (const std::unique_ptr<QTranslator>* translator : {&installed.Program, &installed.Qt}) {
+        if (*translator)
+            QCoreApplication::installTranslator(translator->get());
+    }
+    installed.Early = false;
+}
+
 QString Translate(const char* context, const char* sourceText)
 {
     const Installed& installed = Current();

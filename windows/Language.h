@@ -17,8 +17,12 @@ namespace tandoro {
 // Returns the translation loaded ("de", "pt_BR"), or an empty string for English.
 // Called before the application object exists, it loads the translations for Translate and
 // the rules' words alone, for what is said before any window (the command line's answers);
-// it is called again once the application exists, to install them in it.
+// InstallLanguage then installs them in the application once it exists.
 QString LoadLanguage(const QStringList& uiLanguages);
+
+// Installs the translations LoadLanguage loaded before the application object existed in it,
+// as if they had been loaded now; nothing when there were none or they are installed already.
+void InstallLanguage();
 
 // The text, marked in the context, in the language loaded; as QCoreApplication::translate,
 // and before the application object exists too.
