@@ -115,7 +115,8 @@ TEST(RegFileReaderTest, FixtureFilesReadAsTheFormatSays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         const ParsedRegFile file = ParseFixture(c.fixture);
-        EXPECT_FALSE(file.Damaged);
+        // A key line that cannot be read leaves its values to no key: the file is kept aside.
+        EXPECT_EQ(file.Damaged, c.fixture == std::string_view("bad-line.reg"));
         ExpectValues(file, c.values);
     }
 }
@@ -162,8 +163,10 @@ TEST(RegFileReaderTest, DeletedAndSetAgainValuesKeepTheKeysOrderAndAreFoundByAny
     const RegKey* key = file.Tree.FindKey("k");
     ASSERT_NE(key, nullptr);
     std::vector<std::string> names;
-    for (const RegValue& value : key->Values())
-        names.push_back(value.Name);
+    for (const RegLine& line : key->Lines()) {
+        if (line.What == RegLine::Kind::Value)
+            names.push_back(line.Value.Name);
+    }
     EXPECT_EQ(names, (std::vector<std::string>{"B", "d", "a"}));
     for (const auto& [name, text] :
          std::vector<std::pair<std::string, std::string>>{{"b", "5"}, {"D", "4"}, {"A", "6"}}) {
