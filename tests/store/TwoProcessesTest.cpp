@@ -96,6 +96,29 @@ TEST(TwoProcessesTest, ANameLandsOnlyOnTheEntryItsGameWrote)
     }
 }
 
+// Both prompts open at once: A's best of 9, then B's best of 9 after B's reset; A's name is
+// typed first, then B's. Each name goes to its own game's entry or nowhere.
+TEST(TwoProcessesTest, TwoPromptsOpenAtOnceEachNameToItsOwnEntry)
+{
+    test::TempFolder folder;
+    const auto file = folder / "Tandoro.reg";
+    const auto asked = [&](const char* out) {
+        return WaitFor([&] { return test::ReadBytes(folder / out).find("asked") != std::string::npos; });
+    };
+    const pid_t a = StartHelper({file.string(), "finish", "8", "9", "Ann", (folder / "goA").string()}, folder / "a.out");
+    ASSERT_TRUE(asked("a.out"));
+    ASSERT_EQ(test::RunProgram({STORE_HELPER, file.string(), "reset"}, 20s).ExitCode, 0);
+    const pid_t b = StartHelper({file.string(), "finish", "8", "9", "Bob", (folder / "goB").string()}, folder / "b.out");
+    ASSERT_TRUE(asked("b.out"));
+    test::WriteBytes(folder / "goA", "");
+    ASSERT_EQ(test::WaitChild(a, 20s).ExitCode, 0);
+    EXPECT_EQ(Stored(file).Entry(8).Name, "") << "A's name is not put on B's score";
+    test::WriteBytes(folder / "goB", "");
+    ASSERT_EQ(test::WaitChild(b, 20s).ExitCode, 0);
+    EXPECT_EQ(Stored(file).Entry(8).Score, 9);
+    EXPECT_EQ(Stored(file).Entry(8).Name, "Bob");
+}
+
 // Two processes finishing games on one board at the same time: the file ends with the lower of
 // their bests, named by the process that made it with the tries it made it in.
 TEST(TwoProcessesTest, TwoRunsOfGamesAtOnceKeepTheBestOfBoth)
