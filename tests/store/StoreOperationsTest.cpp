@@ -379,5 +379,22 @@ TEST(StoreOperationsTest, ALineTheReaderCannotUseIsNeverDroppedSilently)
     }
 }
 
+// 30,000 folders deep, as a broken XDG_CONFIG_HOME may name: a clear error, no folder made.
+TEST(StoreOperationsTest, AnOverLongPathIsAClearError)
+{
+    test::TempFolder folder;
+    std::filesystem::path deep = folder.Path();
+    for (int k = 0; k < 30000; ++k)
+        deep /= "d";
+    SettingsStore store(deep / "Tandoro" / "Tandoro.reg");
+    Settings settings = Settings::Defaults();
+    BestScoreTable scores;
+    EXPECT_TRUE(store.LoadSettings(settings, scores).empty());
+    const StoreSaveResult saved = store.SaveSettings(settings);
+    EXPECT_FALSE(saved.Ok);
+    EXPECT_NE(saved.Message.find("File name too long"), std::string::npos) << saved.Message.substr(saved.Message.size() - 80);
+    EXPECT_FALSE(std::filesystem::exists(folder / "d"));
+}
+
 }  // namespace
 }  // namespace tandoro
