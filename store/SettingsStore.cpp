@@ -267,6 +267,7 @@ std::vector<std::string> SettingsStore::ReadFrom(TRegIniFile& store, Settings& s
             copy = store.Update({}).KeptAside;
         m_loadNotice = DamagedNotice(m_file, copy);
     }
+    m_defaults = defaults;
     ReadSettingsValues(store, settings, defaults, errors);
     ReadScoresValues(store, scores, errors);
     if (held != nullptr)
@@ -289,7 +290,7 @@ StoreSaveResult SettingsStore::SaveSettings(Settings& settings, SettingValues va
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
         WriteSettingsValues(now, settings, values);
         std::vector<std::string> ignored;
-        ReadSettingsValues(now, result, Settings::Defaults(), ignored);
+        ReadSettingsValues(now, result, m_defaults, ignored);
     });
     if (write.Ok)
         settings = result;
