@@ -212,8 +212,10 @@ private:
         return true;
     }
 
-    // A continuation line that is no byte list is left to be read as a line of its own; the
-    // lines of the list before it are kept as they stand.
+    // A continuation line that is no byte list, or blank, is left to be read as a line of its
+    // own; the lines of the list before it are kept as they stand. (A blank line never goes
+    // on a list, so a kept line that ends in a backslash still reads as kept where it is written
+    // before a key's blank line or at the end.)
     bool ReadByteValue(std::string name, std::uint32_t type, std::string_view chunk)
     {
         std::vector<std::uint8_t> bytes;
@@ -221,7 +223,8 @@ private:
         if (!ReadByteChunk(chunk, bytes, continues))
             return false;
         while (continues && m_line + 1 < m_lines.size()) {
-            if (!ReadByteChunk(m_lines[m_line + 1], bytes, continues))
+            const std::string_view next = m_lines[m_line + 1];
+            if (Trim(next).empty() || !ReadByteChunk(next, bytes, continues))
                 return false;
             ++m_line;
         }
