@@ -133,13 +133,18 @@ public:
 private:
     // Lines first..m_line as they stand, where they are: in the key they follow, or before
     // every key. Lines after a deletion line go with the deleted key, as the format says.
+    // Carriage returns at a line's end are line-end noise: kept, they would lose one at each
+    // reading.
     void Keep(std::size_t first)
     {
         for (std::size_t n = first; n <= m_line; ++n) {
+            std::string_view line = m_lines[n];
+            while (line.ends_with('\r'))
+                line.remove_suffix(1);
             if (m_key != nullptr)
-                m_key->KeepLine(m_lines[n]);
+                m_key->KeepLine(line);
             else if (!m_afterKeyLine)
-                m_tree.KeepLine(m_lines[n]);
+                m_tree.KeepLine(line);
         }
     }
 

@@ -218,6 +218,24 @@ TEST(RegFileReaderTest, DeletedKeysGoWithTheirSubkeysWhateverTheCase)
     EXPECT_NE(file.Tree.FindKey("hkey_current_user\\tandoro\\scores"), nullptr);
 }
 
+// Lines kept as they stand come back as they were, at each reading and writing again (two
+// inputs the fuzzer found).
+TEST(RegFileWriterTest, KeptLinesReadBackKept)
+{
+    for (const std::string body : {
+             "[K]\n\"a\"=hex:25,48,b\\\n[L]\n\"b\"=\"1\"\n",  // a broken list at a key's end
+             "[K]\n\"a\"=hex:25,0\r\r\r\n\"b\"=\"1\"\n",       // carriage returns at the end
+             "; before any key\n[K]\n; within\n\"a\"=\"1\n",
+         }) {
+        const ParsedRegFile first = ParseRegFile("Windows Registry Editor Version 5.00\n\n" + body);
+        const std::string written = FormatRegFile(first.Tree);
+        const ParsedRegFile second = ParseRegFile(written);
+        EXPECT_FALSE(first.Damaged);
+        EXPECT_TRUE(second.Tree == first.Tree) << written;
+        EXPECT_EQ(FormatRegFile(second.Tree), written);
+    }
+}
+
 TEST(RegFileWriterTest, WritesTheCanonicalFormBackUnchanged)
 {
     // The fixture holds every form the writer produces: quoted text with escapes, text with a
