@@ -114,8 +114,13 @@ public:
         for (m_line = 1; m_line < m_lines.size(); ++m_line) {
             const std::string_view line = TrimLeft(m_lines[m_line]);
             const std::size_t first = m_line;
-            if (line.empty())
+            if (line.empty()) {
+                // Blank lines only separate, except one that ended a kept list: kept, it keeps
+                // the list from going on into the next line when the file is read again.
+                if (LastKeptGoesOn())
+                    Keep(first);
                 continue;
+            }
             if (line.starts_with('[')) {
                 ReadKeyLine(line);
             } else if ((line.starts_with('"') || line.starts_with('@')) && m_key != nullptr) {
@@ -133,6 +138,17 @@ public:
 private:
     // Lines first..m_line as they stand, where they are: in the key they follow, or before
     // every key. Lines after a deletion line go with the deleted key, as the format says.
+    // The line last kept where lines now go is a byte list's line that says it goes on.
+    bool LastKeptGoesOn() const
+    {
+        const std::string* last = nullptr;
+        if (m_key != nullptr && !m_key->Lines().empty() && m_key->Lines().back().What == RegLine::Kind::Kept)
+            last = &m_key->Lines().back().Text;
+        else if (m_key == nullptr && !m_afterKeyLine && !m_tree.Preamble().empty())
+            last = &m_tree.Preamble().back();
+        return last != nullptr && TrimRight(*last).ends_with('\\');
+    }
+
     // Carriage returns at a line's end are line-end noise: kept, they would lose one at each
     // reading.
     void Keep(std::size_t first)

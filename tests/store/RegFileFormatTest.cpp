@@ -218,14 +218,16 @@ TEST(RegFileReaderTest, DeletedKeysGoWithTheirSubkeysWhateverTheCase)
     EXPECT_NE(file.Tree.FindKey("hkey_current_user\\tandoro\\scores"), nullptr);
 }
 
-// Lines kept as they stand come back as they were, at each reading and writing again (two
-// inputs the fuzzer found).
+// Lines kept as they stand come back as they were, at each reading and writing again (inputs the
+// fuzzer found).
 TEST(RegFileWriterTest, KeptLinesReadBackKept)
 {
     for (const std::string body : {
              "[K]\n\"a\"=hex:25,48,b\\\n[L]\n\"b\"=\"1\"\n",  // a broken list at a key's end
              "[K]\n\"a\"=hex:25,0\r\r\r\n\"b\"=\"1\"\n",       // carriage returns at the end
              "; before any key\n[K]\n; within\n\"a\"=\"1\n",
+             "[K]\n\"a\"=hex:25,\\\n  \n7,18\n",  // a blank line breaks a list off
+
          }) {
         const ParsedRegFile first = ParseRegFile("Windows Registry Editor Version 5.00\n\n" + body);
         const std::string written = FormatRegFile(first.Tree);
