@@ -115,10 +115,15 @@ public:
             const std::string_view line = TrimLeft(m_lines[m_line]);
             const std::size_t first = m_line;
             if (line.empty()) {
-                // Blank lines only separate, except one that ended a kept list: kept, it keeps
-                // the list from going on into the next line when the file is read again.
-                if (LastKeptGoesOn())
-                    Keep(first);
+                // Blank lines only separate, except one that broke a kept list off from a line
+                // that could go on it: kept, it keeps the list broken off there when the file
+                // is read again. (Before a key line or at the end the writer's own blank line
+                // or the end does that.)
+                if (LastKeptGoesOn() && m_line + 1 < m_lines.size()) {
+                    const std::string_view next = TrimLeft(m_lines[m_line + 1]);
+                    if (!next.empty() && !next.starts_with('['))
+                        Keep(first);
+                }
                 continue;
             }
             if (line.starts_with('[')) {
