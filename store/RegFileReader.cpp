@@ -114,18 +114,8 @@ public:
         for (m_line = 1; m_line < m_lines.size(); ++m_line) {
             const std::string_view line = TrimLeft(m_lines[m_line]);
             const std::size_t first = m_line;
-            if (line.empty()) {
-                // Blank lines only separate, except one that broke a kept list off from a line
-                // that could go on it: kept, it keeps the list broken off there when the file
-                // is read again. (Before a key line or at the end the writer's own blank line
-                // or the end does that.)
-                if (LastKeptGoesOn() && m_line + 1 < m_lines.size()) {
-                    const std::string_view next = TrimLeft(m_lines[m_line + 1]);
-                    if (!next.empty() && !next.starts_with('['))
-                        Keep(first);
-                }
+            if (line.empty())
                 continue;
-            }
             if (line.starts_with('[')) {
                 ReadKeyLine(line);
             } else if ((line.starts_with('"') || line.starts_with('@')) && m_key != nullptr) {
@@ -143,17 +133,6 @@ public:
 private:
     // Lines first..m_line as they stand, where they are: in the key they follow, or before
     // every key. Lines after a deletion line go with the deleted key, as the format says.
-    // The line last kept where lines now go is a byte list's line that says it goes on.
-    bool LastKeptGoesOn() const
-    {
-        const std::string* last = nullptr;
-        if (m_key != nullptr && !m_key->Lines().empty() && m_key->Lines().back().What == RegLine::Kind::Kept)
-            last = &m_key->Lines().back().Text;
-        else if (m_key == nullptr && !m_afterKeyLine && !m_tree.Preamble().empty())
-            last = &m_tree.Preamble().back();
-        return last != nullptr && TrimRight(*last).ends_with('\\');
-    }
-
     // Carriage returns at a line's end are line-end noise: kept, they would lose one at each
     // reading.
     void Keep(std::size_t first)
@@ -239,9 +218,9 @@ private:
     }
 
     // A continuation line that is no byte list, or blank, is left to be read as a line of its
-    // own; the lines of the list before it are kept as they stand. (A blank line never goes
-    // on a list, so a kept line that ends in a backslash still reads as kept where it is written
-    // before a key's blank line or at the end.)
+    // own. The lines of the list before it make the file damaged: kept as they stand, they
+    // could read as a whole list when the file is read again, with whatever line is written
+    // after them.
     bool ReadByteValue(std::string name, std::uint32_t type, std::string_view chunk)
     {
         std::vector<std::uint8_t> bytes;
@@ -250,8 +229,10 @@ private:
             return false;
         while (continues && m_line + 1 < m_lines.size()) {
             const std::string_view next = m_lines[m_line + 1];
-            if (Trim(next).empty() || !ReadByteChunk(next, bytes, continues))
-                return false;
+            if (Trim(next).empty() || !ReadByteChunk(next, bytes, continues)) {
+                m_damaged = true;
+                return true;
+            }
             ++m_line;
         }
         const bool isText = type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;

@@ -67,7 +67,8 @@ TEST(RegFileReaderTest, FixtureFilesReadAsTheFormatSays)
              {"Extra", "Long", REG_BINARY, counting},
              {"Extra", "Path", REG_EXPAND_SZ, Text("%HOME%")},
              {"Extra", "Spaced", REG_BINARY, {0x0a, 0x0b, 0x0c}},
-             // Its continuation is no byte list: the value is lost, the line after it is not.
+             // Its continuation is no byte list: the value is lost (the file is kept aside), the
+             // line after it is not.
              {"Extra", "Broken", -1, {}},
              {"Extra", "After", REG_SZ, Text("kept")},
          }},
@@ -115,8 +116,10 @@ TEST(RegFileReaderTest, FixtureFilesReadAsTheFormatSays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         const ParsedRegFile file = ParseFixture(c.fixture);
-        // A key line that cannot be read leaves its values to no key: the file is kept aside.
-        EXPECT_EQ(file.Damaged, c.fixture == std::string_view("bad-line.reg"));
+        // A key line that cannot be read leaves its values to no key, and a byte list broken
+        // off could read whole once written again: either way the file is kept aside.
+        EXPECT_EQ(file.Damaged, c.fixture == std::string_view("bad-line.reg")
+                      || c.fixture == std::string_view("continuations.reg"));
         ExpectValues(file, c.values);
     }
 }
@@ -223,10 +226,8 @@ TEST(RegFileReaderTest, DeletedKeysGoWithTheirSubkeysWhateverTheCase)
 TEST(RegFileWriterTest, KeptLinesReadBackKept)
 {
     for (const std::string body : {
-             "[K]\n\"a\"=hex:25,48,b\\\n[L]\n\"b\"=\"1\"\n",  // a broken list at a key's end
              "[K]\n\"a\"=hex:25,0\r\r\r\n\"b\"=\"1\"\n",       // carriage returns at the end
              "; before any key\n[K]\n; within\n\"a\"=\"1\n",
-             "[K]\n\"a\"=hex:25,\\\n  \n7,18\n",  // a blank line breaks a list off
 
          }) {
         const ParsedRegFile first = ParseRegFile("Windows Registry Editor Version 5.00\n\n" + body);

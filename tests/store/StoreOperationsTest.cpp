@@ -353,8 +353,7 @@ TEST(StoreOperationsTest, ALineTheReaderCannotUseIsNeverDroppedSilently)
         {"a comment", "; kept by the parents\n[HKEY_CURRENT_USER\\Tandoro\\Scores]\n; mine\n\"Name4\"=\"Ann\"\n",
          false, "; mine"},
         {"a byte list broken off",
-         "[HKEY_CURRENT_USER\\Tandoro\\Scores]\n\"Other\"=hex:01,02,\\\n  zz\n\"Name4\"=\"Ann\"\n", false,
-         "\"Other\"=hex:01,02,\\"},
+         "[HKEY_CURRENT_USER\\Tandoro\\Scores]\n\"Other\"=hex:01,02,\\\n  zz\n\"Name4\"=\"Ann\"\n", true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
