@@ -281,11 +281,8 @@ void TGameForm::FormActivate()
 void TGameForm::NewGame()
 {
     BoardModel& model = m_state.model;
-    model.BeginNewGame();
-    // The grid's select events while it shrinks come before the board is covered and the
-    // counts are reset, so they change nothing that lasts.
-    m_view.LayOutBoard(*GameGrid);
-    model.DealNewGame();
+    model.NewGame([this] { m_view.LayOutBoard(*GameGrid); });
+    ShowBoardChanges();
     SetCounter(*lblBestScore, *lblBestScoreCaption, model.BestForBoard);
     SetCounter(*lblTries, *lblTriesCaption, model.Tries);
     SetTriesColor(clGreen);
@@ -301,11 +298,18 @@ void TGameForm::NewGame()
     m_announcer->announce(news);
 }
 
+void TGameForm::ShowBoardChanges()
+{
+    m_view.InvalidateChangedCells(*GameGrid);
+    GameGrid->updateAccessibleNames();
+}
+
 bool TGameForm::GameGridSelectCell(int col, int row)
 {
     const bool inPlace = col == GameGrid->col() && row == GameGrid->row();
     if (m_state.model.PickCell(col, row))
         SetCounter(*lblTries, *lblTriesCaption, m_state.model.Tries);
+    ShowBoardChanges();
     // A pick that moves the focus is read out where the focus lands; one that turns over the
     // square the focus is on moves nothing a reader follows, and readers take no notice of a
     // table cell's new name.
@@ -316,32 +320,53 @@ bool TGameForm::GameGridSelectCell(int col, int row)
 
 void TGameForm::TimerTimer()
 {
-    BoardModel& model = m_state.model;
-    switch (model.JudgeShownCell()) {
+    switch (const JudgeOutcome outcome = m_state.model.JudgeShownCell()) {
     case JudgeOutcome::NothingShown: break;
-    case JudgeOutcome::TargetFound: {
-        SetCounter(*lblFound, *lblFoundCaption, model.Found);
-        ShowTarget();
-        GameGrid->refresh();
-        const QString target = TargetWords();
-        m_announcer->announce(target.isEmpty() ? tr("Found it!") : tr("Found it! Now find %1.").arg(target));
+    case JudgeOutcome::TargetFound:
+        TargetFound();
+        NewTarget();
         break;
-    }
-    case JudgeOutcome::AllFound: {
-        SetCounter(*lblFound, *lblFoundCaption, model.Found);
-        // As for any find: a dialog's loop may already have painted the square face up.
-        GameGrid->refresh();
-        m_announcer->announce(tr("All found in %n tries.", nullptr, model.Tries));
-        // What is processed next could deal a new game before the best-score test, which is
-        // therefore given the finished game's board and tries as they are now.
-        const Settings finished = m_state.settings;
-        const std::int32_t tries = model.Tries;
-        // Paints the final count before any box opens; input waits for the box.
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        FinishGame(finished, tries);
+    case JudgeOutcome::AllFound:
+        TargetFound();
+        AllFound();
         break;
+    case JudgeOutcome::WrongCell:
+    case JudgeOutcome::BestOutOfReach:
+    case JudgeOutcome::GameStopped: WrongCellShown(outcome); break;
     }
-    case JudgeOutcome::WrongCell: SetTriesColor(clGreen); break;
+}
+
+void TGameForm::TargetFound()
+{
+    SetCounter(*lblFound, *lblFoundCaption, m_state.model.Found);
+    // A dialog's loop may already have painted the square face up.
+    ShowBoardChanges();
+}
+
+void TGameForm::NewTarget()
+{
+    ShowTarget();
+    const QString target = TargetWords();
+    m_announcer->announce(target.isEmpty() ? tr("Found it!") : tr("Found it! Now find %1.").arg(target));
+}
+
+void TGameForm::AllFound()
+{
+    const BoardModel& model = m_state.model;
+    m_announcer->announce(tr("All found in %n tries.", nullptr, model.Tries));
+    // What is processed next could deal a new game before the best-score test, which is
+    // therefore given the finished game's board and tries as they are now.
+    const Settings finished = m_state.settings;
+    const std::int32_t tries = model.Tries;
+    // Paints the final count and the cleared square before any box opens; input waits for
+    // the box.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    FinishGame(finished, tries);
+}
+
+void TGameForm::WrongCellShown(JudgeOutcome outcome)
+{
+    switch (outcome) {
     case JudgeOutcome::BestOutOfReach:
         // Said once, as the counter turns red; it stays red for the rest of the game.
         if (lblTries->accessibleDescription().isEmpty())
@@ -356,6 +381,7 @@ void TGameForm::TimerTimer()
         NewGame();
         Timer->start();
         break;
+    default: SetTriesColor(clGreen); break;
     }
 }
 

@@ -146,8 +146,9 @@ void TdlgSetup::createComponents()
     ColorsGrid->setDefaultRowHeight(40);
     ColorsGrid->setRangeSelect(false);
     ColorsGrid->setToolTip(tr(GridHint));
-    ColorsGrid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect,
-                                     TDrawGrid::DrawState) { ColorsGridDrawCell(canvas, col, row, rect); });
+    ColorsGrid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect) {
+        ColorsGridDrawCell(canvas, col, row, rect);
+    });
     connect(ColorsGrid, &TDrawGrid::clicked, this, &TdlgSetup::ColorsGridClick);
     connect(
         ColorsGrid, &TDrawGrid::mouseDown, this,

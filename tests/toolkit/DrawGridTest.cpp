@@ -296,8 +296,7 @@ TEST_F(DrawGridTest, ClicksComeFromLeftReleasesAndKeyboardMoves)
 TEST_F(DrawGridTest, AnAcceptedSelectRepaintsTheOldAndTheNewCurrentCell)
 {
     std::set<Cell> drawn;
-    grid.setOnDrawCell(
-        [&](QPainter&, int col, int row, const QRect&, TDrawGrid::DrawState) { drawn.emplace(col, row); });
+    grid.setOnDrawCell([&](QPainter&, int col, int row, const QRect&) { drawn.emplace(col, row); });
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     Press(1, 1);
@@ -317,9 +316,8 @@ TEST_F(DrawGridTest, AnAcceptedSelectRepaintsTheOldAndTheNewCurrentCell)
 // Renders the grid with every cell filled by the handler in one colour.
 QImage Render(TDrawGrid& grid, const QColor& cellColor)
 {
-    grid.setOnDrawCell([cellColor](QPainter& canvas, int, int, const QRect& rect, TDrawGrid::DrawState) {
-        canvas.fillRect(rect, cellColor);
-    });
+    grid.setOnDrawCell(
+        [cellColor](QPainter& canvas, int, int, const QRect& rect) { canvas.fillRect(rect, cellColor); });
     return grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -329,7 +327,7 @@ TEST_F(DrawGridTest, CellsLinesBackgroundAndBorderLieWhereTheArithmeticPutsThem)
     grid.setRowHeight(2, 4);
     grid.resize(50, 40);
     std::vector<std::pair<Cell, QRect>> rects;
-    grid.setOnDrawCell([&](QPainter&, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
+    grid.setOnDrawCell([&](QPainter&, int col, int row, const QRect& rect) {
         rects.push_back({{col, row}, rect});
     });
     grid.grab();
@@ -375,7 +373,7 @@ TEST_F(DrawGridTest, CellsLinesBackgroundAndBorderLieWhereTheArithmeticPutsThem)
 TEST_F(DrawGridTest, DefaultDrawingIsOnlyAroundTheHandler)
 {
     // The handler draws nothing: what shows is the grid's own drawing.
-    grid.setOnDrawCell([](QPainter&, int, int, const QRect&, TDrawGrid::DrawState) {});
+    grid.setOnDrawCell([](QPainter&, int, int, const QRect&) {});
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
     grid.setFocus();
@@ -469,7 +467,7 @@ TEST_F(DrawGridTest, TheHandlersStateDoesNotCarryOverAndItsFontIsTheGrids)
     grid.setFont(font);
     std::vector<int> pixelSizes;
     std::vector<Qt::BrushStyle> brushes;
-    grid.setOnDrawCell([&](QPainter& canvas, int, int, const QRect&, TDrawGrid::DrawState) {
+    grid.setOnDrawCell([&](QPainter& canvas, int, int, const QRect&) {
         pixelSizes.push_back(canvas.font().pixelSize());
         brushes.push_back(canvas.brush().style());
         canvas.setBrush(Qt::BDiagPattern);

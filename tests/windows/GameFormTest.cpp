@@ -207,8 +207,10 @@ TEST_F(GameFormTest, APerfectGameOnATiedRecordEndsWithAllDone)
         const QImage before = form.Target->pixmap().toImage();
         const int paints = grid.paints;
         Tick();
+        QCoreApplication::processEvents();
         EXPECT_EQ(Text(form.lblFound), std::to_string(cell + 1));
-        // The found cell shows cleared at once, and the Find box the next target.
+        // The found cell shows cleared as soon as the tick is done, and the Find box the next
+        // target.
         EXPECT_GT(grid.paints, paints) << cell;
         EXPECT_EQ(ShownColor(cell), QColor(0xC0, 0xC0, 0xC0)) << cell;
         EXPECT_EQ(ShownColor(cell + 1), covered) << cell;
