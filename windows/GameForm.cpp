@@ -390,7 +390,7 @@ void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
     // The prompt is asked for only when there is a new best, so a game that ends without one
     // never makes it.
     const bool newBest = m_state.store.RecordBestScore(m_state.scores, settings, tries, [this] {
-        TdlgAskName* const askName = m_dialogs.dlgAskName;
+        TdlgAskName* const askName = DialogOf(m_dialogs.dlgAskName);
         return askName != nullptr ? askName->AskPlayerName() : std::string();
     });
     if (newBest)
@@ -402,7 +402,7 @@ void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
 
 void TGameForm::ShowScoresAfterNewBest()
 {
-    QDialog* scores = m_dialogs.dlgScores;
+    QDialog* scores = DialogOf(m_dialogs.dlgScores);
     if (scores == nullptr)
         return;
     // The game can end by a tick inside the scores dialog that the Scores button opened.
@@ -456,13 +456,14 @@ void TGameForm::btnNewGameClick()
 
 void TGameForm::btnAboutClick()
 {
-    if (m_dialogs.AboutBox != nullptr)
-        m_dialogs.AboutBox->exec();
+    if (QDialog* about = DialogOf(m_dialogs.AboutBox))
+        about->exec();
 }
 
 void TGameForm::btnColorsClick()
 {
-    if (m_dialogs.dlgSetup == nullptr || m_dialogs.dlgSetup->exec() != QDialog::Accepted)
+    QDialog* setup = DialogOf(m_dialogs.dlgSetup);
+    if (setup == nullptr || setup->exec() != QDialog::Accepted)
         return;
     const StoreSaveResult saved = m_state.store.SaveSettings(m_state.settings);
     if (!saved.Ok)
@@ -472,8 +473,8 @@ void TGameForm::btnColorsClick()
 
 void TGameForm::btnScoresClick()
 {
-    if (m_dialogs.dlgScores != nullptr)
-        m_dialogs.dlgScores->exec();
+    if (QDialog* scores = DialogOf(m_dialogs.dlgScores))
+        scores->exec();
     // The player may have cleared the table.
     m_state.model.RefreshBestForBoard();
     SetCounter(*lblBestScore, *lblBestScoreCaption, m_state.model.BestForBoard);

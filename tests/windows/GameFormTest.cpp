@@ -246,7 +246,7 @@ TEST_F(GameFormTest, TheLastSquareShowsClearedUnderTheEndOfGameBox)
     ScriptedDialog about;
     about.whileOpen = [this] { Tick(); };
     GameDialogs dialogs;
-    dialogs.AboutBox = &about;
+    dialogs.AboutBox = [&] { return &about; };
     form.setDialogs(dialogs);
     Show();
     // What the window has on screen, not a new rendering of the grid.
@@ -291,8 +291,8 @@ TEST_F(GameFormTest, ANewBestAsksTheNameThenShowsTheScoresThenDealsAgain)
         asked.btnOK->click();
     });
     GameDialogs dialogs;
-    dialogs.dlgScores = &scores;
-    dialogs.dlgAskName = &prompt;
+    dialogs.dlgScores = [&] { return &scores; };
+    dialogs.dlgAskName = [&] { return &prompt; };
     form.setDialogs(dialogs);
     Show();
     PlayCells({1, 0, 1, 2, 3});
@@ -512,7 +512,7 @@ TEST_F(GameFormTest, AGameThatEndsInsideTheOpenScoresDialogRefillsItsGrid)
         Tick();
     };
     GameDialogs dialogs;
-    dialogs.dlgScores = &scores;
+    dialogs.dlgScores = [&] { return &scores; };
     dialogs.FillScoreGrid = [&] {
         ++refills;
         EXPECT_EQ(state.scores.Entry(4).Score, 4);
@@ -537,7 +537,7 @@ TEST_F(GameFormTest, TheScoresButtonRereadsTheBestAfterAReset)
     ScriptedDialog scores;
     scores.whileOpen = [&] { state.scores.ClearBestScores(); };
     GameDialogs dialogs;
-    dialogs.dlgScores = &scores;
+    dialogs.dlgScores = [&] { return &scores; };
     form.setDialogs(dialogs);
     Show();
     PlayCells({1});
@@ -563,7 +563,7 @@ TEST_F(GameFormTest, SetupOkSavesAndDealsAGameOnTheNewSizeFromACellOutsideIt)
         state.settings.ShowPictures = false;
     };
     GameDialogs dialogs;
-    dialogs.dlgSetup = &setup;
+    dialogs.dlgSetup = [&] { return &setup; };
     form.setDialogs(dialogs);
     Show();
     // The current cell in the last column and row, uncovered.
@@ -592,7 +592,7 @@ TEST_F(GameFormTest, SetupCancelledLeavesTheGameInPlayAndTheStore)
     ScriptedDialog setup;
     setup.result = QDialog::Rejected;
     GameDialogs dialogs;
-    dialogs.dlgSetup = &setup;
+    dialogs.dlgSetup = [&] { return &setup; };
     form.setDialogs(dialogs);
     Show();
     Click(4);
@@ -622,7 +622,7 @@ TEST(GameFormStoreTest, AFailedSaveIsReportedAndTheNewGameStillStarts)
     ScriptedDialog setup;
     setup.whileOpen = [&] { rig.state.settings.Rows = 1; };
     GameDialogs dialogs;
-    dialogs.dlgSetup = &setup;
+    dialogs.dlgSetup = [&] { return &setup; };
     rig.form.setDialogs(dialogs);
     rig.Show();
     rig.Click(0);
