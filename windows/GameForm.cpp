@@ -182,20 +182,20 @@ void TGameForm::BuildComponents()
 
     btnNewGame = Button(this, QRect(448, 184, 137, 41), tr("New game"), "GLYPH_NEWGAME", QSize(25, 25));
     btnAbout = Button(this, QRect(448, 232, 137, 41), tr("About..."), "GLYPH_ABOUT", QSize(16, 16));
-    btnColors = Button(this, QRect(448, 279, 137, 41), tr("Setup..."), "GLYPH_SETUP", QSize(32, 32));
+    btnSetup = Button(this, QRect(448, 279, 137, 41), tr("Setup..."), "GLYPH_SETUP", QSize(32, 32));
     btnScores = Button(this, QRect(448, 327, 137, 41), tr("Scores..."), nullptr, QSize());
     btnExit = Button(this, QRect(448, 374, 137, 41), tr("Exit"), "GLYPH_EXIT", QSize(18, 18));
     connect(btnNewGame, &QPushButton::clicked, this, &TGameForm::btnNewGameClick);
     connect(btnAbout, &QPushButton::clicked, this, &TGameForm::btnAboutClick);
-    connect(btnColors, &QPushButton::clicked, this, &TGameForm::btnColorsClick);
+    connect(btnSetup, &QPushButton::clicked, this, &TGameForm::btnSetupClick);
     connect(btnScores, &QPushButton::clicked, this, &TGameForm::btnScoresClick);
     connect(btnExit, &QPushButton::clicked, this, &TGameForm::btnExitClick);
 
     // The group boxes hold nothing that takes the focus, so only these six are in the chain.
     setTabOrder(GameGrid, btnNewGame);
     setTabOrder(btnNewGame, btnAbout);
-    setTabOrder(btnAbout, btnColors);
-    setTabOrder(btnColors, btnScores);
+    setTabOrder(btnAbout, btnSetup);
+    setTabOrder(btnSetup, btnScores);
     setTabOrder(btnScores, btnExit);
     GameGrid->setFocus();
 
@@ -212,7 +212,7 @@ void TGameForm::FormCreate()
     if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR"), devicePixelRatio()))
         m_cursors.set(HandCursor, *hand);
     for (QWidget* widget :
-         std::initializer_list<QWidget*>{GameGrid, btnNewGame, btnAbout, btnColors, btnScores, btnExit})
+         std::initializer_list<QWidget*>{GameGrid, btnNewGame, btnAbout, btnSetup, btnScores, btnExit})
         widget->setCursor(m_cursors.cursor(HandCursor));
     // The view holds a reference to m_pictures, which keeps its place when assigned.
     m_pictures = LoadBoardPictures();
@@ -460,7 +460,7 @@ void TGameForm::btnAboutClick()
         about->exec();
 }
 
-void TGameForm::btnColorsClick()
+void TGameForm::btnSetupClick()
 {
     QDialog* setup = DialogOf(m_dialogs.dlgSetup);
     if (setup == nullptr || setup->exec() != QDialog::Accepted)

@@ -69,7 +69,7 @@ public:
     QLabel* lblBestScore = nullptr;
     QPushButton* btnNewGame = nullptr;
     QPushButton* btnAbout = nullptr;
-    QPushButton* btnColors = nullptr;
+    QPushButton* btnSetup = nullptr;
     QPushButton* btnScores = nullptr;
     QPushButton* btnExit = nullptr;
     QTimer* Timer = nullptr;
@@ -85,7 +85,7 @@ public:
 
     void btnNewGameClick();
     void btnAboutClick();
-    void btnColorsClick();
+    void btnSetupClick();
     void btnScoresClick();
     void btnExitClick();
 

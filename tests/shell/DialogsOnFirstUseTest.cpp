@@ -52,7 +52,7 @@ protected:
             step(setup);
             QTest::mouseClick(setup.btnCancel, Qt::LeftButton);
         });
-        QTest::mouseClick(windows.GameForm->btnColors, Qt::LeftButton);
+        QTest::mouseClick(windows.GameForm->btnSetup, Qt::LeftButton);
         EXPECT_EQ(script.StepsMet(), 1u);
     }
 
@@ -191,7 +191,7 @@ TEST_F(DialogsOnFirstUseTest, AReaderFindsTheGameWindowFirstAndEachDialogAfterIt
         setup.reject();
     });
     QTest::mouseClick(windows.GameForm->btnAbout, Qt::LeftButton);
-    QTest::mouseClick(windows.GameForm->btnColors, Qt::LeftButton);
+    QTest::mouseClick(windows.GameForm->btnSetup, Qt::LeftButton);
     ASSERT_EQ(script.StepsMet(), 2u);
 
     const auto indexOf = [](const std::vector<QObject*>& list, const QObject* window) {

@@ -48,7 +48,7 @@ TEST_F(GameFormTest, EveryComponentIsWhereTheLayoutPutsIt)
         {form.lblBestScore, {98, 65, 7, 16}, "0"},
         {form.btnNewGame, {448, 184, 137, 41}, "New game"},
         {form.btnAbout, {448, 232, 137, 41}, "About..."},
-        {form.btnColors, {448, 279, 137, 41}, "Setup..."},
+        {form.btnSetup, {448, 279, 137, 41}, "Setup..."},
         {form.btnScores, {448, 327, 137, 41}, "Scores..."},
         {form.btnExit, {448, 374, 137, 41}, "Exit"},
     };
@@ -96,7 +96,7 @@ TEST_F(GameFormTest, EveryComponentIsWhereTheLayoutPutsIt)
         QSize size;
     };
     for (const Glyph& glyph : {Glyph{form.btnNewGame, {25, 25}}, Glyph{form.btnAbout, {16, 16}},
-                               Glyph{form.btnColors, {32, 32}}, Glyph{form.btnExit, {18, 18}}}) {
+                               Glyph{form.btnSetup, {32, 32}}, Glyph{form.btnExit, {18, 18}}}) {
         EXPECT_FALSE(glyph.button->icon().isNull()) << glyph.button->text().toStdString();
         EXPECT_EQ(glyph.button->iconSize(), glyph.size) << glyph.button->text().toStdString();
     }
@@ -104,7 +104,7 @@ TEST_F(GameFormTest, EveryComponentIsWhereTheLayoutPutsIt)
 
     // The hand over the board and the five buttons, with its fingertip as the hot spot.
     for (const QWidget* widget : std::initializer_list<const QWidget*>{
-             form.GameGrid, form.btnNewGame, form.btnAbout, form.btnColors, form.btnScores, form.btnExit}) {
+             form.GameGrid, form.btnNewGame, form.btnAbout, form.btnSetup, form.btnScores, form.btnExit}) {
         EXPECT_EQ(widget->cursor().shape(), Qt::BitmapCursor);
         EXPECT_EQ(widget->cursor().hotSpot(), QPoint(11, 0));
     }
@@ -112,7 +112,7 @@ TEST_F(GameFormTest, EveryComponentIsWhereTheLayoutPutsIt)
 
     // Tab order: the board first, then New game, About, Setup, Scores, Exit.
     const std::vector<QWidget*> chain = {form.GameGrid,  form.btnNewGame, form.btnAbout,
-                                         form.btnColors, form.btnScores,  form.btnExit};
+                                         form.btnSetup, form.btnScores,  form.btnExit};
     const auto nextTabStop = [](QWidget* widget) {
         do
             widget = widget->nextInFocusChain();
@@ -569,7 +569,7 @@ TEST_F(GameFormTest, SetupOkSavesAndDealsAGameOnTheNewSizeFromACellOutsideIt)
     // The current cell in the last column and row, uncovered.
     QTest::mouseClick(form.GameGrid, Qt::LeftButton, {}, CellPoint(4, 4));
     ASSERT_EQ(state.model.Tries, 1);
-    QTest::mouseClick(form.btnColors, Qt::LeftButton);
+    QTest::mouseClick(form.btnSetup, Qt::LeftButton);
     EXPECT_EQ(setup.shown, 1);
     EXPECT_EQ(form.GameGrid->colCount(), 2);
     EXPECT_EQ(form.GameGrid->rowCount(), 2);
@@ -602,7 +602,7 @@ TEST_F(GameFormTest, SetupCancelledLeavesTheGameInPlayAndTheStore)
     file.close();
     // Settings unlike the stored ones, so that a save would change the file.
     state.settings.Cols = 1;
-    QTest::mouseClick(form.btnColors, Qt::LeftButton);
+    QTest::mouseClick(form.btnSetup, Qt::LeftButton);
     EXPECT_EQ(setup.shown, 1);
     EXPECT_EQ(States(), "....S....");
     EXPECT_EQ(state.model.Tries, 1);
@@ -626,7 +626,7 @@ TEST(GameFormStoreTest, AFailedSaveIsReportedAndTheNewGameStillStarts)
     rig.form.setDialogs(dialogs);
     rig.Show();
     rig.Click(0);
-    QTest::mouseClick(rig.form.btnColors, Qt::LeftButton);
+    QTest::mouseClick(rig.form.btnSetup, Qt::LeftButton);
     ASSERT_EQ(rig.boxes.size(), 1U);
     EXPECT_EQ(rig.boxes[0].title, "Error");
     EXPECT_NE(rig.boxes[0].text.find(storeFile.toStdString()), std::string::npos) << rig.boxes[0].text;
