@@ -216,7 +216,6 @@ void TGameForm::FormCreate()
         widget->setCursor(m_cursors.cursor(HandCursor));
     // The view holds a reference to m_pictures, which keeps its place when assigned.
     m_pictures = LoadBoardPictures();
-    // The generator was seeded from the clock when start-up made it, once for the run.
 }
 
 void TGameForm::showEvent(QShowEvent* event)
