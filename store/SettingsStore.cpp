@@ -163,8 +163,11 @@ std::filesystem::path SettingsStore::DefaultFilePath()
 
 std::vector<std::string> SettingsStore::LoadSettings(Settings& settings, BestScoreTable& scores)
 {
-    TRegIniFile store(KeyName, m_file);
-    return ReadFrom(store, settings, scores);
+    // The steps the game window takes, with nothing between them, so that whatever loads the
+    // store (the tests, the tools) goes the program's way.
+    std::vector<std::string> errors = ReadSettings(settings, scores);
+    CreateKey();
+    return errors;
 }
 
 void SettingsStore::CreateKey() const

@@ -38,7 +38,7 @@ public:
     // load order ("Invalid data type for 'Rows'"), for one error box (see
     // WrongTypeMessage). A file that cannot be read loads as an empty one and is left as it is;
     // a damaged one is kept aside and replaced by what could be read of it. Either way
-    // LoadNotice says so.
+    // LoadNotice says so. The program's own load in one call: ReadSettings, then CreateKey.
     std::vector<std::string> LoadSettings(Settings& settings, BestScoreTable& scores);
     // LoadSettings without making the key: on a first run it writes nothing, so it never waits
     // for the disk, and CreateKey afterwards completes it (the game window reads before its first
