@@ -307,7 +307,7 @@ bool TGameForm::GameGridSelectCell(int col, int row)
 {
     const bool inPlace = col == GameGrid->col() && row == GameGrid->row();
     if (m_state.model.PickCell(col, row))
-        SetCounter(*lblTries, *lblTriesCaption, m_state.model.Tries);
+        TryCounted();
     ShowBoardChanges();
     // A pick that moves the focus is read out where the focus lands; one that turns over the
     // square the focus is on moves nothing a reader follows, and readers take no notice of a
@@ -315,6 +315,11 @@ bool TGameForm::GameGridSelectCell(int col, int row)
     if (inPlace && GameGrid->hasFocus())
         m_announcer->announce(QString::fromStdString(SquareWords(m_state.model, col, row)));
     return true;
+}
+
+void TGameForm::TryCounted()
+{
+    SetCounter(*lblTries, *lblTriesCaption, m_state.model.Tries);
 }
 
 void TGameForm::TimerTimer()

@@ -99,6 +99,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Every component made and placed at its designed position and size, in client pixels: the
+    // one place of the window's layout (the board grid's own design is BoardView's).
     void BuildComponents();
     void FormCreate();
     // Once, when the window is first shown, whether or not the platform activates it.
@@ -108,6 +110,8 @@ private:
     // The events of play, each in one place; the tick judges, these show. After any change of
     // the model, the squares whose look changed are repainted and nothing else of the board.
     void ShowBoardChanges();
+    // A pick uncovered a square and counted a try, once per pick; the next tick judges it.
+    void TryCounted();
     // The target was found: the count and the cleared square. Then NewTarget, or AllFound
     // after the last.
     void TargetFound();
