@@ -313,6 +313,37 @@ TEST_F(DrawGridTest, AnAcceptedSelectRepaintsTheOldAndTheNewCurrentCell)
     EXPECT_EQ(drawn, (std::set<Cell>{{2, 0}})) << "the current cell picked again";
 }
 
+// Without default drawing the current cell looks like any other but for the keyboard's mark, so
+// a move repaints it only while the mark shows, and what a cell shows is its owner's to repaint.
+TEST_F(DrawGridTest, WithoutDefaultDrawingAMoveRepaintsOnlyWhereTheKeyboardMarkShows)
+{
+    std::set<Cell> drawn;
+    grid.setDefaultDrawing(false);
+    grid.setOnDrawCell([&](QPainter&, int col, int row, const QRect&) { drawn.emplace(col, row); });
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    Press(1, 1);
+    QApplication::processEvents();
+
+    const auto paintedBy = [&](const std::function<void()>& step) {
+        drawn.clear();
+        step();
+        QApplication::processEvents();
+        return drawn;
+    };
+    EXPECT_EQ(paintedBy([&] { Click(2, 0); }), std::set<Cell>{}) << "a click, no mark";
+    EXPECT_EQ(paintedBy([&] { QTest::keyClick(&grid, Qt::Key_Left); }), (std::set<Cell>{{2, 0}, {1, 0}}))
+        << "a key turns the mark on and moves it";
+    EXPECT_EQ(paintedBy([&] { QTest::keyClick(&grid, Qt::Key_Down); }), (std::set<Cell>{{1, 0}, {1, 1}}))
+        << "the mark moves";
+    EXPECT_EQ(paintedBy([&] { Click(0, 2); }), (std::set<Cell>{{1, 1}}))
+        << "a press takes the mark away, and the cell pressed shows none";
+    EXPECT_EQ(paintedBy([&] { grid.setColWidth(0, grid.colWidth(0)); }), std::set<Cell>{})
+        << "a size set to what it is";
+    EXPECT_EQ(paintedBy([&] { grid.invalidateCell(2, 2); }), (std::set<Cell>{{2, 2}}))
+        << "the owner's repaint";
+}
+
 // Renders the grid with every cell filled by the handler in one colour.
 QImage Render(TDrawGrid& grid, const QColor& cellColor)
 {
