@@ -47,7 +47,6 @@ std::int32_t ItemAt(int col, int row)
 TColorGrid::TColorGrid(Settings& work, const BoardPictures& pictures, QWidget* parent)
     : TDrawGrid(parent), m_work(work), m_pictures(pictures)
 {
-    setObjectName(QStringLiteral("ColorsGrid"));
     setColCount(4);
     setRowCount(4);
     setDefaultColWidth(40);
