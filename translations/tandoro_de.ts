@@ -499,8 +499,9 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Version 1.1  %1 Bit (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Version %1  %2 Bit (%3)</translation>
     </message>
 </context>
 <context>

@@ -499,8 +499,9 @@ che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui 
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Versione 1.1  %1 bit (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Versione %1  %2 bit (%3)</translation>
     </message>
 </context>
 <context>

@@ -499,8 +499,9 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <translation>Sluiten</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Versie 1.1  %1 bit (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Versie %1  %2 bit (%3)</translation>
     </message>
 </context>
 <context>

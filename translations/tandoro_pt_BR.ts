@@ -499,8 +499,9 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Versão 1.1  %1 bits (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Versão %1  %2 bits (%3)</translation>
     </message>
 </context>
 <context>
