@@ -446,7 +446,7 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     </message>
     <message>
         <source>See &apos;%1 --help&apos; for the options.</source>
-        <translation>Opcje pokazuje „%1 --help”.</translation>
+        <translation>Listę opcji pokazuje „%1 --help”.</translation>
     </message>
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
