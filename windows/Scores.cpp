@@ -71,41 +71,42 @@ void TdlgScores::FillScoreGrid()
 
 void TdlgScores::FormActivate()
 {
+    // The file's table, another game's bests included.
+    m_store.ReadScores(m_scores);
     m_cells[0][0] = tr("Board");
     m_cells[1][0] = tr("Squares");
     m_cells[2][0] = tr("Best score");
     m_cells[3][0] = tr("Name");
+    // A heading that its column cannot hold in the language shown widens the column, and the
+    // names' column, the widest, gives up that room, so the grid keeps its width. A heading
+    // keeps as much room before its cell's shadow line on the right as it has on the left.
+    std::array<int, ColCount> widths = ColWidths;
+    for (int col = 0; col + 1 < ColCount; ++col) {
+        const int needed = fontMetrics().horizontalAdvance(m_cells[col][0]) + 2 * TextOffset.x() + 1;
+        if (needed > widths[col]) {
+            widths[ColCount - 1] -= needed - widths[col];
+            widths[col] = needed;
+        }
+    }
     for (int col = 0; col < ColCount; ++col)
-        ScoreGrid->setColWidth(col, ColWidths[col]);
+        ScoreGrid->setColWidth(col, widths[col]);
     FillScoreGrid();
     btnOK->setFocus(Qt::OtherFocusReason);
 }
 
-void TdlgScores::FormClose()
-{
-    const StoreSaveResult saved = m_store.SaveScores(m_scores, m_cleared);
-    m_cleared = false;
-    if (!saved.Ok)
-        MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
-}
 
 void TdlgScores::btnClearScoresClick()
 {
     if (MessageDlg(tr("Are you sure you want to clear all the scores?"), mtConfirmation, mbYes | mbNo)
         != mrYes)
         return;
-    m_scores.ClearBestScores();
-    m_cleared = true;
-    // The grid is not refilled: the dialog closes at once and its closing saves the cleared table.
+    // The file's table as it is now is cleared; a reset that could not be saved is reported
+    // once and forgotten, so it never clears a best recorded after it.
+    const StoreSaveResult saved = m_store.ClearScores(m_scores);
+    if (!saved.Ok)
+        MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
+    // The grid is not refilled: the dialog closes at once.
     close();
-}
-
-void TdlgScores::done(int result)
-{
-    // Every way of closing ends here (accept, reject, the close box), once per showing.
-    if (isVisible())
-        FormClose();
-    QDialog::done(result);
 }
 
 void TdlgScores::showEvent(QShowEvent* event)
