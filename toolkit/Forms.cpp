@@ -1,6 +1,8 @@
 // Fonts, text colours and centring for the windows.
 #include "toolkit/Forms.h"
 
+#include "toolkit/FrameExtents.h"
+
 #include <QScreen>
 #include <QWidget>
 
@@ -89,6 +91,8 @@ void CentreOnScreen(QWidget& window)
     QMargins frame = FrameMargins(window);
     if (frame.isNull() && owner != nullptr)
         frame = FrameMargins(*owner);
+    else if (frame.isNull())
+        frame = RequestFrameExtents(window).value_or(QMargins());
     const QRect outer = CentredOnArea(window.geometry().marginsAdded(frame), screen->availableGeometry());
     window.setGeometry(outer.marginsRemoved(frame));
 }

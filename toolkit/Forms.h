@@ -40,7 +40,9 @@ QRect CentredOnArea(const QRect& outer, const QRect& area);
 // Centres the window, frame and all, on the available area of its screen, as CentredOnArea.
 // Until a window has been framed once its frame is unknown; the frame of its parent's window,
 // drawn by the same window manager, stands in, so the first showing lands where the later
-// ones do. Placing the client area means the same whether the frame is known yet or not.
+// ones do. A window with no parent asks the window manager for its frame (RequestFrameExtents);
+// where none says, it is placed as a window without a frame. Placing the client area means
+// the same whether the frame is known yet or not.
 void CentreOnScreen(QWidget& window);
 
 }  // namespace tandoro
