@@ -68,6 +68,7 @@ TColorGrid::TColorGrid(Settings& work, const BoardPictures& pictures, QWidget* p
     puColor = new QMenu(window());
     puColor->setObjectName(QStringLiteral("puColor"));
     UseGamePalette(*puColor);
+    UseGameFont(*puColor);
     menuColor = puColor->addAction(QCoreApplication::translate("tandoro::TdlgSetup", "Color..."));
     menuSeparator = puColor->addSeparator();
     auto* fills = new QActionGroup(puColor);
