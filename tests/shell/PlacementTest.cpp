@@ -22,17 +22,22 @@ namespace {
 struct Placed {
     QRect client;
     QRect outer;
+    QString said;  // on standard error, up to the end
 };
 
 // Starts the program on the server and reads where its window came to stand, once it stays.
-std::optional<Placed> PlaceGameWindow(XServer& server, bool framed, const QStringList& arguments = {})
+std::optional<Placed> PlaceGameWindow(XServer& server, bool framed, const QStringList& arguments = {},
+                                      const QString& waylandDisplay = {})
 {
     QTemporaryDir config;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "XDG_SESSION_TYPE"})
+        env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("DISPLAY"), server.display());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR"})
-        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), config.path());
+    if (!waylandDisplay.isEmpty())
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(TANDORO_PROGRAM), arguments);
@@ -52,7 +57,7 @@ std::optional<Placed> PlaceGameWindow(XServer& server, bool framed, const QStrin
             const QMargins margins = framed ? QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
                                                        static_cast<int>(frame[1]), static_cast<int>(frame[3]))
                                             : QMargins();
-            placed = Placed{client, client.marginsAdded(margins)};
+            placed = Placed{client, client.marginsAdded(margins), QString()};
             return before && before->client == placed->client && before->outer == placed->outer;
         },
         20000);
@@ -60,6 +65,7 @@ std::optional<Placed> PlaceGameWindow(XServer& server, bool framed, const QStrin
     program.waitForFinished(20000);
     if (!settled)
         return std::nullopt;
+    placed->said = QString::fromLocal8Bit(program.readAllStandardError());
     return placed;
 }
 
@@ -98,6 +104,17 @@ TEST(PlacementTest, GeometryOnTheCommandLinePlacesTheWindowButNeverSizesIt)
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->client.size(), QSize(600, 450));
     EXPECT_EQ(placed->outer.topLeft(), QPoint(40, 30));
+}
+
+// The display check has found that Wayland fails, so Qt is not left to try it first and warn.
+TEST(PlacementTest, AStaleWaylandDisplayBesideAWorkingXDisplayStartsOnXQuietly)
+{
+    XServer server(QSize(1024, 768), false);
+    ASSERT_TRUE(server.ready());
+    const std::optional<Placed> placed = PlaceGameWindow(server, false, {}, QStringLiteral("wayland-gone"));
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->client, QRect(212, 159, 600, 450));
+    EXPECT_EQ(placed->said, QString());
 }
 
 // libxcb reports a screen the server lacks only when asked for the screen; otherwise the X
