@@ -114,7 +114,7 @@ TEST(PlacementTest, AStaleWaylandDisplayBesideAWorkingXDisplayStartsOnXQuietly)
     const std::optional<Placed> placed = PlaceGameWindow(server, false, {}, QStringLiteral("wayland-gone"));
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->client, QRect(212, 159, 600, 450));
-    EXPECT_EQ(placed->said, QString());
+    EXPECT_EQ(placed->said.toStdString(), "");
 }
 
 // libxcb reports a screen the server lacks only when asked for the screen; otherwise the X
