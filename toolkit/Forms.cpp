@@ -18,6 +18,16 @@ QFont ArialFont(int pixelSize, bool bold)
     return font;
 }
 
+QFont GameFont()
+{
+    return ArialFont(13);
+}
+
+void UseGameFont(QWidget& window)
+{
+    window.setFont(GameFont());
+}
+
 QPalette GamePalette()
 {
     // The face is the lightest grey desktops use for theirs: on it black reads at 18:1, the
