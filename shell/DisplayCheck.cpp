@@ -345,11 +345,12 @@ DisplayVerdict CheckDisplay(const std::vector<std::string>& arguments, const Env
         if (name != "xcb" && probes.platforms) {
             const std::vector<std::string> installed = probes.platforms(pluginPath);
             if (std::find(installed.begin(), installed.end(), name) == installed.end()) {
-                //: %1 is the name of a Qt platform plugin ("wayland"), %2 a list of them
-                failed.push_back(
-                    {Fill(Say(TANDORO_WORDS("DisplayCheck", "the Qt platform \"%1\"")), {platform.name}),
-                     Fill(Say(TANDORO_WORDS("DisplayCheck", "its plugin is not installed (installed: %1)")),
-                          {Joined(installed)})});
+                //: %1 is the name of a Qt platform plugin ("wayland")
+                const std::string named = Say(TANDORO_WORDS("DisplayCheck", "the Qt platform \"%1\""));
+                //: %1 lists the names of the platform plugins installed ("offscreen, wayland, xcb")
+                const std::string missing =
+                    Say(TANDORO_WORDS("DisplayCheck", "its plugin is not installed (installed: %1)"));
+                failed.push_back({Fill(named, {platform.name}), Fill(missing, {Joined(installed)})});
                 continue;
             }
         }
