@@ -27,10 +27,14 @@ Owned<Reply> Own(Reply* reply)
     return Owned<Reply>(reply, &std::free);
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection, const char* name)
 {
-    const auto reply = Own(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t AtomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
+{
+    const auto reply = Own(xcb_intern_atom_reply(connection, cookie, nullptr));
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
@@ -48,9 +52,8 @@ std::optional<QMargins> FrameExtentsOf(xcb_connection_t* connection, xcb_window_
 }
 
 // Whether the window manager running on the root window lists the request among what it does.
-bool TakesTheRequest(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request)
+bool TakesTheRequest(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t supported, xcb_atom_t request)
 {
-    const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
     const auto reply = Own(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
     if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
@@ -69,12 +72,17 @@ std::optional<QMargins> RequestFrameExtents(QWidget& window, std::chrono::millis
     if (connection == nullptr)
         return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const auto tree = Own(xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
-    if (!tree)
-        return std::nullopt;
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || !TakesTheRequest(connection, tree->root, request))
+    // Asked together, answered in one round trip; start-up waits for it.
+    const xcb_query_tree_cookie_t treeAsked = xcb_query_tree(connection, id);
+    const xcb_intern_atom_cookie_t supportedAsked = AskAtom(connection, "_NET_SUPPORTED");
+    const xcb_intern_atom_cookie_t requestAsked = AskAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_intern_atom_cookie_t extentsAsked = AskAtom(connection, "_NET_FRAME_EXTENTS");
+    const auto tree = Own(xcb_query_tree_reply(connection, treeAsked, nullptr));
+    const xcb_atom_t supported = AtomOf(connection, supportedAsked);
+    const xcb_atom_t request = AtomOf(connection, requestAsked);
+    const xcb_atom_t extents = AtomOf(connection, extentsAsked);
+    if (!tree || supported == XCB_ATOM_NONE || request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE
+        || !TakesTheRequest(connection, tree->root, supported, request))
         return std::nullopt;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
