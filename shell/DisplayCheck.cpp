@@ -339,8 +339,9 @@ DisplayVerdict CheckDisplay(const std::vector<std::string>& arguments, const Env
     std::vector<Attempt> failed;
     bool displayFailed = false;
     for (const Platform& platform : tried) {
-        // The one that goes ahead; named only when one before it failed, so Qt skips that one.
-        const DisplayVerdict goAhead{std::string(), failed.empty() ? std::string() : platform.spec};
+        // The one that goes ahead; named when it is not Qt's first, which failed or had no
+        // display to try, so that Qt does not try that one again.
+        const DisplayVerdict goAhead{std::string(), &platform == &tried.front() ? std::string() : platform.spec};
         const std::string name = Lower(platform.name);
         if (name != "xcb" && probes.platforms) {
             const std::vector<std::string> installed = probes.platforms(pluginPath);
