@@ -26,9 +26,9 @@ public:
     // Given even when another argument is refused.
     QString answer() const;
 
-    // Empty when every argument is one of the program's or Qt's options; else what to say on
-    // standard error for the first that is not, ending in a line break. The game takes no file
-    // or other argument.
+    // Empty when every argument is one of the program's or Qt's options, each with its value;
+    // else what to say on standard error of what is not, ending in a line break. The game takes
+    // no file or other argument.
     QString refusal() const;
 
     // The line to give the application object, the program's name first: the arguments as
