@@ -16,8 +16,9 @@ namespace tandoro {
 // asked with _NET_REQUEST_FRAME_EXTENTS. Asked before the window is first mapped, it is known
 // before the window manager frames it, so the framed window can be placed where it is to stand.
 // Nothing on any platform but X11, without a window manager that takes the request, and when
-// none answers within the deadline. Makes the window's native window if it has none.
+// none answers within the deadline, which a window manager that is there meets in a millisecond
+// or two. Makes the window's native window if it has none.
 std::optional<QMargins> RequestFrameExtents(QWidget& window,
-                                            std::chrono::milliseconds deadline = std::chrono::milliseconds(250));
+                                            std::chrono::milliseconds deadline = std::chrono::milliseconds(500));
 
 }  // namespace tandoro
