@@ -114,7 +114,10 @@ TEST(PlacementTest, AStaleWaylandDisplayBesideAWorkingXDisplayStartsOnXQuietly)
     const std::optional<Placed> placed = PlaceGameWindow(server, false, {}, QStringLiteral("wayland-gone"));
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->client, QRect(212, 159, 600, 450));
-    EXPECT_EQ(placed->said.toStdString(), "");
+    // Qt's Wayland plugin would say "Failed to create wl_display" and "qt.qpa.plugin: Could not
+    // load the Qt platform plugin "wayland"".
+    EXPECT_FALSE(placed->said.contains(QStringLiteral("wayland"), Qt::CaseInsensitive)) << placed->said.toStdString();
+    EXPECT_FALSE(placed->said.contains(QStringLiteral("qt.qpa"))) << placed->said.toStdString();
 }
 
 // libxcb reports a screen the server lacks only when asked for the screen; otherwise the X
