@@ -27,7 +27,7 @@ QString Say(const char* text)
 // One of the program's own options. A new option is a row of ProgramOptions; one that takes a
 // value names it (--language LANG), read through CommandLine::value.
 struct ProgramOption {
-    const char* shortName;    // nullptr when it has none
+    const char* shortName;  // nullptr when it has none
     const char* longName;
     const char* description;  // marked for translation in the context tandoro::CommandLine
     const char* valueName;    // likewise; nullptr for an option without a value
@@ -50,19 +50,37 @@ struct QtOption {
 // left in the line and mean nothing. -geometry, -title and -icon are the X names of
 // -qwindowgeometry, -qwindowtitle and -qwindowicon.
 constexpr QtOption QtOptions[] = {
-    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowtitle", true},   {"qwindowicon", true},   {"session", true},
-    {"reverse", false},    {"testability", false},       {"qmljsdebugger", true},
-    {"style", true},       {"stylesheet", true},         {"widgetcount", false},  {"qdevel", false},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowtitle", true},
+    {"qwindowicon", true},
+    {"session", true},
+    {"reverse", false},
+    {"testability", false},
+    {"qmljsdebugger", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"qdevel", false},
     {"qdebug", false},
-    {"display", true},     {"geometry", true},           {"title", true},         {"icon", true},
-    {"name", true},        {"visual", true},             {"dograb", false},       {"nograb", false},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"dograb", false},
+    {"nograb", false},
 };
 
 const QtOption* FindQtOption(const QString& name)
 {
-    const auto found = std::find_if(std::begin(QtOptions), std::end(QtOptions),
-                                    [&](const QtOption& option) { return name == QLatin1String(option.name); });
+    const auto found = std::find_if(std::begin(QtOptions), std::end(QtOptions), [&](const QtOption& option) {
+        return name == QLatin1String(option.name);
+    });
     return found == std::end(QtOptions) ? nullptr : found;
 }
 
@@ -171,7 +189,8 @@ CommandLine::CommandLine(const QStringList& arguments) : m_program(ProgramName(a
         m_refusal = QStringLiteral("%1: %2\n").arg(m_program, m_parser.errorText()) + help;
     } else if (!m_parser.positionalArguments().isEmpty()) {
         m_refusal = QStringLiteral("%1: ").arg(m_program)
-            + Say(QT_TRANSLATE_NOOP("tandoro::CommandLine", "the game takes no arguments, but was given '%1'."))
+            + Say(QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                                    "the game takes no arguments, but was given '%1'."))
                   .arg(m_parser.positionalArguments().first())
             + QLatin1Char('\n') + help;
     }

@@ -193,15 +193,17 @@ std::string AwaitWaylandAnswer(int fd, std::chrono::milliseconds deadline)
         return Say(TANDORO_WORDS("DisplayCheck", "it closed the connection without answering"));
     const auto end = std::chrono::steady_clock::now() + deadline;
     while (true) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
         pollfd waiting{fd, POLLIN, 0};
         const int ready = ::poll(&waiting, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0) {
             //: %1 is a number of milliseconds
-            return Fill(Say(TANDORO_WORDS("DisplayCheck", "it took the connection but gave no answer in %1 ms")),
-                        {std::to_string(deadline.count())});
+            return Fill(
+                Say(TANDORO_WORDS("DisplayCheck", "it took the connection but gave no answer in %1 ms")),
+                {std::to_string(deadline.count())});
         }
         char answer[64];
         const ssize_t got = ::recv(fd, answer, sizeof answer, MSG_DONTWAIT);
@@ -256,8 +258,10 @@ std::vector<std::string> InstalledPlatforms(const std::string& pluginPath)
         const QDir dir(folder);
         for (const QString& file : dir.entryList(QDir::Files)) {
             const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData();
-            if (!meta.value(QStringLiteral("IID")).toString().startsWith(
-                    QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
+            if (!meta.value(QStringLiteral("IID"))
+                     .toString()
+                     .startsWith(
+                         QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
                 continue;
             for (const QJsonValue key :
                  meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
@@ -341,7 +345,8 @@ DisplayVerdict CheckDisplay(const std::vector<std::string>& arguments, const Env
     for (const Platform& platform : tried) {
         // The one that goes ahead; named when it is not Qt's first, which failed or had no
         // display to try, so that Qt does not try that one again.
-        const DisplayVerdict goAhead{std::string(), &platform == &tried.front() ? std::string() : platform.spec};
+        const DisplayVerdict goAhead{std::string(),
+                                     &platform == &tried.front() ? std::string() : platform.spec};
         const std::string name = Lower(platform.name);
         if (name != "xcb" && probes.platforms) {
             const std::vector<std::string> installed = probes.platforms(pluginPath);

@@ -2,8 +2,8 @@
 #include "toolkit/FrameExtents.h"
 
 #include <QGuiApplication>
-#include <qguiapplication_platform.h>
 #include <QWidget>
+#include <qguiapplication_platform.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -18,11 +18,9 @@ namespace tandoro {
 namespace {
 
 // libxcb's replies are malloc'd.
-template <typename Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
-template <typename Reply>
-Owned<Reply> Own(Reply* reply)
+template <typename Reply> Owned<Reply> Own(Reply* reply)
 {
     return Owned<Reply>(reply, &std::free);
 }
@@ -52,7 +50,8 @@ std::optional<QMargins> FrameExtentsOf(xcb_connection_t* connection, xcb_window_
 }
 
 // Whether the window manager running on the root window lists the request among what it does.
-bool TakesTheRequest(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t supported, xcb_atom_t request)
+bool TakesTheRequest(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t supported,
+                     xcb_atom_t request)
 {
     const auto reply = Own(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
@@ -105,8 +104,8 @@ std::optional<QMargins> RequestFrameExtents(QWidget& window, std::chrono::millis
         return std::nullopt;
     // The window manager counts the screen's pixels; Qt's geometry is in the window's own.
     const qreal ratio = window.devicePixelRatioF();
-    return QMargins(qRound(frame->left() / ratio), qRound(frame->top() / ratio), qRound(frame->right() / ratio),
-                    qRound(frame->bottom() / ratio));
+    return QMargins(qRound(frame->left() / ratio), qRound(frame->top() / ratio),
+                    qRound(frame->right() / ratio), qRound(frame->bottom() / ratio));
 }
 
 }  // namespace tandoro

@@ -18,7 +18,7 @@ namespace tandoro {
 // Nothing on any platform but X11, without a window manager that takes the request, and when
 // none answers within the deadline, which a window manager that is there meets in a millisecond
 // or two. Makes the window's native window if it has none.
-std::optional<QMargins> RequestFrameExtents(QWidget& window,
-                                            std::chrono::milliseconds deadline = std::chrono::milliseconds(500));
+std::optional<QMargins>
+RequestFrameExtents(QWidget& window, std::chrono::milliseconds deadline = std::chrono::milliseconds(500));
 
 }  // namespace tandoro

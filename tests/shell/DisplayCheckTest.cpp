@@ -17,8 +17,8 @@
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <unistd.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace tandoro {
@@ -126,8 +126,14 @@ TEST(DisplayCheckTest, TheDisplaysQtWouldOpenAreTriedInItsOrder)
          true,
          {},
          "xcb:nograb"},
-        {"a platform that is not installed", {"-platform", "bogus"}, {{"DISPLAY", ":0"}}, {":0"}, {}, false,
-         {"the Qt platform \"bogus\": its plugin is not installed (installed: offscreen, wayland, wayland-egl, xcb)\n",
+        {"a platform that is not installed",
+         {"-platform", "bogus"},
+         {{"DISPLAY", ":0"}},
+         {":0"},
+         {},
+         false,
+         {"the Qt platform \"bogus\": its plugin is not installed (installed: offscreen, wayland, "
+          "wayland-egl, xcb)\n",
           "xvfb-run"}},
         {"one not installed before one that is",
          {},

@@ -1,7 +1,6 @@
 // Where the program's game window opens on a real X server, with a real window manager and
 // without, and a screen the server does not have.
 #include "XServer.h"
-
 #include "toolkit/Forms.h"
 
 #include <gtest/gtest.h>
@@ -99,8 +98,8 @@ TEST(PlacementTest, GeometryOnTheCommandLinePlacesTheWindowButNeverSizesIt)
 {
     XServer server(QSize(1024, 768), true);
     ASSERT_TRUE(server.ready());
-    const std::optional<Placed> placed =
-        PlaceGameWindow(server, true, {QStringLiteral("-geometry"), QStringLiteral("99999999x99999999+40+30")});
+    const std::optional<Placed> placed = PlaceGameWindow(
+        server, true, {QStringLiteral("-geometry"), QStringLiteral("99999999x99999999+40+30")});
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->client.size(), QSize(600, 450));
     EXPECT_EQ(placed->outer.topLeft(), QPoint(40, 30));
@@ -116,7 +115,8 @@ TEST(PlacementTest, AStaleWaylandDisplayBesideAWorkingXDisplayStartsOnXQuietly)
     EXPECT_EQ(placed->client, QRect(212, 159, 600, 450));
     // Qt's Wayland plugin would say "Failed to create wl_display" and "qt.qpa.plugin: Could not
     // load the Qt platform plugin "wayland"".
-    EXPECT_FALSE(placed->said.contains(QStringLiteral("wayland"), Qt::CaseInsensitive)) << placed->said.toStdString();
+    EXPECT_FALSE(placed->said.contains(QStringLiteral("wayland"), Qt::CaseInsensitive))
+        << placed->said.toStdString();
     EXPECT_FALSE(placed->said.contains(QStringLiteral("qt.qpa"))) << placed->said.toStdString();
 }
 
@@ -128,7 +128,8 @@ TEST(PlacementTest, AScreenTheServerDoesNotHaveIsNamedAndTheProgramExitsWithoutA
     ASSERT_TRUE(server.ready());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), server.display() + QStringLiteral(".7"));
-    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+    for (const char* name :
+         {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         env.remove(QString::fromLatin1(name));
     QProcess program;
     program.setProcessEnvironment(env);
@@ -137,8 +138,8 @@ TEST(PlacementTest, AScreenTheServerDoesNotHaveIsNamedAndTheProgramExitsWithoutA
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
-    EXPECT_TRUE(said.contains(QStringLiteral("the X display \"%1.7\" (DISPLAY): it has no screen 7\n")
-                                  .arg(server.display())))
+    EXPECT_TRUE(said.contains(
+        QStringLiteral("the X display \"%1.7\" (DISPLAY): it has no screen 7\n").arg(server.display())))
         << said.toStdString();
 }
 

@@ -212,7 +212,8 @@ TEST(StartupTest, AnOptionOrArgumentTheProgramDoesNotTakeIsRefusedWithoutADispla
     const std::vector<Case> cases = {
         {{QStringLiteral("--frobnicate")}, QStringLiteral("tandoro: Unknown option 'frobnicate'.\n")},
         {{QStringLiteral("-x")}, QStringLiteral("Unknown option 'x'.")},
-        {{QStringLiteral("scores.reg")}, QStringLiteral("the game takes no arguments, but was given 'scores.reg'.")},
+        {{QStringLiteral("scores.reg")},
+         QStringLiteral("the game takes no arguments, but was given 'scores.reg'.")},
         // Qt's own: -sync is no option of Qt 6, a flag takes no value, -style wants one.
         {{QStringLiteral("-sync")}, QStringLiteral("Unknown option 'sync'.")},
         {{QStringLiteral("-reverse=yes")}, QStringLiteral("Unknown option 'reverse'.")},
@@ -245,11 +246,13 @@ TEST(StartupTest, QtIsGivenItsOptionsAsItReadsThemAndAPlaceForTheWindowWithoutAS
         {{QStringLiteral("-geometry"), QStringLiteral("99999999x99999999+10+20")},
          {QStringLiteral("-geometry"), QStringLiteral("+10+20")}},
         {{QStringLiteral("--qwindowgeometry=640x480")}, {}},
-        {{QStringLiteral("-geometry"), QStringLiteral("=-0-0")}, {QStringLiteral("-geometry"), QStringLiteral("-0-0")}},
+        {{QStringLiteral("-geometry"), QStringLiteral("=-0-0")},
+         {QStringLiteral("-geometry"), QStringLiteral("-0-0")}},
         {{QStringLiteral("-display"), QStringLiteral(":1"), QStringLiteral("-reverse")},
          {QStringLiteral("-display"), QStringLiteral(":1"), QStringLiteral("-reverse")}},
         // A value is the next argument, whatever it looks like, as Qt takes it.
-        {{QStringLiteral("-title"), QStringLiteral("--version")}, {QStringLiteral("-title"), QStringLiteral("--version")}},
+        {{QStringLiteral("-title"), QStringLiteral("--version")},
+         {QStringLiteral("-title"), QStringLiteral("--version")}},
     };
     for (const Case& c : cases) {
         const CommandLine line(QStringList{QStringLiteral("tandoro")} + c.given);
@@ -274,7 +277,8 @@ TEST(StartupTest, APlatformThatIsNotInstalledIsNamedAndTheProgramExitsWithoutACo
         ASSERT_TRUE(ended.finished) << fromEnvironment;
         EXPECT_EQ(ended.status, QProcess::NormalExit) << fromEnvironment;
         EXPECT_EQ(ended.code, 1) << fromEnvironment;
-        EXPECT_TRUE(ended.err.contains(QStringLiteral("the Qt platform \"bogus\": its plugin is not installed")))
+        EXPECT_TRUE(
+            ended.err.contains(QStringLiteral("the Qt platform \"bogus\": its plugin is not installed")))
             << ended.err.toStdString();
         EXPECT_TRUE(ended.err.contains(QStringLiteral("offscreen"))) << ended.err.toStdString();
         EXPECT_FALSE(ended.err.contains(QStringLiteral("qt.qpa"))) << ended.err.toStdString();

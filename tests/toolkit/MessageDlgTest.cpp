@@ -97,7 +97,8 @@ TEST_F(HookedMessageDlgTest, TheBoxesOfTheGameKeepItsFontWhateverTheDesktops)
             shown.font = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font();
             return mrNo;
         });
-        MessageDlg(QStringLiteral("Are you sure you want to clear all the scores?"), mtConfirmation, mbYes | mbNo);
+        MessageDlg(QStringLiteral("Are you sure you want to clear all the scores?"), mtConfirmation,
+                   mbYes | mbNo);
         return shown;
     };
     const auto chooser = [] {
@@ -108,8 +109,8 @@ TEST_F(HookedMessageDlgTest, TheBoxesOfTheGameKeepItsFontWhateverTheDesktops)
     const QFont before = QApplication::font();
     QFont desktop(QStringLiteral("DejaVu Sans"));
     desktop.setPointSize(12);
-    for (const auto& [what, show] :
-         {std::pair<const char*, std::function<Shown()>>{"question", question}, {"colour chooser", chooser}}) {
+    for (const auto& [what, show] : {std::pair<const char*, std::function<Shown()>>{"question", question},
+                                     {"colour chooser", chooser}}) {
         QApplication::setFont(before);
         const Shown plain = show();
         QApplication::setFont(desktop);
