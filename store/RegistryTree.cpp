@@ -116,7 +116,7 @@ namespace {
 // A line's record: where its bytes are and what they are. The name's bytes come first, the
 // data's right after them; a kept line's text is its name.
 struct Record {
-    static constexpr unsigned KindShift = 30;
+    static constexpr unsigned KindShift = 29;
     static constexpr std::uint32_t SizeMask = (std::uint32_t{1} << KindShift) - 1;
 
     std::uint32_t Offset = 0;
@@ -127,11 +127,17 @@ struct Record {
     // A Large key's value whose data is an array of its own: the bytes hold the name, then
     // the array's place in Large::Outside (four bytes).
     static constexpr auto Outside = static_cast<RegLine::Kind>(3);
+    // A Large key's kept text in an array of its own: the bytes hold the array's place only,
+    // and DataSize is the text's size.
+    static constexpr auto KeptOutside = static_cast<RegLine::Kind>(4);
 
     RegLine::Kind What() const { return static_cast<RegLine::Kind>(NameAndKind >> KindShift); }
     std::uint32_t NameSize() const { return NameAndKind & SizeMask; }
     // Of the bytes the record points to.
-    std::size_t Size() const { return std::size_t{NameSize()} + (What() == Outside ? 4 : DataSize); }
+    std::size_t Size() const
+    {
+        return std::size_t{NameSize()} + (What() == Outside || What() == KeptOutside ? 4 : DataSize);
+    }
 };
 
 std::uint32_t CheckedSize(std::size_t size)
@@ -319,6 +325,11 @@ struct RegKey::Large {
 
     RegLine Line(const Record& record) const
     {
+        if (record.What() == Record::KeptOutside) {
+            const std::vector<std::uint8_t>& text = Outside[OutsidePlace(record)];
+            return RegLine{RegLine::Kind::Kept,
+                           RegValueView{{reinterpret_cast<const char*>(text.data()), text.size()}, REG_NONE, {}}};
+        }
         if (record.What() != Record::Outside)
             return LineOf(record, Bytes.data());
         const std::vector<std::uint8_t>& data = Outside[OutsidePlace(record)];
@@ -328,7 +339,7 @@ struct RegKey::Large {
     // The record's data goes; an array of its own is freed.
     void DropOutside(const Record& record)
     {
-        if (record.What() == Record::Outside)
+        if (record.What() == Record::Outside || record.What() == Record::KeptOutside)
             std::vector<std::uint8_t>().swap(Outside[OutsidePlace(record)]);
     }
 
@@ -585,9 +596,13 @@ bool RegKey::DeleteValue(std::string_view name)
         const std::optional<std::size_t> place = small->Find(name);
         if (!place)
             return false;
+        const Record record = small->Get(*place);
+        // Bytes at the end go at once, so that a kept line before them can grow in place.
+        const std::size_t arena =
+            record.Offset + record.Size() == small->ArenaSize ? std::size_t{record.Offset} : small->ArenaSize;
         std::memmove(small->RecordAt(*place), small->RecordAt(*place + 1),
                      (small->Count - *place - 1) * sizeof(Record));
-        small = Small::Reshape(small, small->Count - std::size_t{1}, small->ArenaSize);
+        small = Small::Reshape(small, small->Count - std::size_t{1}, arena);
         m_body = reinterpret_cast<std::uintptr_t>(Small::Compact(small));
         if (AsSmall()->Count == 0)
             Free();
@@ -603,6 +618,8 @@ bool RegKey::DeleteValue(std::string_view name)
     large->Unindex(slot);
     large->LiveBytes -= record.Size();
     large->DropOutside(record);
+    if (record.Offset + record.Size() == large->Bytes.size())
+        large->Bytes.resize(record.Offset);
     record = MakeRecord(RegLine::Kind::Deleted, 0, 0, 0, REG_NONE);
     // The last line is never a deleted one, so that a kept line after it joins the kept
     // lines before it, as it will when the file is read again.
@@ -619,8 +636,11 @@ void RegKey::KeepLine(std::string_view text)
     if (Small* small = AsSmall()) {
         const bool joins = small->Count > 0 && small->Get(small->Count - std::size_t{1}).What() == RegLine::Kind::Kept;
         const std::size_t more = joins ? small->Get(small->Count - std::size_t{1}).Size() + 1 + text.size() : text.size();
-        if (joins && small->Fits(more)) {
-            Record record = small->Get(small->Count - std::size_t{1});
+        const Record last = joins ? small->Get(small->Count - std::size_t{1}) : Record{};
+        // Text that would have to be copied to grow is kept apart, in a Large key.
+        const bool inPlace = last.Offset + last.Size() == small->ArenaSize || last.Size() < OutsideBytes;
+        if (joins && inPlace && small->Fits(more)) {
+            Record record = last;
             if (record.Offset + record.Size() != small->ArenaSize) {
                 const std::string old(NameOf(record, small->Bytes()));
                 record.Offset = static_cast<std::uint32_t>(Small::Append(small, old));
@@ -643,9 +663,34 @@ void RegKey::KeepLine(std::string_view text)
         MakeLarge();
     }
     Large& large = *AsLarge();
+    if (!large.Records.empty() && large.Records.back().What() == Record::KeptOutside) {
+        Record& record = large.Records.back();
+        std::vector<std::uint8_t>& kept = large.Outside[large.OutsidePlace(record)];
+        record.DataSize = CheckedSize(kept.size() + 1 + text.size());
+        kept.push_back('\n');
+        kept.insert(kept.end(), text.begin(), text.end());
+        return;
+    }
     if (!large.Records.empty() && large.Records.back().What() == RegLine::Kind::Kept) {
         Record& record = large.Records.back();
-        if (record.Offset + record.Size() != large.Bytes.size()) {
+        const bool atEnd = record.Offset + record.Size() == large.Bytes.size();
+        if (!atEnd && record.Size() + 1 + text.size() >= OutsideBytes) {
+            // Text that would have to be copied to grow is kept apart, and grows there.
+            const std::string_view old = NameOf(record, large.Bytes.data());
+            std::vector<std::uint8_t> kept(old.begin(), old.end());
+            kept.push_back('\n');
+            kept.insert(kept.end(), text.begin(), text.end());
+            const std::size_t size = CheckedSize(kept.size());
+            const auto place = static_cast<std::uint32_t>(large.Outside.size());
+            large.Outside.push_back(std::move(kept));
+            large.LiveBytes -= record.Size();
+            const std::size_t offset = large.Append({}, {reinterpret_cast<const std::uint8_t*>(&place), sizeof place});
+            record = MakeRecord(Record::KeptOutside, offset, 0, size, REG_NONE);
+            large.LiveBytes += record.Size();
+            large.Compact();
+            return;
+        }
+        if (!atEnd) {
             const std::string old(NameOf(record, large.Bytes.data()));
             record.Offset = static_cast<std::uint32_t>(large.Append(old));
         }

@@ -108,7 +108,7 @@ TEST(RegKeyTest, PackedLinesReadAsAPlainListOfLinesWould)
             } else if (what < 9) {
                 ASSERT_EQ(key.DeleteValue(name), plain.Delete(name)) << names << " names, step " << step;
             } else {
-                const std::string text = ";" + std::string(random() % 5, 'x');
+                const std::string text = ";" + std::string(random() % 16 == 0 ? 3000 : random() % 5, 'x');
                 key.KeepLine(text);
                 plain.Keep(text);
             }
