@@ -32,6 +32,25 @@ QCommandLineOption VersionOption()
         Say(QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show the program's version and exit.")));
 }
 
+QCommandLineOption ChildLockOption()
+{
+    return QCommandLineOption(
+        QStringLiteral("child-lock"),
+        Say(QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                              "Hide Exit, Setup and the scores' Reset, and keep the window from being "
+                              "closed; Ctrl+Shift+Q still ends the game.")));
+}
+
+QCommandLineOption LanguageOption()
+{
+    return QCommandLineOption(
+        QStringLiteral("language"),
+        Say(QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                              "Speak this language (de, en, es, fr, it, nl, pl or pt_BR) instead of "
+                              "the desktop's.")),
+        Say(QT_TRANSLATE_NOOP("tandoro::CommandLine", "language")));
+}
+
 QString ProgramName(const QStringList& arguments)
 {
     const QString name = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
@@ -53,6 +72,8 @@ void CommandLine::describe(QCommandLineParser& parser)
         "Tandoro, a memory game for young children. It opens a window, on an X11 or Wayland display.")));
     parser.addOption(HelpOption());
     parser.addOption(VersionOption());
+    parser.addOption(ChildLockOption());
+    parser.addOption(LanguageOption());
 }
 
 CommandLine::CommandLine(const QStringList& arguments) : m_program(ProgramName(arguments))
@@ -82,6 +103,22 @@ QString CommandLine::answer() const
     if (m_parser.isSet(QStringLiteral("version")))
         return QStringLiteral("Tandoro %1\n").arg(ProgramVersion());
     return QString();
+}
+
+bool CommandLine::childLockAsked(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    describe(parser);
+    (void)parser.parse(arguments);
+    return parser.isSet(QStringLiteral("child-lock"));
+}
+
+QString CommandLine::languageAsked(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    describe(parser);
+    (void)parser.parse(arguments);
+    return parser.value(QStringLiteral("language"));
 }
 
 QString CommandLine::refusal(const QStringList& remaining)

@@ -26,6 +26,11 @@ public:
     // that is not, ending in a line break. The game takes no file or other argument.
     static QString refusal(const QStringList& remaining);
 
+    // What the arguments, Qt's options still among them or not, ask for: --child-lock, and
+    // the language of --language (empty when not given).
+    static bool childLockAsked(const QStringList& arguments);
+    static QString languageAsked(const QStringList& arguments);
+
 private:
     static void describe(QCommandLineParser& parser);
 

@@ -11,8 +11,11 @@ ProgramWindows::ProgramWindows(GameState& state)
       dlgSetup([this, &state] {
           return std::make_unique<TdlgSetup>(state.settings, GameForm->pictures(), GameForm.get());
       }),
-      dlgScores(
-          [this, &state] { return std::make_unique<TdlgScores>(state.scores, state.store, GameForm.get()); }),
+      dlgScores([this, &state] {
+          auto scores = std::make_unique<TdlgScores>(state.scores, state.store, GameForm.get());
+          scores->SetChildLock(GameForm->childLock());
+          return scores;
+      }),
       dlgAskName([this] { return std::make_unique<TdlgAskName>(GameForm.get()); })
 {
     GameDialogs dialogs;

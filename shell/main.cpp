@@ -6,6 +6,7 @@
 #include "shell/ProgramEnd.h"
 #include "shell/ProgramWindows.h"
 #include "shell/SignalNotifier.h"
+#include "shell/StartChoices.h"
 #include "store/SettingsStore.h"
 #include "windows/GameState.h"
 #include "windows/Language.h"
@@ -24,14 +25,18 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv, argv + argc);
-    // The desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), for what is said before
-    // the application object exists; installed in it once it does.
-    tandoro::LoadLanguage(QLocale::system().uiLanguages());
+    QStringList line;
+    for (const std::string& argument : arguments)
+        line << QString::fromLocal8Bit(argument.c_str());
+    // Read once, for the language and the lock now and for the store's load.
+    const tandoro::MachineFile machine = tandoro::MachineFile::FromEnvironment();
+    // The language chosen (see SettleStart), else the desktop's (LANGUAGE, LC_ALL, LC_MESSAGES,
+    // LANG), for what is said before the application object exists; installed in it once it does.
+    const tandoro::StartChoices start = tandoro::SettleStart(
+        line, machine, tandoro::SettingsStore::DefaultFilePath(), QLocale::system().uiLanguages());
+    std::fputs(start.Notes.toLocal8Bit().constData(), stderr);
     // Help and the version need no display, so they come before anything looks for one.
     {
-        QStringList line;
-        for (const std::string& argument : arguments)
-            line << QString::fromLocal8Bit(argument.c_str());
         if (const QString answer = tandoro::CommandLine(line).answer(); !answer.isEmpty()) {
             std::fputs(answer.toLocal8Bit().constData(), stdout);
             return EXIT_SUCCESS;
@@ -58,6 +63,7 @@ int main(int argc, char** argv)
     tandoro::SetApplicationOptions(app);
     tandoro::GameState state(std::make_unique<tandoro::ClockRandom>(), tandoro::SettingsStore());
     tandoro::ProgramWindows windows(state);
+    windows.GameForm->SetChildLock(start.ChildLock);
     // A session ending, kill, Ctrl+C or a closed terminal (SIGHUP) closes the windows as the
     // player would, so the program ends cleanly and the scores dialog, if open, still saves.
     tandoro::ProgramEnd programEnd(*windows.GameForm);

@@ -18,6 +18,7 @@ class QKeyEvent;
 class QLabel;
 class QPaintEvent;
 class QPushButton;
+class QShortcut;
 class QShowEvent;
 class QTimer;
 
@@ -45,6 +46,16 @@ public:
     explicit TGameForm(GameState& state, QWidget* parent = nullptr);
 
     void setDialogs(const GameDialogs& dialogs) { m_dialogs = dialogs; }
+    // The child lock, for the run: Setup and Exit are hidden (the other controls keep their
+    // places) and so is the scores dialog's Reset, which start-up hands the lock on to; the
+    // window system's close (the close box, Alt+F4) ends nothing, while the program's own
+    // closing (Exit's Yes, Ctrl+Shift+Q's Yes, a termination signal) still does. Set before the
+    // window is first shown.
+    void SetChildLock(bool on);
+    bool childLock() const { return m_childLock; }
+    // Whether the player may leave full screen now: never while the child lock is on.
+    bool MayLeaveFullScreen() const { return !m_childLock; }
+
     // Where the first activation reads the screen's width in pixels; by default the width of
     // the screen the window is on.
     void setScreenWidthSource(std::function<int()> source) { m_screenWidth = std::move(source); }
@@ -71,6 +82,8 @@ public:
     QPushButton* btnColors = nullptr;
     QPushButton* btnScores = nullptr;
     QPushButton* btnExit = nullptr;
+    // Ctrl+Shift+Q: the question Exit asks, also while the child lock hides Exit.
+    QShortcut* ExitShortcut = nullptr;
     QTimer* Timer = nullptr;
 
     // Deals a new game on the board size in the settings, dropping the game in play.
@@ -91,6 +104,7 @@ protected:
     // The first one after the first activation has the store's key made, as does a closing
     // before it.
     void paintEvent(QPaintEvent* event) override;
+    // Refused while the child lock is on when the window system sends it.
     void closeEvent(QCloseEvent* event) override;
     // Enter or Return presses the button that has the focus, as Space does.
     void keyPressEvent(QKeyEvent* event) override;
@@ -119,6 +133,7 @@ private:
     TAnnouncer* m_announcer = nullptr;
     std::function<int()> m_screenWidth;
     bool m_activated = false;
+    bool m_childLock = false;
     // Between the first activation's read of the store and the first paint after it.
     bool m_storeKeyPending = false;
 };
