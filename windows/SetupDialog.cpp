@@ -16,6 +16,7 @@
 #include "toolkit/Resources.h"
 #include "view/BoardPictures.h"
 #include "view/ItemPainter.h"
+#include "windows/SetupLocks.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -315,6 +316,7 @@ void TdlgSetup::FormActivate()
     cbMustWin->setChecked(m_settings.MustWin);
 
     LastSearchFlags = SearchFlags();
+    LockFixedControls(*this, m_fixed);
     drawSamplePictures();
     // The working copy may differ from what readers were last told, with the choices the same.
     ColorsGrid->updateAccessibleNames();
@@ -384,7 +386,9 @@ void TdlgSetup::searchBoxClick(SearchChoices choice, bool on)
         return;
     const SearchChoices now = SearchFlags();
     const auto before = static_cast<SearchChoices>(on ? now & ~choice : now | choice);
-    setSearchBoxes(ToggleSearchChoice(before, choice));
+    const SearchChoices after = ToggleSearchChoice(before, choice);
+    // A click that would change a choice set for this computer changes nothing.
+    setSearchBoxes(ChangesAFixedChoice(before, after, m_fixed) ? before : after);
 }
 
 void TdlgSetup::setSearchBoxes(SearchChoices choices)
@@ -487,9 +491,14 @@ std::int32_t TdlgSetup::currentItem() const
 
 void TdlgSetup::ColorsGridClick()
 {
-    if (!cbColors->isChecked())
+    const std::int32_t item = currentItem();
+    if (!cbColors->isChecked() || (m_fixed.Colors[item] && m_fixed.Styles[item]))
         return;
-    (WorkStyles[currentItem()] != bsSolid ? menuHatch : menuSolid)->setChecked(true);
+    // What is set for this computer is shown, not offered.
+    menuColor->setEnabled(!m_fixed.Colors[item]);
+    menuSolid->setEnabled(!m_fixed.Styles[item]);
+    menuHatch->setEnabled(!m_fixed.Styles[item]);
+    (WorkStyles[item] != bsSolid ? menuHatch : menuSolid)->setChecked(true);
     // Modal: the command chosen runs after the menu has closed, before this returns.
     puColor->exec(QPoint(PopupX, PopupY));
 }
@@ -502,6 +511,8 @@ void TdlgSetup::menuColorClick()
 void TdlgSetup::EditCellColor(int col, int row)
 {
     const std::int32_t item = col * GridSide + row;
+    if (m_fixed.Colors[item])
+        return;
     // Made at first use: building the chooser costs more than the rest of start-up together.
     if (ColorDialog == nullptr) {
         ColorDialog = NewColorChooser(this);

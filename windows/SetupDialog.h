@@ -4,6 +4,7 @@
 #include "rules/ItemLook.h"
 #include "rules/SearchChoices.h"
 #include "rules/Settings.h"
+#include "store/MachineFile.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -47,6 +48,10 @@ class TdlgSetup : public QDialog {
 public:
     // The settings and the pictures must outlive the dialog.
     TdlgSetup(Settings& settings, const BoardPictures& pictures, QWidget* parent = nullptr);
+
+    // The values set for this computer: each showing shows them as they are, disabled, with the
+    // hint "Set for this computer", and no click changes them (see SetupLocks.h).
+    void SetFixed(const FixedSettings& fixed) { m_fixed = fixed; }
 
     // The four search choices that are on; the must-win box is not one of them.
     SearchChoices SearchFlags() const;
@@ -133,6 +138,7 @@ private:
 
     Settings& m_settings;
     const BoardPictures& m_pictures;
+    FixedSettings m_fixed;
 
     // The grid's outer size as laid out, from which each showing sizes its cells.
     std::int32_t InitialGridWidth = 0;
