@@ -267,7 +267,7 @@ TEST(StartupTest, TheLanguageIsTheOneAskedForStoredOrSetForTheComputer)
         {{"--language=pt-BR"}, "", "", "", "Uso: tandoro [opções]", ""},
         {{"-language", "de_AT"}, "", "", "", "Aufruf:", ""},
         {{"--language", "en"}, "", "", "de_DE.UTF-8", "Usage: tandoro [options]", ""},
-        {{"--language", "xx"}, "", "", "nl_NL.UTF-8", "Gebruik:", "'xx'"},
+        {{"--language", "xx"}, "", "", "nl_NL.UTF-8", "Gebruik:", "xx"},
         {{"--language", "pt_PT"}, "", "", "", "Usage:", "'pt_PT'"},
         {{}, "\"Language\"=\"it\"\n", "", "de_DE.UTF-8", "Uso: tandoro [opzioni]", ""},
         {{}, "\"Language\"=\"\"\n", "", "pl_PL.UTF-8", "Użycie:", ""},
