@@ -61,7 +61,8 @@ int main(int argc, char** argv)
         return tandoro::UsageError;
     }
     tandoro::SetApplicationOptions(app);
-    tandoro::GameState state(std::make_unique<tandoro::ClockRandom>(), tandoro::SettingsStore());
+    tandoro::GameState state(std::make_unique<tandoro::ClockRandom>(),
+                            tandoro::SettingsStore(tandoro::SettingsStore::DefaultFilePath(), machine));
     tandoro::ProgramWindows windows(state);
     windows.GameForm->SetChildLock(start.ChildLock);
     // A session ending, kill, Ctrl+C or a closed terminal (SIGHUP) closes the windows as the
