@@ -209,7 +209,8 @@ TEST(StartupTest, AnOptionOrArgumentTheProgramDoesNotTakeIsRefused)
     QProcessEnvironment env = WithoutDisplays();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (const QString& given :
-         {QStringLiteral("--bogus"), QStringLiteral("-x"), QStringLiteral("scores.reg")}) {
+         {QStringLiteral("--bogus"), QStringLiteral("-x"), QStringLiteral("scores.reg"),
+          QStringLiteral("--language")}) {
         const Ended ended = RunProgram({given}, env);
         ASSERT_TRUE(ended.finished) << given.toStdString();
         EXPECT_EQ(ended.status, QProcess::NormalExit);
