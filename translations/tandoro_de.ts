@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>pink</source>
-        <translation>rosa</translation>
+        <translation>pink</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -351,7 +351,7 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     </message>
     <message>
         <source>checkerboard</source>
-        <translation>Damebrett</translation>
+        <translation>Schachbrett</translation>
     </message>
     <message>
         <source>standing person</source>
@@ -378,7 +378,7 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
-        <translation>die Datei ist ein symbolischer Link auf „%1“, und das gibt es nicht</translation>
+        <translation>die Datei ist ein symbolischer Link auf „%1“, das es nicht gibt</translation>
     </message>
     <message>
         <source>the file as it is now could not be read (%1)</source>
@@ -463,7 +463,7 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     </message>
     <message>
         <source>See &apos;%1 --help&apos; for the options.</source>
-        <translation>Die Optionen nennt „%1 --help“.</translation>
+        <translation>„%1 --help“ zeigt die Optionen.</translation>
     </message>
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
@@ -531,8 +531,9 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Version 1.1  %1 Bit (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Version %1  %2 Bit (%3)</translation>
     </message>
     <message>
         <source>For grown-ups: Ctrl+Shift+Q ends the game, also while the child lock hides Exit.</source>
