@@ -1,6 +1,7 @@
 # The validators software centres and distributions run, offline: the desktop entry as installing
-# writes it and the metainfo, each with no complaint above a hint. Run by CTest as
-# `cmake -DSOURCE_DIR=<top> -DBINARY_DIR=<folder> -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P Validators.cmake`.
+# writes it and the metainfo as the build writes it, each with no complaint above a hint. Run by
+# CTest as `cmake -DSOURCE_DIR=<top> -DBINARY_DIR=<folder> -DMETAINFO=<file> -DDESKTOP_FILE_VALIDATE=...
+# -DAPPSTREAMCLI=... -P Validators.cmake`.
 cmake_minimum_required(VERSION 3.25)
 
 set(TANDORO_ENTRY_TEMPLATE ${SOURCE_DIR}/data/org.tandoro.Tandoro.desktop.in)
@@ -16,7 +17,7 @@ if(NOT status EQUAL 0 OR NOT said STREQUAL "")
 endif()
 
 execute_process(COMMAND ${APPSTREAMCLI} validate --pedantic --no-net --no-color
-        ${SOURCE_DIR}/data/org.tandoro.Tandoro.metainfo.xml
+        ${METAINFO}
     RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
 # E: errors and W: warnings fail; I: infos and P: pedantic hints are shown.
 if(NOT status EQUAL 0 OR said MATCHES "(^|\n)[EW]: ")
