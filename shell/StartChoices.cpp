@@ -24,7 +24,8 @@ StartChoices SettleStart(const QStringList& arguments, const MachineFile& machin
                          const std::filesystem::path& playerFile, const QStringList& desktopLanguages)
 {
     const StartOptions stored = ReadStartOptions(playerFile, machine);
-    const QString asked = CommandLine::languageAsked(arguments);
+    const CommandLine line(arguments);
+    const QString asked = line.value(QStringLiteral("language"));
     const bool fixed = machine.Fixed().Language;
     const QString language = fixed || asked.isEmpty() ? QString::fromStdString(stored.Language) : asked;
 
@@ -32,7 +33,7 @@ StartChoices SettleStart(const QStringList& arguments, const MachineFile& machin
     LoadLanguage(known && !language.isEmpty() ? QStringList{language} : desktopLanguages);
 
     StartChoices choices;
-    choices.ChildLock = stored.ChildLock || CommandLine::childLockAsked(arguments);
+    choices.ChildLock = stored.ChildLock || line.isSet(QStringLiteral("child-lock"));
     const QString program = ProgramName(arguments) + QStringLiteral(": ");
     if (!machine.Problem().empty())
         choices.Notes += program + QString::fromStdString(machine.Problem()) + QLatin1Char('\n');
