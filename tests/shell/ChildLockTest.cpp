@@ -1,6 +1,7 @@
 // The child lock: what it hides, the ways out it refuses and those it keeps, and what a screen
 // reader still finds.
 #include "ProgramRig.h"
+#include "XServer.h"
 #include "shell/ProgramEnd.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/MessageDlg.h"
@@ -10,8 +11,10 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpontaneKeyEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -166,6 +169,40 @@ TEST_F(ChildLockTest, ATerminationSignalStillEndsALockedGame)
 TEST_F(ChildLockTest, TheAboutBoxsHintTellsGrownUpsTheWayOut)
 {
     EXPECT_NE(windows.AboutBox->toolTip().indexOf(QStringLiteral("Ctrl+Shift+Q")), -1);
+}
+
+// The real program on an X server under a real window manager: asked to close the window, the
+// manager sends the game what its close box and Alt+F4 send.
+TEST(ChildLockOnXTest, TheWindowManagersCloseEndsOnlyAnUnlockedGameAndSigtermEndsEither)
+{
+    test::XServer server(QSize(1024, 768), true);
+    ASSERT_TRUE(server.ready());
+    for (const bool locked : {true, false}) {
+        QTemporaryDir config;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("DISPLAY"), server.display());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), config.path());
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TANDORO_PROGRAM),
+                      locked ? QStringList{QStringLiteral("--child-lock")} : QStringList{});
+        std::optional<xcb_window_t> window;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (window = server.FindWindow("Tandoro")).has_value(); }, 20000))
+            << locked;
+        server.AskToClose(*window);
+        const bool ended = program.waitForFinished(locked ? 1500 : 20000);
+        EXPECT_EQ(ended, !locked) << (locked ? "locked" : "unlocked");
+        if (locked) {
+            EXPECT_TRUE(server.FindWindow("Tandoro").has_value());
+            program.terminate();
+            ASSERT_TRUE(program.waitForFinished(20000));
+        }
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    }
 }
 
 }  // namespace
