@@ -82,7 +82,7 @@ TEST_F(ChildLockTest, ExitSetupAndResetAreHiddenAndEveryOtherControlKeepsItsPlac
             QRect place;
         };
         const Control controls[] = {
-            {form.btnColors, true, {448, 279, 137, 41}},    {form.btnExit, true, {448, 374, 137, 41}},
+            {form.btnSetup, true, {448, 279, 137, 41}},    {form.btnExit, true, {448, 374, 137, 41}},
             {scores.btnClearScores, true, {52, 304, 81, 33}}, {form.btnNewGame, false, {448, 184, 137, 41}},
             {form.btnAbout, false, {448, 232, 137, 41}},    {form.btnScores, false, {448, 327, 137, 41}},
             {scores.btnOK, false, {220, 304, 81, 33}},

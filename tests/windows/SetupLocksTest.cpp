@@ -124,8 +124,8 @@ TEST_F(SetupLocksTest, AnItemWithAFixedColourOrFillOffersOnlyWhatIsFree)
     bool fillOffered = false;
     ModalScript script;
     script.OnMenu([&](QMenu& menu) {
-        colourOffered = dialog.menuColor->isEnabled();
-        fillOffered = dialog.menuHatch->isEnabled();
+        colourOffered = dialog.ColorsGrid->menuColor->isEnabled();
+        fillOffered = dialog.ColorsGrid->menuHatch->isEnabled();
         menu.close();
     });
     ClickCell(1, 2);
@@ -146,9 +146,9 @@ TEST_F(SetupLocksTest, AnItemWithAFixedColourOrFillOffersOnlyWhatIsFree)
     ClickCell(0, 0);
     QTest::qWait(20);
     EXPECT_EQ(menus, 0);
-    const auto colour = dialog.workColors()[0];
-    dialog.EditCellColor(0, 0);
-    EXPECT_EQ(dialog.workColors()[0], colour);
+    const TColor colour = dialog.work().Colors[0];
+    dialog.ColorsGrid->EditCellColor(0, 0);
+    EXPECT_EQ(dialog.work().Colors[0], colour);
 }
 
 }  // namespace
