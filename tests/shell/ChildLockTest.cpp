@@ -185,6 +185,9 @@ TEST(ChildLockOnXTest, TheWindowManagersCloseEndsOnlyAnUnlockedGameAndSigtermEnd
         env.insert(QStringLiteral("DISPLAY"), server.display());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), config.path());
+        // Under LeakSanitizer the status is the game's, not that of the system's libraries.
+        env.insert(QStringLiteral("LSAN_OPTIONS"),
+                   QStringLiteral("suppressions=%1").arg(QStringLiteral(TANDORO_LSAN_SUPPRESSIONS)));
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(TANDORO_PROGRAM),
