@@ -40,14 +40,16 @@ StartChoices SettleStart(const QStringList& arguments, const MachineFile& machin
     if (fixed && !asked.isEmpty())
         choices.Notes += program
             + Translate(WordsContext,
-                        QT_TRANSLATE_NOOP("tandoro::CommandLine",
-                                          "the language is set for this computer, so --language is not used."))
+                        QT_TRANSLATE_NOOP(
+                            "tandoro::CommandLine",
+                            "the language is set for this computer, so --language is not used."))
             + QLatin1Char('\n');
     if (!known)
         choices.Notes += program
-            + Translate(WordsContext, QT_TRANSLATE_NOOP("tandoro::CommandLine",
-                                                        "Tandoro does not speak the language '%1', so it "
-                                                        "speaks the desktop's language."))
+            + Translate(WordsContext,
+                        QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                                          "Tandoro does not speak the language '%1', so it "
+                                          "speaks the desktop's language."))
                   .arg(language)
             + QLatin1Char('\n');
     return choices;

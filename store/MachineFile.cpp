@@ -56,8 +56,10 @@ const std::vector<Slot>& Slots()
 {
     static const std::vector<Slot> slots = [] {
         std::vector<Slot> all = {
-            {SettingsSection, "Rows", Kind::Integer, Setter(&Settings::Rows), FixedFlag(&FixedSettings::Rows)},
-            {SettingsSection, "Cols", Kind::Integer, Setter(&Settings::Cols), FixedFlag(&FixedSettings::Cols)},
+            {SettingsSection, "Rows", Kind::Integer, Setter(&Settings::Rows),
+             FixedFlag(&FixedSettings::Rows)},
+            {SettingsSection, "Cols", Kind::Integer, Setter(&Settings::Cols),
+             FixedFlag(&FixedSettings::Cols)},
             {SettingsSection, "ShowNumbers", Kind::Flag, Setter(&Settings::ShowNumbers),
              FixedFlag(&FixedSettings::ShowNumbers)},
             {SettingsSection, "ShowLetters", Kind::Flag, Setter(&Settings::ShowLetters),
@@ -66,7 +68,8 @@ const std::vector<Slot>& Slots()
              FixedFlag(&FixedSettings::ShowColors)},
             {SettingsSection, "ShowPictures", Kind::Flag, Setter(&Settings::ShowPictures),
              FixedFlag(&FixedSettings::ShowPictures)},
-            {SettingsSection, "MustWin", Kind::Flag, Setter(&Settings::MustWin), FixedFlag(&FixedSettings::MustWin)},
+            {SettingsSection, "MustWin", Kind::Flag, Setter(&Settings::MustWin),
+             FixedFlag(&FixedSettings::MustWin)},
         };
         for (int i = 0; i < ItemCount; ++i) {
             all.push_back({ColorsSection, "Color" + std::to_string(i), Kind::Integer,
@@ -232,8 +235,8 @@ void MachineFile::ApplyPolicies(Settings& settings) const
 bool MachineFile::FixesAnything() const
 {
     const FixedSettings& f = m_fixed;
-    bool any = f.Cols || f.Rows || f.ShowColors || f.ShowNumbers || f.ShowLetters || f.ShowPictures || f.MustWin
-        || f.ChildLock || f.Language;
+    bool any = f.Cols || f.Rows || f.ShowColors || f.ShowNumbers || f.ShowLetters || f.ShowPictures
+        || f.MustWin || f.ChildLock || f.Language;
     for (int i = 0; i < ItemCount; ++i)
         any = any || f.Colors[i] || f.Styles[i];
     return any;
@@ -250,7 +253,7 @@ std::optional<std::string> MachineFile::SettingText(std::string_view name,
 }
 
 std::optional<std::int32_t> MachineFile::SettingInteger(std::string_view name,
-                                                       const std::optional<std::int32_t>& player) const
+                                                        const std::optional<std::int32_t>& player) const
 {
     if (std::optional<std::int32_t> policy = IntegerOf(Find(true, SettingsSection, name)))
         return policy;
@@ -266,8 +269,11 @@ StartOptions ReadStartOptions(const std::filesystem::path& playerFile, const Mac
         return TextOf(FindIn(load.Tree, PlayerKey, SettingsSection, name));
     };
     StartOptions options;
-    options.ChildLock = machine.SettingInteger("ChildLock", IntegerOf(FindIn(load.Tree, PlayerKey, SettingsSection, "ChildLock")))
-                            .value_or(0)
+    options.ChildLock =
+        machine
+            .SettingInteger("ChildLock",
+                            IntegerOf(FindIn(load.Tree, PlayerKey, SettingsSection, "ChildLock")))
+            .value_or(0)
         != 0;
     options.Language = machine.SettingText("Language", player("Language")).value_or(std::string());
     return options;

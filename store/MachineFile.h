@@ -70,9 +70,11 @@ public:
 
     // A value of the Settings section outside the record (ChildLock, Language): the policy's
     // text, else player's when given, else the default's; nullopt when none of them has one.
-    std::optional<std::string> SettingText(std::string_view name, const std::optional<std::string>& player) const;
+    std::optional<std::string> SettingText(std::string_view name,
+                                           const std::optional<std::string>& player) const;
     // The same for a value read by the integer rule; a layer whose text breaks it has none.
-    std::optional<std::int32_t> SettingInteger(std::string_view name, const std::optional<std::int32_t>& player) const;
+    std::optional<std::int32_t> SettingInteger(std::string_view name,
+                                               const std::optional<std::int32_t>& player) const;
 
 private:
     const RegValue* Find(bool policy, std::string_view section, std::string_view name) const;

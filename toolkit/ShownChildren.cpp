@@ -59,7 +59,8 @@ QAccessibleInterface* ShownChildrenFactory(const QString& className, QObject* ob
     const QVariant role = object->property(RoleProperty);
     if (!role.isValid())
         return nullptr;
-    return new ShownChildrenAccessible(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
+    return new ShownChildrenAccessible(static_cast<QWidget*>(object),
+                                       static_cast<QAccessible::Role>(role.toInt()));
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ TEST(MetainfoTest, TheBannerHasALightAndADarkColour)
     QMap<QString, QColor> byScheme;
     for (const Element& color : colors) {
         EXPECT_EQ(color.attributes.value(QStringLiteral("type")), QStringLiteral("primary"));
-        EXPECT_TRUE(QColor::isValidColorName(color.text) && color.text.size() == 7) << color.text.toStdString();
+        EXPECT_TRUE(QColor::isValidColorName(color.text) && color.text.size() == 7)
+            << color.text.toStdString();
         byScheme.insert(color.attributes.value(QStringLiteral("scheme_preference")), QColor(color.text));
     }
     ASSERT_EQ(byScheme.keys(), (QStringList{QStringLiteral("dark"), QStringLiteral("light")}));
@@ -98,7 +99,8 @@ TEST(MetainfoTest, AsksForAScreenTheWindowFitsAndListsEveryControlItPlaysWith)
     QStringList controls;
     for (const Element& control : Find(elements, QStringLiteral("supports/control")))
         controls << control.text;
-    EXPECT_EQ(controls, (QStringList{QStringLiteral("pointing"), QStringLiteral("keyboard"), QStringLiteral("touch")}));
+    EXPECT_EQ(controls,
+              (QStringList{QStringLiteral("pointing"), QStringLiteral("keyboard"), QStringLiteral("touch")}));
     // A control that is required would keep the game from machines that lack it.
     EXPECT_TRUE(Find(elements, QStringLiteral("requires/control")).empty());
 }
@@ -111,7 +113,8 @@ TEST(MetainfoTest, TheContentRatingSaysSuitableForEveryAge)
     EXPECT_EQ(rating[0].attributes.value(QStringLiteral("type")), QStringLiteral("oars-1.1"));
     // An attribute left out is "none"; any given must be "none" too.
     for (const Element& attribute : Find(elements, QStringLiteral("content_rating/content_attribute")))
-        EXPECT_EQ(attribute.text, QStringLiteral("none")) << attribute.attributes.value(QStringLiteral("id")).toStdString();
+        EXPECT_EQ(attribute.text, QStringLiteral("none"))
+            << attribute.attributes.value(QStringLiteral("id")).toStdString();
 }
 
 }  // namespace

@@ -82,9 +82,9 @@ TEST_F(ChildLockTest, ExitSetupAndResetAreHiddenAndEveryOtherControlKeepsItsPlac
             QRect place;
         };
         const Control controls[] = {
-            {form.btnSetup, true, {448, 279, 137, 41}},    {form.btnExit, true, {448, 374, 137, 41}},
+            {form.btnSetup, true, {448, 279, 137, 41}},       {form.btnExit, true, {448, 374, 137, 41}},
             {scores.btnClearScores, true, {52, 304, 81, 33}}, {form.btnNewGame, false, {448, 184, 137, 41}},
-            {form.btnAbout, false, {448, 232, 137, 41}},    {form.btnScores, false, {448, 327, 137, 41}},
+            {form.btnAbout, false, {448, 232, 137, 41}},      {form.btnScores, false, {448, 327, 137, 41}},
             {scores.btnOK, false, {220, 304, 81, 33}},
         };
         std::vector<QObject*> listed;
@@ -125,8 +125,8 @@ TEST_F(ChildLockTest, TheWindowSystemsCloseIsRefusedWhileTheProgramsOwnStillEnds
         {true, &ChildLockTest::CloseFromTheWindowSystem, false, "close box"},
         // Exit's and Ctrl+Shift+Q's Yes, a termination signal and the session's end close it so.
         {true,
-         [](ChildLockTest& t) { return t.windows.GameForm->close() && !t.windows.GameForm->isVisible(); }, true,
-         "the program's close"},
+         [](ChildLockTest& t) { return t.windows.GameForm->close() && !t.windows.GameForm->isVisible(); },
+         true, "the program's close"},
     };
     for (const Case& c : cases) {
         Start(c.locked);
@@ -193,7 +193,8 @@ TEST(ChildLockOnXTest, TheWindowManagersCloseEndsOnlyAnUnlockedGameAndSigtermEnd
         program.start(QStringLiteral(TANDORO_PROGRAM),
                       locked ? QStringList{QStringLiteral("--child-lock")} : QStringList{});
         std::optional<xcb_window_t> window;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (window = server.FindWindow("Tandoro")).has_value(); }, 20000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (window = server.FindWindow("Tandoro")).has_value(); }, 20000))
             << locked;
         server.AskToClose(*window);
         const bool ended = program.waitForFinished(locked ? 1500 : 20000);

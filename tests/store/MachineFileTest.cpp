@@ -138,7 +138,8 @@ TEST(MachineFileTest, AFileThatCannotBeReadOrIsDamagedIsIgnoredWholeAndLeftAsItI
         std::filesystem::path file;
         bool problem;
     };
-    for (const Case& c : {Case{damaged, true}, Case{folderAtPath, true}, Case{missing, false}, Case{{}, false}}) {
+    for (const Case& c :
+         {Case{damaged, true}, Case{folderAtPath, true}, Case{missing, false}, Case{{}, false}}) {
         const MachineFile machine(c.file);
         EXPECT_EQ(!machine.Problem().empty(), c.problem) << c.file;
         if (c.problem) {
@@ -163,8 +164,9 @@ TEST(MachineFileTest, StartOptionsTakeAPolicyThenThePlayersValueThenTheMachinesD
     test::TempFolder folder;
     const auto player = folder / "Tandoro.reg";
     const auto playerWith = [&](const std::string& values) {
-        test::WriteBytes(player, "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\n"
-                                     + values);
+        test::WriteBytes(player,
+                         "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\n"
+                             + values);
     };
     const MachineFile none;
     const MachineFile school(Machine(folder, "machine-school.reg"));
@@ -182,7 +184,7 @@ TEST(MachineFileTest, StartOptionsTakeAPolicyThenThePlayersValueThenTheMachinesD
         {"\"ChildLock\"=\"1\"\n\"Language\"=\"fr\"\n", &none, true, "fr"},
         {"\"ChildLock\"=\"0x0\"\n", &none, false, ""},
         {"\"ChildLock\"=dword:00000001\n", &none, false, ""},  // no text: no value
-        {"", &school, true, "de"},                                // the machine's default language
+        {"", &school, true, "de"},                             // the machine's default language
         {"\"ChildLock\"=\"0\"\n\"Language\"=\"it\"\n", &school, true, "it"},  // the lock is fixed
         {"\"ChildLock\"=\"1\"\n\"Language\"=\"it\"\n", &textLock, true, ""},  // the language is fixed
     };

@@ -20,8 +20,8 @@ constexpr std::string_view Header = "Windows Registry Editor Version 5.00\n\n";
 
 struct Case {
     const char* what;
-    const char* machine;        // a fixture, or none
-    const char* playerValues;   // the player's [HKEY_CURRENT_USER\Tandoro\Settings] and Colors
+    const char* machine;       // a fixture, or none
+    const char* playerValues;  // the player's [HKEY_CURRENT_USER\Tandoro\Settings] and Colors
     // As loaded:
     std::int32_t cols;
     std::int32_t rows;

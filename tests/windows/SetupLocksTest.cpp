@@ -1,7 +1,8 @@
 // The setup dialog with values set for this computer: shown as they are, disabled, with their
 // hint, and never changed by a click.
-#include "SetupFixture.h"
 #include "windows/SetupLocks.h"
+
+#include "SetupFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -53,15 +54,16 @@ TEST_F(SetupLocksTest, TheControlsOfFixedValuesAreDisabledWithTheHintAndTheOther
         bool fixed;
     };
     const Control controls[] = {
-        {dialog.seRows, true},       {dialog.cbPictures, true},  {dialog.imgPicture1, true},
-        {dialog.imgPicture3, true},  {dialog.cbMustWin, true},   {dialog.seColumns, false},
-        {dialog.cbColors, false},    {dialog.imgColors, false},  {dialog.cbLetters, false},
-        {dialog.cbNumbers, false},   {dialog.btnOK, false},
+        {dialog.seRows, true},      {dialog.cbPictures, true}, {dialog.imgPicture1, true},
+        {dialog.imgPicture3, true}, {dialog.cbMustWin, true},  {dialog.seColumns, false},
+        {dialog.cbColors, false},   {dialog.imgColors, false}, {dialog.cbLetters, false},
+        {dialog.cbNumbers, false},  {dialog.btnOK, false},
     };
     for (const Control& control : controls) {
         const std::string name = control.widget->objectName().toStdString();
         EXPECT_EQ(control.widget->isEnabled(), !control.fixed) << name;
-        EXPECT_EQ(control.widget->toolTip() == QStringLiteral("Set for this computer"), control.fixed) << name;
+        EXPECT_EQ(control.widget->toolTip() == QStringLiteral("Set for this computer"), control.fixed)
+            << name;
     }
     // Shown as they are.
     EXPECT_EQ(dialog.seRows->value(), 4);
@@ -82,11 +84,11 @@ TEST_F(SetupLocksTest, AClickWhoseRuleWouldChangeAFixedChoiceChangesNothing)
         const char* after;
     };
     const Case cases[] = {
-        {"P", "P", &TdlgSetup::cbLetters, "P"},       // letters on would turn pictures off
-        {"CP", "P", &TdlgSetup::cbColors, "P"},       // colours are free
-        {"CL", "L", &TdlgSetup::cbPictures, "CL"},    // pictures on would turn letters off
-        {"CL", "L", &TdlgSetup::cbNumbers, "CLN"},    // numbers stand with letters
-        {"C", "", &TdlgSetup::cbPictures, "CP"},      // nothing fixed: the rule as ever
+        {"P", "P", &TdlgSetup::cbLetters, "P"},     // letters on would turn pictures off
+        {"CP", "P", &TdlgSetup::cbColors, "P"},     // colours are free
+        {"CL", "L", &TdlgSetup::cbPictures, "CL"},  // pictures on would turn letters off
+        {"CL", "L", &TdlgSetup::cbNumbers, "CLN"},  // numbers stand with letters
+        {"C", "", &TdlgSetup::cbPictures, "CP"},    // nothing fixed: the rule as ever
     };
     for (const Case& c : cases) {
         FixedSettings fixed;
