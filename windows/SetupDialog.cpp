@@ -8,6 +8,7 @@
 #include "rules/Words.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ColorChooser.h"
+#include "toolkit/DesignScale.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/Fit.h"
 #include "toolkit/Forms.h"
@@ -299,7 +300,7 @@ void TdlgSetup::FormActivate()
     ColorsGrid->setRowCount(GridSide);
     const BoardLayout layout = LayOutSizes(GridSide - 1, GridSide - 1, InitialGridWidth, InitialGridHeight,
                                            ColorsGrid->gridLineWidth());
-    ColorsGrid->resize(layout.GridWidth, layout.GridHeight);
+    SetDesignSize(*ColorsGrid, QSize(layout.GridWidth, layout.GridHeight));
     for (int r = 0; r < GridSide; ++r)
         ColorsGrid->setRowHeight(r, layout.RowHeight);
     for (int c = 0; c < GridSide; ++c)

@@ -1,0 +1,104 @@
+// Entering and leaving full screen, and fitting the design to the window.
+#include "windows/FullScreen.h"
+
+#include "rules/DesignFit.h"
+#include "toolkit/DesignScale.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QWidget>
+
+namespace tandoro {
+
+TFullScreen::TFullScreen(QWidget& window, const QSize& design, ShowDesign showDesign)
+    : QObject(&window), m_window(window), m_design(design), m_showDesign(std::move(showDesign))
+{
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F11), &window);
+    connect(key, &QShortcut::activated, this, &TFullScreen::toggle);
+    window.installEventFilter(this);
+    // The dialogs are windows of their own, made and shown at any time.
+    qApp->installEventFilter(this);
+}
+
+bool TFullScreen::mayLeave() const
+{
+    return true;
+}
+
+void TFullScreen::enter()
+{
+    if (m_on)
+        return;
+    m_on = true;
+    m_restoring = false;
+    m_normalGeometry = m_window.geometry();
+    m_normalStates = m_window.windowState() & ~Qt::WindowFullScreen;
+    m_window.setWindowState(m_normalStates | Qt::WindowFullScreen);
+    fit();
+}
+
+void TFullScreen::leave()
+{
+    if (!m_on || !mayLeave())
+        return;
+    m_on = false;
+    m_window.setWindowState(m_normalStates);
+    // Once more when the window manager reports the window out of full screen, as it may put
+    // the window back where it thinks best.
+    m_restoring = !m_normalStates.testFlag(Qt::WindowMaximized);
+    if (m_restoring)
+        m_window.setGeometry(m_normalGeometry);
+    fit();
+}
+
+void TFullScreen::toggle()
+{
+    const bool was = m_on;
+    if (m_on)
+        leave();
+    else
+        enter();
+    if (m_on != was)
+        emit toggled(m_on);
+}
+
+void TFullScreen::fit()
+{
+    qreal scale = 1.0;
+    QPoint origin;
+    if (m_on && m_window.windowState().testFlag(Qt::WindowFullScreen)) {
+        const DesignFit fit = FitDesign(m_design.width(), m_design.height(), m_window.width(), m_window.height());
+        scale = fit.Scale;
+        origin = QPoint(fit.Left, fit.Top);
+    }
+    if (scale == m_scale && origin == m_origin)
+        return;
+    m_scale = scale;
+    m_origin = origin;
+    m_showDesign(scale, origin);
+}
+
+bool TFullScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_window) {
+        if (event->type() == QEvent::WindowStateChange && m_restoring
+            && !m_window.windowState().testFlag(Qt::WindowFullScreen)) {
+            m_restoring = false;
+            m_window.setGeometry(m_normalGeometry);
+        }
+        if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange)
+            fit();
+        return false;
+    }
+    // Before the dialog's own showing, which places it by its size at the scale.
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog != nullptr && dialog->isWindow())
+            ShowDesignAtScale(*dialog, m_scale);
+    }
+    return false;
+}
+
+}  // namespace tandoro
