@@ -2,6 +2,7 @@
 #include "toolkit/DesignScale.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QVariant>
@@ -27,6 +28,8 @@ const char* const FontProperty = "tandoro.designFont";
 const char* const IconSizeProperty = "tandoro.designIconSize";
 const char* const FixedSizeProperty = "tandoro.designFixedSize";
 const char* const OwnDesignProperty = "tandoro.paintsOwnDesign";
+const char* const MarginsProperty = "tandoro.designMargins";
+const char* const SpacingProperty = "tandoro.designSpacing";
 
 bool InLayout(const QWidget& widget)
 {
@@ -74,6 +77,47 @@ void Remember(QWidget& widget)
     if (widget.isWindow() && !widget.property(FixedSizeProperty).isValid()
         && widget.minimumSize() == widget.maximumSize())
         widget.setProperty(FixedSizeProperty, widget.minimumSize());
+}
+
+// The window's layouts (a message box's, a colour chooser's): their margins and spacing.
+QList<QLayout*> Layouts(QWidget& window)
+{
+    QList<QLayout*> layouts;
+    for (QLayout* layout : window.findChildren<QLayout*>()) {
+        if (layout->parentWidget() != nullptr && layout->parentWidget()->window() == &window)
+            layouts << layout;
+    }
+    return layouts;
+}
+
+QSize Spacing(const QLayout& layout)
+{
+    if (const auto* grid = qobject_cast<const QGridLayout*>(&layout))
+        return QSize(grid->horizontalSpacing(), grid->verticalSpacing());
+    return QSize(layout.spacing(), layout.spacing());
+}
+
+void ScaleLayout(QLayout& layout, qreal scale, bool forget)
+{
+    if (!layout.property(MarginsProperty).isValid()) {
+        layout.setProperty(MarginsProperty, QVariant::fromValue(layout.contentsMargins()));
+        layout.setProperty(SpacingProperty, Spacing(layout));
+    }
+    const QMargins margins = layout.property(MarginsProperty).value<QMargins>();
+    const QSize spacing = layout.property(SpacingProperty).toSize();
+    const auto scaled = [scale](int design) { return design < 0 ? design : ScaledEdge(design, scale); };
+    layout.setContentsMargins(scaled(margins.left()), scaled(margins.top()), scaled(margins.right()),
+                              scaled(margins.bottom()));
+    if (auto* grid = qobject_cast<QGridLayout*>(&layout)) {
+        grid->setHorizontalSpacing(scaled(spacing.width()));
+        grid->setVerticalSpacing(scaled(spacing.height()));
+    } else {
+        layout.setSpacing(scaled(spacing.width()));
+    }
+    if (forget) {
+        layout.setProperty(MarginsProperty, QVariant());
+        layout.setProperty(SpacingProperty, QVariant());
+    }
 }
 
 void Forget(QWidget& widget)
@@ -194,6 +238,8 @@ void ShowDesignAtScale(QWidget& window, qreal scale, const QPoint& origin)
         if (!InLayout(*control))
             control->setGeometry(WindowRect(*control, DesignGeometry(*control)));
     }
+    for (QLayout* layout : Layouts(window))
+        ScaleLayout(*layout, scale, designed);
     if (designed) {
         Forget(window);
         for (QWidget* control : controls)
