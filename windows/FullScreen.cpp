@@ -7,8 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QKeySequence>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace tandoro {
@@ -16,8 +15,7 @@ namespace tandoro {
 TFullScreen::TFullScreen(QWidget& window, const QSize& design, ShowDesign showDesign)
     : QObject(&window), m_window(window), m_design(design), m_showDesign(std::move(showDesign))
 {
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F11), &window);
-    connect(key, &QShortcut::activated, this, &TFullScreen::toggle);
+    // F11 reaches the window from whichever control has the focus, none of which takes it.
     window.installEventFilter(this);
     // The dialogs are windows of their own, made and shown at any time.
     qApp->installEventFilter(this);
@@ -84,6 +82,15 @@ void TFullScreen::fit()
 bool TFullScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_window) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F11 && key->modifiers() == Qt::NoModifier) {
+                // Held down, it would flicker in and out.
+                if (!key->isAutoRepeat())
+                    toggle();
+                return true;
+            }
+        }
         if (event->type() == QEvent::WindowStateChange && m_restoring
             && !m_window.windowState().testFlag(Qt::WindowFullScreen)) {
             m_restoring = false;

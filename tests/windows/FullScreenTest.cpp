@@ -1,0 +1,246 @@
+// The game in full screen on a big screen (one run per screen and desktop scale): the design at
+// the largest scale that fits, what is drawn being what the mouse, a finger, the keyboard and a
+// screen reader reach, the dialogs at the same scale, and the window given back as it was.
+#include "WindowRig.h"
+#include "toolkit/DrawGrid.h"
+#include "toolkit/Forms.h"
+#include "toolkit/GroupBox.h"
+#include "view/BoardView.h"
+#include "windows/About.h"
+#include "windows/FullScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <cmath>
+#include <set>
+
+namespace tandoro {
+namespace {
+
+using Colors = std::set<QRgb>;
+
+Colors ColorsIn(const QImage& image, const QRect& rect)
+{
+    const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
+    Colors colors;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            colors.insert(opaque.pixel(x, y));
+    return colors;
+}
+
+QScreen& Screen()
+{
+    return *QGuiApplication::primaryScreen();
+}
+
+// What each screen of the runs gives, by its size in the desktop's (logical) pixels.
+struct Expected {
+    QSize screen;
+    qreal scale;
+    QPoint origin;
+};
+
+Expected ForThisScreen()
+{
+    const Expected known[] = {
+        {{1920, 1080}, 2.4, {240, 0}},  // 1920 × 1080 at scale 1, 3840 × 2160 at 2
+        {{3840, 2160}, 4.8, {480, 0}},
+        {{1280, 720}, 1.6, {160, 0}},  // 1920 × 1080 at 1.5
+        {{960, 540}, 1.2, {120, 0}},   // 1920 × 1080 at 2
+    };
+    for (const Expected& e : known) {
+        if (e.screen == Screen().geometry().size())
+            return e;
+    }
+    ADD_FAILURE() << "no expectations for a screen of " << Screen().geometry().width() << " x "
+                  << Screen().geometry().height();
+    return {};
+}
+
+QRect Scaled(const QRect& design, qreal scale, const QPoint& origin)
+{
+    const auto edge = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+    return QRect(QPoint(edge(design.left()), edge(design.top())),
+                 QPoint(edge(design.left() + design.width()) - 1, edge(design.top() + design.height()) - 1))
+        .translated(origin);
+}
+
+class FullScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rig.StoreBoard(5, 5);
+        rig.Show();
+        normal = rig.form.geometry();
+        normalShot = rig.form.grab().toImage();
+        rig.form.fullScreen().enter();
+        QCoreApplication::processEvents();
+        expected = ForThisScreen();
+    }
+
+    qreal Ratio() const { return rig.form.devicePixelRatio(); }
+    QPoint CellCentre(int cell) const
+    {
+        return rig.form.GameGrid->cellWidgetRect(cell / rig.Rows(), cell % rig.Rows()).center();
+    }
+
+    test::WindowRig rig;
+    QRect normal;
+    QImage normalShot;
+    Expected expected;
+};
+
+TEST_F(FullScreenTest, TheWholeDesignAtTheLargestScaleThatFitsCentred)
+{
+    ASSERT_TRUE(rig.form.isFullScreen());
+    EXPECT_EQ(rig.form.geometry(), Screen().geometry());
+    EXPECT_DOUBLE_EQ(rig.form.fullScreen().scale(), expected.scale);
+    const qreal s = expected.scale;
+    const QPoint o = expected.origin;
+    // Every part of the design in its place, scaled edge by edge.
+    EXPECT_EQ(rig.form.GameGrid->geometry().topLeft(), Scaled(BoardView::DesignedGrid, s, o).topLeft());
+    EXPECT_EQ(rig.form.grpFind->geometry(), Scaled(QRect(448, 8, 137, 73), s, o));
+    EXPECT_EQ(rig.form.grpScore->geometry(), Scaled(QRect(448, 88, 137, 89), s, o));
+    EXPECT_EQ(rig.form.btnExit->geometry(), Scaled(QRect(448, 374, 137, 41), s, o));
+    EXPECT_EQ(rig.form.Target->geometry(), Scaled(QRect(56, 16, 57, 49), s, QPoint()));
+    EXPECT_EQ(rig.form.btnColors->iconSize(), QSize(qRound(32 * s), qRound(32 * s)));
+    // Texts at the scaled size, drawn by the font, not magnified.
+    EXPECT_EQ(rig.form.lblTries->font().pixelSize(), qRound(13 * s));
+    EXPECT_EQ(rig.form.btnNewGame->font().pixelSize(), qRound(13 * s));
+    EXPECT_GE(rig.form.lblTries->width(), rig.form.lblTries->fontMetrics().horizontalAdvance(rig.form.lblTries->text()));
+    // The rest of the screen in the window's face colour, left and right of the design.
+    const QImage shot = rig.form.grab().toImage();
+    const QColor face = rig.form.palette().color(QPalette::Window);
+    EXPECT_EQ(shot.pixelColor(0, shot.height() / 2), face);
+    EXPECT_EQ(shot.pixelColor(shot.width() - 1, shot.height() / 2), face);
+}
+
+TEST_F(FullScreenTest, AFiveByFiveSquareIsAtLeast150ScreenPixels)
+{
+    for (int cell : {0, 12, 24}) {
+        const QRect square = rig.form.GameGrid->cellWidgetRect(cell / 5, cell % 5);
+        EXPECT_GE(square.width() * Ratio(), 150);
+        EXPECT_GE(square.height() * Ratio(), 150);
+    }
+}
+
+TEST_F(FullScreenTest, TheFindBoxHoldsOnlyItsPicturesColours)
+{
+    // The Find box as the window shows it at scale 1: the colours the scaled one may hold.
+    BoardView atOne(rig.state.model, rig.form.pictures());
+    atOne.PaintTarget(rig.state.model.TargetItem());
+    const Colors own = ColorsIn(atOne.TargetPicture(), atOne.TargetPicture().rect());
+    const QImage shot = rig.form.grab().toImage();
+    const QRect target(rig.form.Target->mapTo(&rig.form, QPoint(0, 0)), rig.form.Target->size());
+    // Inside the raised frame over the picture's edge.
+    const qreal s = expected.scale;
+    const QRect inside = QRectF(QPointF(target.topLeft()) * Ratio(), QSizeF(target.size()) * Ratio())
+                             .toAlignedRect()
+                             .adjusted(qCeil(2 * s * Ratio()), qCeil(2 * s * Ratio()), -qCeil(2 * s * Ratio()),
+                                       -qCeil(2 * s * Ratio()));
+    const Colors shown = ColorsIn(shot, inside);
+    for (QRgb color : shown)
+        EXPECT_EQ(own.count(color), 1u) << QColor(color).name().toStdString() << " is not the picture's";
+    EXPECT_GE(shown.size(), 3u) << "the picture shows";
+}
+
+TEST_F(FullScreenTest, AClickAndATapAtASquaresCentrePickThatSquare)
+{
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+    int tries = 0;
+    for (int cell : {0, 6, 18, 24}) {
+        SCOPED_TRACE(cell);
+        QTest::mouseClick(rig.form.GameGrid, Qt::LeftButton, {}, CellCentre(cell));
+        EXPECT_EQ(rig.state.model.CellState[cell], CellStatus::Shown);
+        EXPECT_EQ(rig.state.model.Tries, ++tries);
+        // The square beside it, by a finger.
+        const int next = cell + 1 < 25 ? cell + 1 : cell - 1;
+        const QPoint at = rig.form.GameGrid->mapTo(&rig.form, CellCentre(next));
+        QTest::touchEvent(&rig.form, finger.get()).press(0, at);
+        QTest::touchEvent(&rig.form, finger.get()).release(0, at);
+        EXPECT_EQ(rig.state.model.CellState[next], CellStatus::Shown);
+        EXPECT_EQ(rig.state.model.Tries, ++tries);
+    }
+}
+
+TEST_F(FullScreenTest, TheKeyboardBandAndTheScreenReaderFollowTheScale)
+{
+    QTest::keyClick(rig.form.GameGrid, Qt::Key_Right);
+    ASSERT_EQ(rig.form.GameGrid->col(), 1);
+    const QRect square = rig.form.GameGrid->cellWidgetRect(1, 0);
+    const QImage shot = rig.form.GameGrid->grab().toImage();
+    const qreal s = expected.scale * Ratio();
+    const int y = qRound(square.center().y() * Ratio());
+    const int left = qRound(square.left() * Ratio());
+    // Black, then white, each KeyboardMarkWidth design pixels wide.
+    EXPECT_EQ(shot.pixelColor(left + qFloor(TDrawGrid::KeyboardMarkWidth * s) - 1, y), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(left + qFloor(2 * TDrawGrid::KeyboardMarkWidth * s) - 1, y), QColor(Qt::white));
+
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(rig.form.GameGrid);
+    ASSERT_NE(grid, nullptr);
+    for (int cell : {0, 12, 24}) {
+        const int col = cell / 5;
+        const int row = cell % 5;
+        const QRect shown = rig.form.GameGrid->cellWidgetRect(col, row);
+        QAccessibleInterface* square = grid->child(rig.form.GameGrid->accessibleIndex(col, row));
+        ASSERT_NE(square, nullptr);
+        EXPECT_EQ(square->rect(), QRect(rig.form.GameGrid->mapToGlobal(shown.topLeft()), shown.size()));
+    }
+}
+
+TEST_F(FullScreenTest, TheHandGrowsWithItsFingertip)
+{
+    const QCursor hand = rig.form.GameGrid->cursor();
+    const qreal ratio = expected.scale * Ratio();
+    EXPECT_EQ(hand.pixmap().size(), QSize(qRound(32 * ratio), qRound(32 * ratio)));
+    EXPECT_EQ(hand.hotSpot(), QPoint(qRound(11 * ratio), 0));
+}
+
+TEST_F(FullScreenTest, ADialogOpensCentredAtTheSameScale)
+{
+    TAboutBox about(&rig.form);
+    QRect shown;
+    QFont font;
+    QTimer::singleShot(0, &about, [&] {
+        shown = about.frameGeometry();
+        font = about.font();
+        about.reject();
+    });
+    about.exec();
+    const qreal s = expected.scale;
+    EXPECT_EQ(shown.size(), QSize(qRound(329 * s), qRound(215 * s)));
+    EXPECT_LE(std::abs(shown.center().x() - Screen().availableGeometry().center().x()), 1);
+    EXPECT_LE(std::abs(shown.center().y() - Screen().availableGeometry().center().y()), 1);
+    EXPECT_EQ(font.pixelSize(), qRound(13 * s));
+}
+
+TEST_F(FullScreenTest, EscapeStaysAndF11GivesTheWindowBackAsItWas)
+{
+    QTest::keyClick(&rig.form, Qt::Key_Escape);
+    EXPECT_TRUE(rig.form.isFullScreen());
+    // Through a dialog at the scale and back, which must leave nothing scaled behind.
+    TAboutBox about(&rig.form);
+    QTimer::singleShot(0, &about, [&] { about.reject(); });
+    about.exec();
+    QTest::keyClick(rig.form.GameGrid, Qt::Key_F11);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(rig.form.isFullScreen());
+    EXPECT_FALSE(rig.state.settings.FullScreen);
+    EXPECT_EQ(rig.form.geometry(), normal);
+    EXPECT_TRUE(rig.form.grab().toImage() == normalShot) << "the window's pixels differ from before";
+    QTest::keyClick(rig.form.GameGrid, Qt::Key_F11);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rig.form.isFullScreen());
+    EXPECT_TRUE(rig.state.settings.FullScreen);
+}
+
+}  // namespace
+}  // namespace tandoro
