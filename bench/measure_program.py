@@ -11,9 +11,11 @@ alike. Each figure is the median of its runs; the table gives it with its ratio 
 the spread of the middle half of the game's runs, and the limit the game is held to.
 
 usage: measure_program.py GAME FLOOR [--first-frame TOOL] [--runs N] [--idle-runs N]
-                          [--idle-seconds S] [--quiet-ms MS] [--check]
+                          [--idle-seconds S] [--quiet-ms MS] [--fullscreen] [--check]
 TOOL defaults to bench_first_frame beside FLOOR. Needs Xvfb (Debian xvfb). With --check the exit
-status is 1 when the game misses a limit.
+status is 1 when the game misses a limit. With --fullscreen the game started with --fullscreen
+(its window the size of the screen) takes its turn in every run too, and its first complete
+frame and mapping are reported beside the others, held to no limit.
 """
 
 import argparse
@@ -31,6 +33,8 @@ import time
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 PAGE_SIZE = os.sysconf("SC_PAGE_SIZE")
 WIDTH, HEIGHT = 600, 450
+# The screen of the script's Xvfb: a window in full screen is this large.
+SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
 FRAME_TIMEOUT_MS = 30000
 # The resident memory is read this long after the start, once the window has settled.
 MEMORY_AFTER_SECONDS = 1.0
@@ -48,7 +52,8 @@ def start_xvfb():
     """An Xvfb of the script's own on a display number the server picks itself, so that no
     other server on the machine can take it in between."""
     read_end, write_end = os.pipe()
-    proc = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+    proc = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24",
+                             "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
     os.close(write_end)
     with os.fdopen(read_end) as chosen:
@@ -138,7 +143,10 @@ def end(pid):
 
 
 def run_once(tool, program, display, quiet_ms, idle_seconds):
-    """(ms to the first complete frame, ms to the mapping, resident MB, idle CPU % or None)."""
+    """(ms to the first complete frame, ms to the mapping, resident MB, idle CPU % or None).
+
+    program is (path, arguments, window size "WxH")."""
+    path, arguments, size = program
     env = dict(os.environ, DISPLAY=display)
     env.pop("QT_QPA_PLATFORM", None)
     config = tempfile.mkdtemp(prefix="tandoro-bench-")
@@ -146,15 +154,15 @@ def run_once(tool, program, display, quiet_ms, idle_seconds):
     pid = None
     try:
         started = time.monotonic()
-        timing = subprocess.run([tool, "-q", str(quiet_ms), "-t", str(FRAME_TIMEOUT_MS), "-s", f"{WIDTH}x{HEIGHT}",
-                                 program], env=env, capture_output=True, text=True)
+        timing = subprocess.run([tool, "-q", str(quiet_ms), "-t", str(FRAME_TIMEOUT_MS), "-s", size, path]
+                                + list(arguments), env=env, capture_output=True, text=True)
         if timing.returncode != 0:
-            raise RuntimeError(f"{program}: {timing.stderr.strip() or 'no first frame'}")
+            raise RuntimeError(f"{path}: {timing.stderr.strip() or 'no first frame'}")
         mapped, settled, _, pid = timing.stdout.split()
         pid = int(pid)
         time.sleep(max(0.0, started + MEMORY_AFTER_SECONDS - time.monotonic()))
         if not os.path.exists(f"/proc/{pid}"):
-            raise RuntimeError(f"{program}: ended while being measured")
+            raise RuntimeError(f"{path}: ended while being measured")
         memory = resident_mb(pid)
         idle = idle_cpu_percent(pid, idle_seconds) if idle_seconds else None
         return float(settled), float(mapped), memory, idle
@@ -204,17 +212,22 @@ def main():
     parser.add_argument("--idle-runs", type=int, default=3, help="of those, runs that also measure idle CPU")
     parser.add_argument("--idle-seconds", type=float, default=30)
     parser.add_argument("--quiet-ms", type=int, default=300, help="no damage this long ends the first frame")
+    parser.add_argument("--fullscreen", action="store_true",
+                        help="also measure the game started with --fullscreen, held to no limit")
     parser.add_argument("--check", action="store_true", help="exit with status 1 when a limit is missed")
     args = parser.parse_args()
     if args.runs < 1 or not 0 <= args.idle_runs <= args.runs:
         parser.error("need --runs >= 1 and 0 <= --idle-runs <= --runs")
     if args.check and (args.runs < MIN_CHECKED_RUNS or args.idle_runs < 1):
         parser.error(f"--check needs --runs >= {MIN_CHECKED_RUNS} and --idle-runs >= 1")
-    programs = [os.path.abspath(args.floor), os.path.abspath(args.game)]
-    tool = os.path.abspath(args.first_frame or os.path.join(os.path.dirname(programs[0]), "bench_first_frame"))
-    for program in programs + [tool]:
-        if not os.access(program, os.X_OK):
-            parser.error(f"{program} is not an executable program")
+    window = f"{WIDTH}x{HEIGHT}"
+    programs = [(os.path.abspath(args.floor), (), window), (os.path.abspath(args.game), (), window)]
+    if args.fullscreen:
+        programs.append((os.path.abspath(args.game), ("--fullscreen",), f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}"))
+    tool = os.path.abspath(args.first_frame or os.path.join(os.path.dirname(programs[0][0]), "bench_first_frame"))
+    for path in [programs[0][0], programs[1][0], tool]:
+        if not os.access(path, os.X_OK):
+            parser.error(f"{path} is not an executable program")
 
     adopt_orphans()
     xvfb, display = start_xvfb()
@@ -233,6 +246,13 @@ def main():
                  f"ratio <= {FIRST_FRAME_RATIO_LIMIT}", frame_ratio <= FIRST_FRAME_RATIO_LIMIT))
     rows.append(("mapped (ms)", f"{game[1]:.1f}", f"{floor[1]:.1f}", f"{ratio(game[1], floor[1]):.2f}", spread[1],
                  "", None))
+    if args.fullscreen:
+        full = [median(column) for column in figures[programs[2]]]
+        full_spread = [middle_half(column) for column in figures[programs[2]]]
+        rows.append(("full screen: first frame", f"{full[0]:.1f}", f"{floor[0]:.1f}", f"{ratio(full[0], floor[0]):.2f}",
+                     full_spread[0], "", None))
+        rows.append(("full screen: mapped", f"{full[1]:.1f}", f"{floor[1]:.1f}", f"{ratio(full[1], floor[1]):.2f}",
+                     full_spread[1], "", None))
     extra = game[2] - floor[2]
     rows.append(("resident memory (MB)", f"{game[2]:.1f}", f"{floor[2]:.1f}", f"+{extra:.1f}", spread[2],
                  f"<= +{MEMORY_EXTRA_MB_LIMIT:g} MB", extra <= MEMORY_EXTRA_MB_LIMIT))
