@@ -13,9 +13,9 @@ the spread of the middle half of the game's runs, and the limit the game is held
 usage: measure_program.py GAME FLOOR [--first-frame TOOL] [--runs N] [--idle-runs N]
                           [--idle-seconds S] [--quiet-ms MS] [--fullscreen] [--check]
 TOOL defaults to bench_first_frame beside FLOOR. Needs Xvfb (Debian xvfb). With --check the exit
-status is 1 when the game misses a limit. With --fullscreen the game started with --fullscreen
-(its window the size of the screen) takes its turn in every run too, and its first complete
-frame and mapping are reported beside the others, held to no limit.
+status is 1 when the game misses a limit. With --fullscreen the game's start in full screen is
+measured after that, held to no limit: on a second Xvfb with a window manager (Debian openbox),
+which full screen needs, the game started in its window and with --fullscreen taking turns.
 """
 
 import argparse
@@ -145,7 +145,7 @@ def end(pid):
 def run_once(tool, program, display, quiet_ms, idle_seconds):
     """(ms to the first complete frame, ms to the mapping, resident MB, idle CPU % or None).
 
-    program is (path, arguments, window size "WxH")."""
+    program is (path, arguments, window size "WxH" or None for the first window of any size)."""
     path, arguments, size = program
     env = dict(os.environ, DISPLAY=display)
     env.pop("QT_QPA_PLATFORM", None)
@@ -154,7 +154,8 @@ def run_once(tool, program, display, quiet_ms, idle_seconds):
     pid = None
     try:
         started = time.monotonic()
-        timing = subprocess.run([tool, "-q", str(quiet_ms), "-t", str(FRAME_TIMEOUT_MS), "-s", size, path]
+        sized = ["-s", size] if size else []
+        timing = subprocess.run([tool, "-q", str(quiet_ms), "-t", str(FRAME_TIMEOUT_MS)] + sized + [path]
                                 + list(arguments), env=env, capture_output=True, text=True)
         if timing.returncode != 0:
             raise RuntimeError(f"{path}: {timing.stderr.strip() or 'no first frame'}")
@@ -222,8 +223,10 @@ def main():
         parser.error(f"--check needs --runs >= {MIN_CHECKED_RUNS} and --idle-runs >= 1")
     window = f"{WIDTH}x{HEIGHT}"
     programs = [(os.path.abspath(args.floor), (), window), (os.path.abspath(args.game), (), window)]
-    if args.fullscreen:
-        programs.append((os.path.abspath(args.game), ("--fullscreen",), f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}"))
+    # Of any size: the window manager makes it cover the screen only once it is mapped.
+    full_screen = [programs[1], (programs[1][0], ("--fullscreen",), None)]
+    if args.fullscreen and shutil.which("openbox") is None:
+        parser.error("--fullscreen needs openbox")
     tool = os.path.abspath(args.first_frame or os.path.join(os.path.dirname(programs[0][0]), "bench_first_frame"))
     for path in [programs[0][0], programs[1][0], tool]:
         if not os.access(path, os.X_OK):
@@ -236,6 +239,19 @@ def main():
     finally:
         xvfb.terminate()
         xvfb.wait()
+    full_figures = None
+    if args.fullscreen:
+        xvfb, display = start_xvfb()
+        manager = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=display),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            time.sleep(1.0)
+            full_figures = measure(tool, full_screen, display, args.runs, 0, 0, args.quiet_ms)
+        finally:
+            manager.terminate()
+            manager.wait()
+            xvfb.terminate()
+            xvfb.wait()
     floor = [median(column) for column in figures[programs[0]]]
     game = [median(column) for column in figures[programs[1]]]
     spread = [middle_half(column) for column in figures[programs[1]]]
@@ -246,13 +262,6 @@ def main():
                  f"ratio <= {FIRST_FRAME_RATIO_LIMIT}", frame_ratio <= FIRST_FRAME_RATIO_LIMIT))
     rows.append(("mapped (ms)", f"{game[1]:.1f}", f"{floor[1]:.1f}", f"{ratio(game[1], floor[1]):.2f}", spread[1],
                  "", None))
-    if args.fullscreen:
-        full = [median(column) for column in figures[programs[2]]]
-        full_spread = [middle_half(column) for column in figures[programs[2]]]
-        rows.append(("full screen: first frame", f"{full[0]:.1f}", f"{floor[0]:.1f}", f"{ratio(full[0], floor[0]):.2f}",
-                     full_spread[0], "", None))
-        rows.append(("full screen: mapped", f"{full[1]:.1f}", f"{floor[1]:.1f}", f"{ratio(full[1], floor[1]):.2f}",
-                     full_spread[1], "", None))
     extra = game[2] - floor[2]
     rows.append(("resident memory (MB)", f"{game[2]:.1f}", f"{floor[2]:.1f}", f"+{extra:.1f}", spread[2],
                  f"<= +{MEMORY_EXTRA_MB_LIMIT:g} MB", extra <= MEMORY_EXTRA_MB_LIMIT))
@@ -266,6 +275,15 @@ def main():
     for name, g, f, r, s, limit, ok in rows:
         verdict = "" if ok is None else ("met" if ok else "MISSED")
         print(f"{name:<27}{g:>9}{f:>9}{r:>8}{s:>19}   {limit:<16}{verdict}")
+    if full_figures is not None:
+        shown = [median(column) for column in full_figures[full_screen[0]]]
+        full = [median(column) for column in full_figures[full_screen[1]]]
+        full_spread = [middle_half(column) for column in full_figures[full_screen[1]]]
+        print(f"\nunder openbox, {SCREEN_WIDTH} x {SCREEN_HEIGHT}: the game in full screen against the game in its window")
+        print(f"{'figure':<27}{'full':>9}{'window':>9}{'ratio':>8}{'full middle half':>19}")
+        for name, column in (("first complete frame (ms)", 0), ("mapped (ms)", 1)):
+            print(f"{name:<27}{full[column]:>9.1f}{shown[column]:>9.1f}{ratio(full[column], shown[column]):>8.2f}"
+                  f"{full_spread[column]:>19}")
     if args.check and not all(row[-1] for row in rows if row[-1] is not None):
         sys.exit(1)
 
