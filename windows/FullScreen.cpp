@@ -12,6 +12,10 @@
 
 namespace tandoro {
 
+namespace {
+constexpr int RestoreAttempts = 3;
+}  // namespace
+
 TFullScreen::TFullScreen(QWidget& window, const QSize& design, ShowDesign showDesign)
     : QObject(&window), m_window(window), m_design(design), m_showDesign(std::move(showDesign))
 {
@@ -31,7 +35,7 @@ void TFullScreen::enter()
     if (m_on)
         return;
     m_on = true;
-    m_restoring = false;
+    m_restoring = 0;
     m_normalGeometry = m_window.geometry();
     m_normalStates = m_window.windowState() & ~Qt::WindowFullScreen;
     m_window.setWindowState(m_normalStates | Qt::WindowFullScreen);
@@ -44,10 +48,11 @@ void TFullScreen::leave()
         return;
     m_on = false;
     m_window.setWindowState(m_normalStates);
-    // Once more when the window manager reports the window out of full screen, as it may put
-    // the window back where it thinks best.
-    m_restoring = !m_normalStates.testFlag(Qt::WindowMaximized);
-    if (m_restoring)
+    // Again as the window manager reports the window out of full screen and resizes it, as it
+    // may put it back where and as large as it thinks best (a Wayland compositor rounds the
+    // size at a desktop scale); a few times at most, should it insist.
+    m_restoring = m_normalStates.testFlag(Qt::WindowMaximized) ? 0 : RestoreAttempts;
+    if (m_restoring > 0)
         m_window.setGeometry(m_normalGeometry);
     fit();
 }
@@ -91,10 +96,14 @@ bool TFullScreen::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
-        if (event->type() == QEvent::WindowStateChange && m_restoring
+        if ((event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize) && m_restoring > 0
             && !m_window.windowState().testFlag(Qt::WindowFullScreen)) {
-            m_restoring = false;
-            m_window.setGeometry(m_normalGeometry);
+            if (m_window.geometry() == m_normalGeometry) {
+                m_restoring = 0;
+            } else {
+                --m_restoring;
+                m_window.setGeometry(m_normalGeometry);
+            }
         }
         if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange)
             fit();

@@ -60,8 +60,8 @@ private:
     // The window before full screen: its client geometry and its other states (maximised).
     QRect m_normalGeometry;
     Qt::WindowStates m_normalStates;
-    // Until the window has left full screen on the screen, where it goes back to.
-    bool m_restoring = false;
+    // How many more times the window is put back where it was, until it is there.
+    int m_restoring = 0;
     qreal m_scale = 1.0;
     QPoint m_origin;
 };

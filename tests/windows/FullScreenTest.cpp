@@ -82,6 +82,8 @@ protected:
         normal = rig.form.geometry();
         normalShot = rig.form.grab().toImage();
         rig.form.fullScreen().enter();
+        // A Wayland compositor answers in its own time.
+        (void)QTest::qWaitFor([this] { return rig.form.size() == Screen().geometry().size(); }, 5000);
         QCoreApplication::processEvents();
         expected = ForThisScreen();
     }
@@ -101,7 +103,8 @@ protected:
 TEST_F(FullScreenTest, TheWholeDesignAtTheLargestScaleThatFitsCentred)
 {
     ASSERT_TRUE(rig.form.isFullScreen());
-    EXPECT_EQ(rig.form.geometry(), Screen().geometry());
+    // Where a Wayland window lies on the screen is for the compositor alone to know.
+    EXPECT_EQ(rig.form.size(), Screen().geometry().size());
     EXPECT_DOUBLE_EQ(rig.form.fullScreen().scale(), expected.scale);
     const qreal s = expected.scale;
     const QPoint o = expected.origin;
@@ -171,8 +174,13 @@ TEST_F(FullScreenTest, AClickAndATapAtASquaresCentrePickThatSquare)
     }
 }
 
-TEST_F(FullScreenTest, TheKeyboardBandAndTheScreenReaderFollowTheScale)
+TEST_F(FullScreenTest, TheKeyboardBandGrowsWithTheSquare)
 {
+    // The band marks the focused square, so the window must have the keyboard.
+    rig.form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.form));
+    if (!rig.form.GameGrid->hasFocus())
+        GTEST_SKIP() << "the compositor gives this window no keyboard (a headless one has none)";
     QTest::keyClick(rig.form.GameGrid, Qt::Key_Right);
     ASSERT_EQ(rig.form.GameGrid->col(), 1);
     const QRect square = rig.form.GameGrid->cellWidgetRect(1, 0);
@@ -181,8 +189,12 @@ TEST_F(FullScreenTest, TheKeyboardBandAndTheScreenReaderFollowTheScale)
     const int y = qRound(square.center().y() * Ratio());
     const int left = qRound(square.left() * Ratio());
     // Black, then white, each KeyboardMarkWidth design pixels wide.
-    EXPECT_EQ(shot.pixelColor(left + qFloor(TDrawGrid::KeyboardMarkWidth * s) - 1, y), QColor(Qt::black));
-    EXPECT_EQ(shot.pixelColor(left + qFloor(2 * TDrawGrid::KeyboardMarkWidth * s) - 1, y), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(left + qFloor(TDrawGrid::KeyboardMarkWidth * s) - 1, y).name(), "#000000");
+    EXPECT_EQ(shot.pixelColor(left + qFloor(2 * TDrawGrid::KeyboardMarkWidth * s) - 1, y).name(), "#ffffff");
+}
+
+TEST_F(FullScreenTest, AScreenReaderFindsEachSquareWhereItIsDrawn)
+{
 
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(rig.form.GameGrid);
     ASSERT_NE(grid, nullptr);
@@ -210,15 +222,18 @@ TEST_F(FullScreenTest, ADialogOpensCentredAtTheSameScale)
     QRect shown;
     QFont font;
     QTimer::singleShot(0, &about, [&] {
-        shown = about.frameGeometry();
+        shown = about.geometry();
         font = about.font();
         about.reject();
     });
     about.exec();
     const qreal s = expected.scale;
     EXPECT_EQ(shown.size(), QSize(qRound(329 * s), qRound(215 * s)));
-    EXPECT_LE(std::abs(shown.center().x() - Screen().availableGeometry().center().x()), 1);
-    EXPECT_LE(std::abs(shown.center().y() - Screen().availableGeometry().center().y()), 1);
+    // A Wayland compositor places dialogs itself; elsewhere the game centres them.
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+        EXPECT_LE(std::abs(shown.center().x() - Screen().availableGeometry().center().x()), 1);
+        EXPECT_LE(std::abs(shown.center().y() - Screen().availableGeometry().center().y()), 1);
+    }
     EXPECT_EQ(font.pixelSize(), qRound(13 * s));
 }
 
@@ -231,13 +246,15 @@ TEST_F(FullScreenTest, EscapeStaysAndF11GivesTheWindowBackAsItWas)
     QTimer::singleShot(0, &about, [&] { about.reject(); });
     about.exec();
     QTest::keyClick(rig.form.GameGrid, Qt::Key_F11);
+    (void)QTest::qWaitFor([this] { return rig.form.size() == normal.size(); }, 5000);
     QCoreApplication::processEvents();
     EXPECT_FALSE(rig.form.isFullScreen());
     EXPECT_FALSE(rig.state.settings.FullScreen);
     EXPECT_EQ(rig.form.geometry(), normal);
     EXPECT_TRUE(rig.form.grab().toImage() == normalShot) << "the window's pixels differ from before";
+    QTest::qWait(300);
     QTest::keyClick(rig.form.GameGrid, Qt::Key_F11);
-    QCoreApplication::processEvents();
+    (void)QTest::qWaitFor([this] { return rig.form.size() == Screen().geometry().size(); }, 5000);
     EXPECT_TRUE(rig.form.isFullScreen());
     EXPECT_TRUE(rig.state.settings.FullScreen);
 }
