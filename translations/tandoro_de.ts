@@ -452,6 +452,10 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>das Spiel nimmt keine Argumente, bekam aber „%1“.</translation>
     </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Im Vollbild starten, das Spiel so groß, wie der Bildschirm es erlaubt (F11 beendet es).</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>

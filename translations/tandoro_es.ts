@@ -452,6 +452,10 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>el juego no admite argumentos, pero recibió «%1».</translation>
     </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Empezar a pantalla completa, con el juego tan grande como lo permita la pantalla (F11 la quita).</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>

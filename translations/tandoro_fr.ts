@@ -452,6 +452,10 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>le jeu ne prend pas d’argument, mais a reçu «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Démarrer en plein écran, le jeu aussi grand que l&apos;écran le permet (F11 en sort).</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>

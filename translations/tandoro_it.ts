@@ -452,6 +452,10 @@ che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui 
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>il gioco non accetta argomenti, ma ha ricevuto «%1».</translation>
     </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Avvia a schermo intero, con il gioco grande quanto lo schermo permette (F11 lo lascia).</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>

@@ -452,6 +452,10 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>het spel neemt geen argumenten, maar kreeg ‘%1’.</translation>
     </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Start op volledig scherm, het spel zo groot als het scherm toelaat (F11 verlaat het).</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>

@@ -452,6 +452,10 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>gra nie przyjmuje argumentów, a dostała „%1”.</translation>
     </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Uruchom na pełnym ekranie, z grą tak dużą, jak pozwala ekran (F11 go opuszcza).</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>

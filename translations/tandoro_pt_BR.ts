@@ -452,6 +452,10 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>o jogo não aceita argumentos, mas recebeu “%1”.</translation>
     </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Começar em tela cheia, com o jogo do tamanho que a tela permitir (F11 sai dela).</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>
