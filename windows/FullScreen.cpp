@@ -13,7 +13,22 @@
 namespace tandoro {
 
 namespace {
+
 constexpr int RestoreAttempts = 3;
+
+// The window's own dialogs, and theirs (the colour chooser over the setup dialog); a box with
+// no parent at all too, as the program has no other window.
+bool OpensOver(const QWidget& dialog, const QWidget& window)
+{
+    if (dialog.parentWidget() == nullptr)
+        return true;
+    for (const QWidget* owner = dialog.parentWidget(); owner != nullptr; owner = owner->parentWidget()) {
+        if (owner == &window)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 TFullScreen::TFullScreen(QWidget& window, const QSize& design, ShowDesign showDesign)
@@ -111,7 +126,8 @@ bool TFullScreen::eventFilter(QObject* watched, QEvent* event)
     }
     // Before the dialog's own showing, which places it by its size at the scale.
     if (event->type() == QEvent::Show && !event->spontaneous()) {
-        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog != nullptr && dialog->isWindow())
+        if (auto* dialog = qobject_cast<QDialog*>(watched);
+            dialog != nullptr && dialog->isWindow() && OpensOver(*dialog, m_window))
             ShowDesignAtScale(*dialog, m_scale);
     }
     return false;
