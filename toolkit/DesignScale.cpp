@@ -2,6 +2,7 @@
 #include "toolkit/DesignScale.h"
 
 #include <QAbstractButton>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
@@ -27,6 +28,7 @@ const char* const RectProperty = "tandoro.designRect";
 const char* const FontProperty = "tandoro.designFont";
 const char* const IconSizeProperty = "tandoro.designIconSize";
 const char* const FixedSizeProperty = "tandoro.designFixedSize";
+const char* const LineWidthProperty = "tandoro.designLineWidth";
 const char* const OwnDesignProperty = "tandoro.paintsOwnDesign";
 const char* const MarginsProperty = "tandoro.designMargins";
 const char* const SpacingProperty = "tandoro.designSpacing";
@@ -74,6 +76,9 @@ void Remember(QWidget& widget)
     if (auto* button = qobject_cast<QAbstractButton*>(&widget);
         button != nullptr && !button->property(IconSizeProperty).isValid())
         button->setProperty(IconSizeProperty, button->iconSize());
+    if (auto* frame = qobject_cast<QFrame*>(&widget); frame != nullptr && frame->frameShape() != QFrame::NoFrame
+        && !frame->property(LineWidthProperty).isValid())
+        frame->setProperty(LineWidthProperty, frame->lineWidth());
     if (widget.isWindow() && !widget.property(FixedSizeProperty).isValid()
         && widget.minimumSize() == widget.maximumSize())
         widget.setProperty(FixedSizeProperty, widget.minimumSize());
@@ -122,8 +127,8 @@ void ScaleLayout(QLayout& layout, qreal scale, bool forget)
 
 void Forget(QWidget& widget)
 {
-    for (const char* name :
-         {ScaleProperty, OriginProperty, RectProperty, FontProperty, IconSizeProperty, FixedSizeProperty})
+    for (const char* name : {ScaleProperty, OriginProperty, RectProperty, FontProperty, IconSizeProperty,
+                             FixedSizeProperty, LineWidthProperty})
         widget.setProperty(name, QVariant());
 }
 
@@ -235,6 +240,9 @@ void ShowDesignAtScale(QWidget& window, qreal scale, const QPoint& origin)
             const QSize icon = button->property(IconSizeProperty).toSize();
             button->setIconSize(ScaledRect(QRect(QPoint(), icon), scale).size());
         }
+        // A bevel's edges grow with the design, in whole pixels.
+        if (const QVariant line = control->property(LineWidthProperty); line.isValid())
+            static_cast<QFrame*>(control)->setLineWidth(std::max(1, ScaledEdge(line.toInt(), scale)));
         if (!InLayout(*control))
             control->setGeometry(WindowRect(*control, DesignGeometry(*control)));
     }
