@@ -7,6 +7,11 @@
 
 #include <cstdlib>
 
+namespace {
+const char* const FamilyScreen =
+    R"({"screens": [{"name": "Bench", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})";
+}  // namespace
+
 int main(int argc, char** argv)
 {
     // Painted on the offscreen platform, so no figure depends on a display or its server, on a
@@ -14,9 +19,7 @@ int main(int argc, char** argv)
     QTemporaryDir screens;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         QFile screen(screens.filePath(QStringLiteral("screen.json")));
-        if (screens.isValid() && screen.open(QIODevice::WriteOnly)
-            && screen.write(R"({"screens": [{"name": "Bench", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                                 "logicalDpi": 96}]})") > 0) {
+        if (screens.isValid() && screen.open(QIODevice::WriteOnly) && screen.write(FamilyScreen) > 0) {
             screen.close();
             qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen.fileName()).toLocal8Bit());
         } else {

@@ -19,8 +19,9 @@ namespace {
 
 struct FullScreenGame {
     FullScreenGame()
-        : state(std::make_unique<test::SeededRandom>(20240611),
-                SettingsStore(std::filesystem::path(dir.filePath(QStringLiteral("Tandoro.reg")).toStdString())))
+        : state(
+            std::make_unique<test::SeededRandom>(20240611),
+            SettingsStore(std::filesystem::path(dir.filePath(QStringLiteral("Tandoro.reg")).toStdString())))
     {
         form = std::make_unique<TGameForm>(state);
         form->Timer->stop();

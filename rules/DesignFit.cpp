@@ -13,8 +13,9 @@ DesignFit FitDesign(int designWidth, int designHeight, int areaWidth, int areaHe
     areaWidth = std::max(areaWidth, 1);
     areaHeight = std::max(areaHeight, 1);
     DesignFit fit;
-    fit.Scale = std::max(1.0, std::min(static_cast<double>(areaWidth) / designWidth,
-                                       static_cast<double>(areaHeight) / designHeight));
+    fit.Scale = std::max(1.0,
+                         std::min(static_cast<double>(areaWidth) / designWidth,
+                                  static_cast<double>(areaHeight) / designHeight));
     fit.Width = ScaledEdge(designWidth, fit.Scale);
     fit.Height = ScaledEdge(designHeight, fit.Scale);
     fit.Left = std::max(0, (areaWidth - fit.Width) / 2);

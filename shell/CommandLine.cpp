@@ -36,8 +36,9 @@ QCommandLineOption FullScreenOption()
 {
     return QCommandLineOption(
         QStringLiteral("fullscreen"),
-        Say(QT_TRANSLATE_NOOP("tandoro::CommandLine",
-                              "Start in full screen, the game as large as the screen allows (F11 leaves it).")));
+        Say(QT_TRANSLATE_NOOP(
+            "tandoro::CommandLine",
+            "Start in full screen, the game as large as the screen allows (F11 leaves it).")));
 }
 
 QString ProgramName(const QStringList& arguments)

@@ -76,8 +76,8 @@ void Remember(QWidget& widget)
     if (auto* button = qobject_cast<QAbstractButton*>(&widget);
         button != nullptr && !button->property(IconSizeProperty).isValid())
         button->setProperty(IconSizeProperty, button->iconSize());
-    if (auto* frame = qobject_cast<QFrame*>(&widget); frame != nullptr && frame->frameShape() != QFrame::NoFrame
-        && !frame->property(LineWidthProperty).isValid())
+    if (auto* frame = qobject_cast<QFrame*>(&widget); frame != nullptr
+        && frame->frameShape() != QFrame::NoFrame && !frame->property(LineWidthProperty).isValid())
         frame->setProperty(LineWidthProperty, frame->lineWidth());
     if (widget.isWindow() && !widget.property(FixedSizeProperty).isValid()
         && widget.minimumSize() == widget.maximumSize())

@@ -24,7 +24,8 @@ void TGroupBox::paintEvent(QPaintEvent*)
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
     if (title().isEmpty())
         return;
-    const QRect caption(qRound(CaptionLeft * DesignScale(*this)), 0, fontMetrics().horizontalAdvance(title()), fontMetrics().height());
+    const QRect caption(qRound(CaptionLeft * DesignScale(*this)), 0, fontMetrics().horizontalAdvance(title()),
+                        fontMetrics().height());
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

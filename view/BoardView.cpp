@@ -122,8 +122,8 @@ void BoardView::PaintTarget(std::int32_t item)
     // At a ratio the texts are drawn at its size and the picture magnified pixel for pixel.
     canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
     canvas.setFont(TargetFont());
-    PaintItem(canvas, QRect(0, 0, TargetWidth, TargetHeight), item, ShowingOf(m_model.settings(), item), m_pictures.Pictures[item],
-              HatchGround::CoveredGrey);
+    PaintItem(canvas, QRect(0, 0, TargetWidth, TargetHeight), item, ShowingOf(m_model.settings(), item),
+              m_pictures.Pictures[item], HatchGround::CoveredGrey);
 }
 
 }  // namespace tandoro

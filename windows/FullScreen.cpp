@@ -88,7 +88,8 @@ void TFullScreen::fit()
     qreal scale = 1.0;
     QPoint origin;
     if (m_on && m_window.windowState().testFlag(Qt::WindowFullScreen)) {
-        const DesignFit fit = FitDesign(m_design.width(), m_design.height(), m_window.width(), m_window.height());
+        const DesignFit fit =
+            FitDesign(m_design.width(), m_design.height(), m_window.width(), m_window.height());
         scale = fit.Scale;
         origin = QPoint(fit.Left, fit.Top);
     }

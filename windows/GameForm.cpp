@@ -143,8 +143,9 @@ TGameForm::TGameForm(GameState& state, QWidget* parent)
     (void)readAsAWindow;
     BuildComponents();
     FormCreate();
-    m_fullScreen = new TFullScreen(*this, QSize(ClientWidth, ClientHeight),
-                                   [this](qreal scale, const QPoint& origin) { ShowDesignAt(scale, origin); });
+    m_fullScreen =
+        new TFullScreen(*this, QSize(ClientWidth, ClientHeight),
+                        [this](qreal scale, const QPoint& origin) { ShowDesignAt(scale, origin); });
     connect(m_fullScreen, &TFullScreen::toggled, this, &TGameForm::FullScreenToggled);
 }
 
@@ -226,7 +227,8 @@ void TGameForm::FormCreate()
 void TGameForm::LoadHandCursor(qreal scale)
 {
     // At a scale the hand grows with the design, its fingertip still the point that clicks.
-    if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR"), devicePixelRatio() * scale))
+    if (const std::optional<QCursor> hand =
+            LoadCursor(QStringLiteral("HANDCURSOR"), devicePixelRatio() * scale))
         m_cursors.set(HandCursor, *hand);
     for (QWidget* widget :
          std::initializer_list<QWidget*>{GameGrid, btnNewGame, btnAbout, btnColors, btnScores, btnExit})

@@ -1,13 +1,14 @@
 // The game in full screen on a big screen (one run per screen and desktop scale): the design at
 // the largest scale that fits, what is drawn being what the mouse, a finger, the keyboard and a
 // screen reader reach, the dialogs at the same scale, and the window given back as it was.
+#include "windows/FullScreen.h"
+
 #include "WindowRig.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/Forms.h"
 #include "toolkit/GroupBox.h"
 #include "view/BoardView.h"
 #include "windows/About.h"
-#include "windows/FullScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +53,8 @@ Expected ForThisScreen()
 {
     const Expected known[] = {
         {{1920, 1080}, 2.4, {240, 0}},  // 1920 × 1080 at scale 1, 3840 × 2160 at 2
-        {{3840, 2160}, 4.8, {480, 0}},
-        {{1280, 720}, 1.6, {160, 0}},  // 1920 × 1080 at 1.5
-        {{960, 540}, 1.2, {120, 0}},   // 1920 × 1080 at 2
+        {{3840, 2160}, 4.8, {480, 0}},       {{1280, 720}, 1.6, {160, 0}},  // 1920 × 1080 at 1.5
+        {{960, 540}, 1.2, {120, 0}},                                        // 1920 × 1080 at 2
         {{1024, 768}, 1024.0 / 600, {0, 0}},  // the compositor of scripts/wayland-check.sh
     };
     for (const Expected& e : known) {
@@ -119,7 +119,8 @@ TEST_F(FullScreenTest, TheWholeDesignAtTheLargestScaleThatFitsCentred)
     // Texts at the scaled size, drawn by the font, not magnified.
     EXPECT_EQ(rig.form.lblTries->font().pixelSize(), qRound(13 * s));
     EXPECT_EQ(rig.form.btnNewGame->font().pixelSize(), qRound(13 * s));
-    EXPECT_GE(rig.form.lblTries->width(), rig.form.lblTries->fontMetrics().horizontalAdvance(rig.form.lblTries->text()));
+    EXPECT_GE(rig.form.lblTries->width(),
+              rig.form.lblTries->fontMetrics().horizontalAdvance(rig.form.lblTries->text()));
     // The rest of the screen in the window's face colour, left and right of the design.
     const QImage shot = rig.form.grab().toImage();
     const QColor face = rig.form.palette().color(QPalette::Window);
@@ -155,8 +156,8 @@ TEST_F(FullScreenTest, TheFindBoxHoldsOnlyItsPicturesColours)
     const qreal s = expected.scale;
     const QRect inside = QRectF(QPointF(target.topLeft()) * Ratio(), QSizeF(target.size()) * Ratio())
                              .toAlignedRect()
-                             .adjusted(qCeil(2 * s * Ratio()), qCeil(2 * s * Ratio()), -qCeil(2 * s * Ratio()),
-                                       -qCeil(2 * s * Ratio()));
+                             .adjusted(qCeil(2 * s * Ratio()), qCeil(2 * s * Ratio()),
+                                       -qCeil(2 * s * Ratio()), -qCeil(2 * s * Ratio()));
     const Colors shown = ColorsIn(shot, inside);
     for (QRgb color : shown)
         EXPECT_EQ(own.count(color), 1u) << QColor(color).name().toStdString() << " is not the picture's";
@@ -203,7 +204,6 @@ TEST_F(FullScreenTest, TheKeyboardBandGrowsWithTheSquare)
 
 TEST_F(FullScreenTest, AScreenReaderFindsEachSquareWhereItIsDrawn)
 {
-
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(rig.form.GameGrid);
     ASSERT_NE(grid, nullptr);
     for (int cell : {0, 12, 24}) {
