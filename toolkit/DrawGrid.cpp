@@ -187,7 +187,8 @@ QPoint TDrawGrid::toClient(const QPointF& widgetPoint) const
     const QTransform transform = designTransform();
     if (transform.isIdentity())
         return widgetPoint.toPoint() - QPoint(BorderWidth, BorderWidth);
-    const QPointF design = transform.inverted().map(widgetPoint);
+    // The point's device pixel is drawn as the cell its centre lies in, so it hits that cell.
+    const QPointF design = transform.inverted().map(widgetPoint + QPointF(0.5, 0.5) / devicePixelRatio());
     return QPoint(static_cast<int>(std::floor(design.x())), static_cast<int>(std::floor(design.y())))
         - QPoint(BorderWidth, BorderWidth);
 }

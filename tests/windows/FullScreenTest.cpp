@@ -183,6 +183,43 @@ TEST_F(FullScreenTest, AClickAndATapAtASquaresCentrePickThatSquare)
     }
 }
 
+TEST_F(FullScreenTest, EveryPixelAClickCanReachIsTheSquareDrawnThere)
+{
+    // Columns face up and face down by turns, so every column's edges show in the top row.
+    for (int cell = 0; cell < 25; ++cell)
+        rig.state.model.CellState[cell] = (cell / 5) % 2 == 0 ? CellStatus::Shown : CellStatus::Covered;
+    rig.form.GameGrid->refresh();
+    const QImage shot = rig.form.GameGrid->grab().toImage();
+    const QRect top = rig.form.GameGrid->cellWidgetRect(0, 0);
+    // Clear of the pictures, just below the square's top edge.
+    const int y = top.top() + qCeil(2 * expected.scale);
+    const QColor aqua(0, 255, 255);
+    const QColor grey(128, 128, 128);
+    const QColor line(192, 192, 192);
+    int lastCol = -1;
+    int checked = 0;
+    for (int x = top.left(); x < rig.form.GameGrid->width() - qCeil(expected.scale); ++x) {
+        const QColor drawn = shot.pixelColor(qFloor(x * Ratio()), qFloor(y * Ratio()));
+        QTest::mouseClick(rig.form.GameGrid, Qt::LeftButton, {}, QPoint(x, y));
+        const int col = rig.form.GameGrid->col();
+        SCOPED_TRACE("x " + std::to_string(x) + ", drawn " + drawn.name().toStdString());
+        ASSERT_EQ(rig.form.GameGrid->row(), 0);
+        if (drawn == aqua)
+            EXPECT_EQ(col % 2, 0);
+        else if (drawn == grey)
+            EXPECT_EQ(col % 2, 1);
+        else if (drawn == line)
+            EXPECT_EQ(col, lastCol) << "a line belongs to the square before it";
+        else
+            continue;
+        if (drawn != line)
+            lastCol = col;
+        ++checked;
+    }
+    EXPECT_EQ(lastCol, 4);
+    EXPECT_GT(checked, 5 * 80);
+}
+
 TEST_F(FullScreenTest, TheKeyboardBandGrowsWithTheSquare)
 {
     // The band marks the focused square, so the window must have the keyboard.
