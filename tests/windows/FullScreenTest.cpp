@@ -297,6 +297,15 @@ TEST_F(FullScreenTest, EscapeStaysAndF11GivesTheWindowBackAsItWas)
     EXPECT_FALSE(rig.state.settings.FullScreen);
     EXPECT_EQ(rig.form.geometry(), normal);
     EXPECT_TRUE(rig.form.grab().toImage() == normalShot) << "the window's pixels differ from before";
+    // The dialog too is as designed again.
+    QSize dialogSize;
+    QTimer::singleShot(0, &about, [&] {
+        dialogSize = about.size();
+        about.reject();
+    });
+    about.exec();
+    EXPECT_EQ(dialogSize, QSize(329, 215));
+    EXPECT_EQ(about.font().pixelSize(), 13);
     QTest::qWait(300);
     QTest::keyClick(rig.form.GameGrid, Qt::Key_F11);
     (void)QTest::qWaitFor([this] { return rig.form.size() == Screen().geometry().size(); }, 5000);
