@@ -414,6 +414,11 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
         <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>Die Rekorde ließen sich nicht in „%1“ speichern: %2.</translation>
     </message>
+    <message>
+        <source>Could not clear the best scores in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Die Rekorde in „%1“ ließen sich nicht löschen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>TRegIniFile</name>

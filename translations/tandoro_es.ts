@@ -414,6 +414,11 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
         <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>No se pudieron guardar los récords en «%1»: %2.</translation>
     </message>
+    <message>
+        <source>Could not clear the best scores in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>No se pudieron borrar los mejores resultados de «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>TRegIniFile</name>

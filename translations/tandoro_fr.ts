@@ -414,6 +414,11 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
         <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>Les records n’ont pas pu être enregistrés dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>Could not clear the best scores in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Impossible d’effacer les meilleurs scores dans « %1 » : %2.</translation>
+    </message>
 </context>
 <context>
     <name>TRegIniFile</name>

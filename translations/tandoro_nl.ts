@@ -414,6 +414,11 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>De records konden niet bewaard worden in ‘%1’: %2.</translation>
     </message>
+    <message>
+        <source>Could not clear the best scores in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>De beste scores in &quot;%1&quot; konden niet worden gewist: %2.</translation>
+    </message>
 </context>
 <context>
     <name>TRegIniFile</name>
