@@ -42,12 +42,13 @@ struct Flag {
     bool Settings::*Field;
     SettingValue Value;
 };
-constexpr std::array<Flag, 5> Flags = {{
+constexpr std::array<Flag, 6> Flags = {{
     {"ShowNumbers", &Settings::ShowNumbers, SettingValue::ShowNumbers},
     {"ShowLetters", &Settings::ShowLetters, SettingValue::ShowLetters},
     {"ShowColors", &Settings::ShowColors, SettingValue::ShowColors},
     {"ShowPictures", &Settings::ShowPictures, SettingValue::ShowPictures},
     {"MustWin", &Settings::MustWin, SettingValue::MustWin},
+    {"FullScreen", &Settings::FullScreen, SettingValue::FullScreen},
 }};
 
 // Runs one read; a value of the wrong type gives the default and its message is kept.
@@ -340,7 +341,8 @@ RecordedGame SettingsStore::RecordBestScore(BestScoreTable& scores, const Settin
                                             std::int32_t tries, const NameSource& askName)
 {
     //: %1 is the file, %2 why the scores could not be saved ("the file could not be locked (...)")
-    const char* const failure = TANDORO_WORDS("SettingsStore", "Could not save the best scores to \"%1\": %2.");
+    const char* const failure =
+        TANDORO_WORDS("SettingsStore", "Could not save the best scores to \"%1\": %2.");
     const int squares = settings.SquareCount();
     RecordedGame game;
     if (!BestScoreTable::HasEntry(squares))

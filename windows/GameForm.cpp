@@ -251,6 +251,12 @@ void TGameForm::ShowDesignAt(qreal scale, const QPoint& origin)
 void TGameForm::FullScreenToggled(bool on)
 {
     m_state.settings.FullScreen = on;
+    // The one value alone; a copy takes the file's other values, which another game may have
+    // changed, so the board in play keeps the settings it was dealt with.
+    Settings saved = m_state.settings;
+    const StoreSaveResult result = m_state.store.SaveSettings(saved, Only(SettingValue::FullScreen));
+    if (!result.Ok)
+        MessageDlg(QString::fromStdString(result.Message), mtError, mbOK);
 }
 
 void TGameForm::showEvent(QShowEvent* event)
