@@ -17,19 +17,7 @@ class TRegIniFile;
 // The settings the store keeps, each a value of the Settings section or, for Colors and
 // Styles, the 25 values of a section together. A new setting is a name here and a row in the
 // store's table of settings (SettingsStore.cpp).
-enum class SettingValue {
-    Rows,
-    Cols,
-    ShowNumbers,
-    ShowLetters,
-    ShowColors,
-    ShowPictures,
-    MustWin,
-    FullScreen,
-    Colors,
-    Styles,
-    Count
-};
+enum class SettingValue { Rows, Cols, ShowNumbers, ShowLetters, ShowColors, ShowPictures, MustWin, FullScreen, Colors, Styles, Count };
 using SettingValues = std::bitset<static_cast<std::size_t>(SettingValue::Count)>;
 
 constexpr SettingValues Only(SettingValue value)
@@ -97,8 +85,7 @@ public:
     // Setup OK (every setting, SetupValues) or any other choice of settings: sets those values
     // as settings holds them, whatever the file holds (another game's value, a value of the
     // wrong type, none). Then settings is the file's, other games' values of the rest
-    // included, read over the defaults the last load started from. On failure settings stays as the player
-    // chose it and the file is unchanged.
+    // included, read over the defaults the last load started from. On failure settings stays as the player chose it and the file is unchanged.
     StoreSaveResult SaveSettings(Settings& settings, SettingValues values = SetupValues);
 
     // The table as the file holds it now, for the scores dialog and a game's judging; a file
