@@ -40,7 +40,9 @@ namespace {
 
 constexpr int ClientWidth = 600;
 constexpr int ClientHeight = 450;
-// A screen this wide or narrower has the window maximised at its first activation.
+// A screen this wide or narrower has the window maximised at its first activation, counted in
+// the screen's own pixels: at a scale of 2 a screen 1024 pixels wide, 512 of the window's, keeps
+// the window at its size with its top-left corner on the screen.
 constexpr int SmallScreenWidth = 640;
 constexpr int TickMilliseconds = 250;
 // The counters' height; their width follows their text.
@@ -295,7 +297,8 @@ void TGameForm::CreateStoreKey()
 
 void TGameForm::FormActivate()
 {
-    const int screenWidth = m_screenWidth ? m_screenWidth() : screen()->geometry().width();
+    const int screenWidth = m_screenWidth ? m_screenWidth()
+                                          : qRound(screen()->geometry().width() * screen()->devicePixelRatio());
     if (screenWidth <= SmallScreenWidth)
         setWindowState(windowState() | Qt::WindowMaximized);
     // Only read: on a first run the key is made after the first frame, since writing it waits

@@ -216,6 +216,7 @@ void TdlgSetup::createComponents()
 
     puColor = new QMenu(this);
     UseGamePalette(*puColor);
+    UseGameFont(*puColor);
     menuColor = puColor->addAction(tr("Color..."));
     menuSeparator = puColor->addSeparator();
     auto* fills = new QActionGroup(puColor);

@@ -37,9 +37,12 @@ TEST(ItemLookTest, ContrastColorIsAPlainMeanWithTheThresholdAt382)
         {"hatched sum 382", RGB(128, 127, 127), bsBDiagonal, clBlack},
         {"hatched sum 383", RGB(128, 128, 127), bsBDiagonal, clWhite},
         {"any other style inverts", clYellow, 2, clWhite},
-        {"top byte 1 over black: sum 256", 0x01000000, bsSolid, clWhite},
-        {"top byte 0x80 over black", static_cast<TColor>(0x80000000u), bsSolid, clBlack},
-        {"top byte 0x80, a system colour", static_cast<TColor>(0x8000000Fu), bsSolid, clBlack},
+        // The top byte is not painted, so it is not judged: the colour is its low three bytes.
+        {"top byte 1 over black", 0x01000000, bsSolid, clWhite},
+        {"top byte 0x80 over black", static_cast<TColor>(0x80000000u), bsSolid, clWhite},
+        {"a system colour as a store holds it, -2147483643", -2147483643, bsSolid, clWhite},
+        {"top byte 0x80 over white", static_cast<TColor>(0x80FFFFFFu), bsSolid, clBlack},
+        {"hatched, top byte 0x80 over black", static_cast<TColor>(0x80000000u), bsBDiagonal, clBlack},
         {"every bit set", -1, bsSolid, clBlack},
     };
     for (const Case& c : cases)
