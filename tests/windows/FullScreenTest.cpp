@@ -162,6 +162,18 @@ TEST_F(FullScreenTest, TheFindBoxHoldsOnlyItsPicturesColours)
     for (QRgb color : shown)
         EXPECT_EQ(own.count(color), 1u) << QColor(color).name().toStdString() << " is not the picture's";
     EXPECT_GE(shown.size(), 3u) << "the picture shows";
+
+    // The board's square of the same item, uncovered: its picture magnified the same way.
+    const int cell = rig.state.model.TargetItem();  // cell i holds item i
+    QTest::mouseClick(rig.form.GameGrid, Qt::LeftButton, {}, CellCentre(cell));
+    ASSERT_EQ(rig.state.model.CellState[cell], CellStatus::Shown);
+    const QImage board = rig.form.GameGrid->grab().toImage();
+    const QRect square = rig.form.GameGrid->cellWidgetRect(cell / 5, cell % 5);
+    const QRect squareInside = QRectF(QPointF(square.topLeft()) * Ratio(), QSizeF(square.size()) * Ratio())
+                                   .toAlignedRect()
+                                   .adjusted(2, 2, -2, -2);
+    for (QRgb color : ColorsIn(board, squareInside))
+        EXPECT_EQ(own.count(color), 1u) << QColor(color).name().toStdString() << " is not the picture's";
 }
 
 TEST_F(FullScreenTest, AClickAndATapAtASquaresCentrePickThatSquare)
