@@ -115,7 +115,7 @@ TEST_F(FullScreenTest, TheWholeDesignAtTheLargestScaleThatFitsCentred)
     EXPECT_EQ(rig.form.grpScore->geometry(), Scaled(QRect(448, 88, 137, 89), s, o));
     EXPECT_EQ(rig.form.btnExit->geometry(), Scaled(QRect(448, 374, 137, 41), s, o));
     EXPECT_EQ(rig.form.Target->geometry(), Scaled(QRect(56, 16, 57, 49), s, QPoint()));
-    EXPECT_EQ(rig.form.btnColors->iconSize(), QSize(qRound(32 * s), qRound(32 * s)));
+    EXPECT_EQ(rig.form.btnSetup->iconSize(), QSize(qRound(32 * s), qRound(32 * s)));
     // Texts at the scaled size, drawn by the font, not magnified.
     EXPECT_EQ(rig.form.lblTries->font().pixelSize(), qRound(13 * s));
     EXPECT_EQ(rig.form.btnNewGame->font().pixelSize(), qRound(13 * s));

@@ -106,7 +106,7 @@ TEST(HighDpiTest, TheButtonGlyphsAndTheSetupImagesShowOnlyTheirPicturesOwnColour
         const char* glyph;
     } buttons[] = {{rig.form.btnNewGame, "GLYPH_NEWGAME"},
                    {rig.form.btnAbout, "GLYPH_ABOUT"},
-                   {rig.form.btnColors, "GLYPH_SETUP"},
+                   {rig.form.btnSetup, "GLYPH_SETUP"},
                    {rig.form.btnExit, "GLYPH_EXIT"}};
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.glyph);
