@@ -192,32 +192,53 @@ bool RegKey::DeleteValue(std::string_view name)
     const auto it = m_body->Find(name);
     if (it == m_body->Index.end())
         return false;
-    RegLine& line = m_body->Lines[*it];
+    std::vector<RegLine>& lines = m_body->Lines;
+    RegLine& line = lines[*it];
     m_body->Index.erase(it);
     line.What = RegLine::Kind::Deleted;
     line.Value = RegValue{};
+    // The last line is never a deleted one, so that a kept line after it joins the kept
+    // lines before it, as it will when the file is read again.
+    while (!lines.empty() && lines.back().What == RegLine::Kind::Deleted)
+        lines.pop_back();
     return true;
 }
 
 void RegKey::KeepLine(std::string_view text)
 {
-    MakeBody().Lines.push_back(RegLine{RegLine::Kind::Kept, RegValue{std::string(text), REG_NONE, {}}});
+    std::vector<RegLine>& lines = MakeBody().Lines;
+    if (!lines.empty() && lines.back().What == RegLine::Kind::Kept) {
+        std::string& kept = lines.back().Value.Name;
+        kept += '\n';
+        kept += text;
+        return;
+    }
+    lines.push_back(RegLine{RegLine::Kind::Kept, RegValue{std::string(text), REG_NONE, {}}});
 }
+
+namespace {
+
+// The live lines, kept lines next to each other joined as one, as writing and reading again
+// would give them.
+std::vector<RegLine> Written(const std::vector<RegLine>& lines)
+{
+    std::vector<RegLine> out;
+    for (const RegLine& line : lines) {
+        if (line.What == RegLine::Kind::Deleted)
+            continue;
+        if (line.What == RegLine::Kind::Kept && !out.empty() && out.back().What == RegLine::Kind::Kept)
+            out.back().Value.Name += '\n' + line.Text();
+        else
+            out.push_back(line);
+    }
+    return out;
+}
+
+}  // namespace
 
 bool RegKey::operator==(const RegKey& other) const
 {
-    const std::vector<RegLine>& mine = Lines();
-    const std::vector<RegLine>& theirs = other.Lines();
-    const auto live = [](const RegLine& line) { return line.What != RegLine::Kind::Deleted; };
-    auto a = std::ranges::find_if(mine, live);
-    auto b = std::ranges::find_if(theirs, live);
-    while (a != mine.end() && b != theirs.end()) {
-        if (!(*a == *b))
-            return false;
-        a = std::find_if(a + 1, mine.end(), live);
-        b = std::find_if(b + 1, theirs.end(), live);
-    }
-    return a == mine.end() && b == theirs.end();
+    return Written(Lines()) == Written(other.Lines());
 }
 
 bool RegistryTree::IsValidKeyPath(std::string_view path)
@@ -230,6 +251,16 @@ bool RegistryTree::IsValidKeyPath(std::string_view path)
 bool RegistryTree::IsValidValueName(std::string_view name)
 {
     return name.find('\n') == std::string_view::npos;
+}
+
+void RegistryTree::KeepLine(std::string_view text)
+{
+    if (m_preamble.empty()) {
+        m_preamble.emplace_back(text);
+        return;
+    }
+    m_preamble.back() += '\n';
+    m_preamble.back() += text;
 }
 
 const RegKey* RegistryTree::FindKey(std::string_view path) const

@@ -93,7 +93,9 @@ public:
     // whether anything changed.
     bool SetValue(RegValue value);
     bool DeleteValue(std::string_view name);
-    // A line kept as it stands, after the values and lines set so far.
+    // A line kept as it stands, after the values and lines set so far. Kept lines that follow
+    // each other are held as one, joined by '\n', so that a line of a few bytes costs a few
+    // bytes.
     void KeepLine(std::string_view text);
 
     // Equal when the values and kept lines are, in order; deleted ones do not count.
@@ -132,9 +134,10 @@ public:
     void DeleteKey(std::string_view path);
 
     const KeyMap& Keys() const { return m_keys; }
-    // Lines before the first key that the reader could not use, kept as they stand.
+    // Lines before the first key that the reader could not use, kept as they stand: none, or
+    // one text of them all joined by '\n', so that a line of a few bytes costs a few bytes.
     const std::vector<std::string>& Preamble() const { return m_preamble; }
-    void KeepLine(std::string_view text) { m_preamble.emplace_back(text); }
+    void KeepLine(std::string_view text);
     bool operator==(const RegistryTree&) const = default;
 
 private:
