@@ -1,6 +1,7 @@
 // The registry file reader: header, key lines, value lines with their data forms, continuations.
 #include "store/RegFileReader.h"
 
+#include "rules/Utf8.h"
 #include "store/TextCodec.h"
 
 #include <optional>
@@ -300,13 +301,29 @@ private:
     RegistryTree m_tree;
 };
 
-ParsedRegFile ParseText(const DecodedText& text)
+// Every byte sequence of bytes is UTF-8, as DecodeUtf8 would leave it unchanged.
+bool IsUtf8(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const Utf8Char read = DecodeUtf8Char(bytes.substr(i));
+        if (!read.Valid)
+            return false;
+        i += read.Length;
+    }
+    return true;
+}
+
+ParsedRegFile ParseText(std::string_view text, bool clean)
 {
     ParsedRegFile result;
-    result.Damaged = !text.Clean;
-    if (text.Utf8.find_first_not_of(" \t\r\n") == std::string::npos)
+    result.Damaged = !clean;
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return result;
-    LineCursor lines(text.Utf8);
+    LineCursor lines(text);
     const std::string_view header = TrimRight(lines.Take());
     if (header != Version5Header && header != Version4Header) {
         result.Damaged = true;
@@ -322,14 +339,15 @@ ParsedRegFile ParseText(const DecodedText& text)
 
 ParsedRegFile ParseRegFile(std::string_view bytes)
 {
-    return ParseText(DecodeFileBytes(bytes));
-}
-
-ParsedRegFile ParseOwnedRegFile(std::string&& bytes)
-{
-    const DecodedText text = DecodeFileBytes(bytes);
-    std::string().swap(bytes);
-    return ParseText(text);
+    // A file in UTF-8, as every file this store writes is, is read where it lies: a decoded
+    // copy of a large file would be held beside it and the tree.
+    std::string_view text = bytes;
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    if (IsUtf8(text))
+        return ParseText(text, true);
+    const DecodedText decoded = DecodeFileBytes(bytes);
+    return ParseText(decoded.Utf8, decoded.Clean);
 }
 
 }  // namespace tandoro

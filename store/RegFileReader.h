@@ -3,7 +3,6 @@
 
 #include "store/RegistryTree.h"
 
-#include <string>
 #include <string_view>
 
 namespace tandoro {
@@ -23,8 +22,5 @@ struct ParsedRegFile {
 // loses no line; a key line it cannot read, or a byte list broken off, makes the file
 // damaged. A bad header gives an empty tree. Linear in the file's size.
 ParsedRegFile ParseRegFile(std::string_view bytes);
-// The same, freeing bytes once they are decoded, so that the file's bytes and the tree are
-// not held at once.
-ParsedRegFile ParseOwnedRegFile(std::string&& bytes);
 
 }  // namespace tandoro

@@ -132,7 +132,7 @@ RegistryLoad LoadRegistryFile(const std::filesystem::path& file)
         load.Error = error;
         return load;
     }
-    ParsedRegFile parsed = ParseOwnedRegFile(std::move(contents));
+    ParsedRegFile parsed = ParseRegFile(contents);
     load.Tree = std::move(parsed.Tree);
     load.Damaged = parsed.Damaged;
     return load;
