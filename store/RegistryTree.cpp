@@ -146,6 +146,8 @@ RegKey& RegKey::operator=(const RegKey& other)
     return *this;
 }
 
+RegKey::RegKey(RegKey&&) noexcept = default;
+RegKey& RegKey::operator=(RegKey&&) noexcept = default;
 RegKey::~RegKey() = default;
 
 RegKey::Body& RegKey::MakeBody()

@@ -63,9 +63,9 @@ private:
     alignas(std::size_t) unsigned char m_bytes[16] = {};
 };
 
-// Orders paths component by component without regard to ASCII case: '\\' sorts below every
-// other byte, so comparing whole paths byte by byte gives that order, a key followed by its
-// subkeys. Takes KeyPath or string_view alike.
+// Orders paths component by component without regard to ASCII case: the '\' between
+// components sorts below every other byte, so comparing whole paths byte by byte gives that
+// order, a key followed by its subkeys. Takes KeyPath or string_view alike.
 struct FoldedPathLess {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const;
@@ -79,8 +79,8 @@ public:
     RegKey() = default;
     RegKey(const RegKey& other);
     RegKey& operator=(const RegKey& other);
-    RegKey(RegKey&&) noexcept = default;
-    RegKey& operator=(RegKey&&) noexcept = default;
+    RegKey(RegKey&&) noexcept;
+    RegKey& operator=(RegKey&&) noexcept;
     ~RegKey();
 
     // Values and kept lines in the order they were first set; deleted values are marked
