@@ -4,7 +4,9 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh strace
+# The placement tests run the game on an X server of their own under a real window manager;
+# strace is for the store's tests.
+scripts/deps.sh xvfb openbox strace
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANDORO_WERROR=ON "$@"
 cmake --build "$build"

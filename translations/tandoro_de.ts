@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>pink</source>
-        <translation>rosa</translation>
+        <translation>pink</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -168,10 +168,6 @@
         <translation>das ist kein Name eines X-Displays</translation>
     </message>
     <message>
-        <source>it has no such screen</source>
-        <translation>es hat keinen solchen Bildschirm</translation>
-    </message>
-    <message>
         <source>it does not answer, or does not let this user in</source>
         <translation>es antwortet nicht oder lässt diesen Benutzer nicht herein</translation>
     </message>
@@ -208,6 +204,30 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
         <translation>Tandoro ist ein Spiel mit einem Fenster: Starten Sie es aus einer Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>it has no screen %1</source>
+        <extracomment>%1 is the number of the screen the display&apos;s name asks for (&quot;:0.7&quot;)</extracomment>
+        <translation>es hat keinen Bildschirm %1</translation>
+    </message>
+    <message>
+        <source>it closed the connection without answering</source>
+        <translation>es schloss die Verbindung, ohne zu antworten</translation>
+    </message>
+    <message>
+        <source>it took the connection but gave no answer in %1 ms</source>
+        <extracomment>%1 is a number of milliseconds</extracomment>
+        <translation>es nahm die Verbindung an, antwortete aber nicht in %1 ms</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot;</source>
+        <extracomment>%1 is the name of a Qt platform plugin (&quot;wayland&quot;)</extracomment>
+        <translation>die Qt-Plattform „%1“</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed (installed: %1)</source>
+        <extracomment>%1 lists the names of the platform plugins installed (&quot;offscreen, wayland, xcb&quot;)</extracomment>
+        <translation>ihr Plugin ist nicht installiert (installiert: %1)</translation>
     </message>
 </context>
 <context>
@@ -339,7 +359,7 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     </message>
     <message>
         <source>checkerboard</source>
-        <translation>Damebrett</translation>
+        <translation>Schachbrett</translation>
     </message>
     <message>
         <source>standing person</source>
@@ -366,7 +386,7 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
-        <translation>die Datei ist ein symbolischer Link auf „%1“, und das gibt es nicht</translation>
+        <translation>die Datei ist ein symbolischer Link auf „%1“, das es nicht gibt</translation>
     </message>
     <message>
         <source>the file as it is now could not be read (%1)</source>
@@ -451,11 +471,16 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     </message>
     <message>
         <source>See &apos;%1 --help&apos; for the options.</source>
-        <translation>Die Optionen nennt „%1 --help“.</translation>
+        <translation>„%1 --help“ zeigt die Optionen.</translation>
     </message>
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>das Spiel nimmt keine Argumente, bekam aber „%1“.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; given to %2 is no place on the screen, such as +100+50.</source>
+        <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
+        <translation>„%1“ bei %2 ist kein Platz auf dem Bildschirm wie etwa +100+50.</translation>
     </message>
 </context>
 <context>
@@ -499,8 +524,9 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Version 1.1  %1 Bit (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Version %1  %2 Bit (%3)</translation>
     </message>
 </context>
 <context>

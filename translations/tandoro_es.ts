@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>pink</source>
-        <translation>rosa</translation>
+        <translation>fucsia</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -168,10 +168,6 @@
         <translation>no es el nombre de una pantalla X</translation>
     </message>
     <message>
-        <source>it has no such screen</source>
-        <translation>no tiene esa pantalla</translation>
-    </message>
-    <message>
         <source>it does not answer, or does not let this user in</source>
         <translation>no responde o no deja entrar a este usuario</translation>
     </message>
@@ -208,6 +204,30 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
         <translation>Tandoro es un juego con ventana: inícielo desde una sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>it has no screen %1</source>
+        <extracomment>%1 is the number of the screen the display&apos;s name asks for (&quot;:0.7&quot;)</extracomment>
+        <translation>no tiene la pantalla %1</translation>
+    </message>
+    <message>
+        <source>it closed the connection without answering</source>
+        <translation>cerró la conexión sin responder</translation>
+    </message>
+    <message>
+        <source>it took the connection but gave no answer in %1 ms</source>
+        <extracomment>%1 is a number of milliseconds</extracomment>
+        <translation>aceptó la conexión pero no respondió en %1 ms</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot;</source>
+        <extracomment>%1 is the name of a Qt platform plugin (&quot;wayland&quot;)</extracomment>
+        <translation>la plataforma Qt «%1»</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed (installed: %1)</source>
+        <extracomment>%1 lists the names of the platform plugins installed (&quot;offscreen, wayland, xcb&quot;)</extracomment>
+        <translation>su complemento no está instalado (instalados: %1)</translation>
     </message>
 </context>
 <context>
@@ -263,7 +283,7 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
     <message>
         <source>globe</source>
-        <translation>globo terráqueo</translation>
+        <translation>bola del mundo</translation>
     </message>
     <message>
         <source>key</source>
@@ -390,11 +410,11 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not be read (%2), so the defaults are used. The file is left as it is.</source>
         <extracomment>%1 is the file, %2 why it could not be read (&quot;it is not a regular file&quot;)</extracomment>
-        <translation>No se pudieron leer las opciones y los récords de «%1» (%2), así que se usan los valores de siempre. El archivo se deja como está.</translation>
+        <translation>No se pudieron leer las opciones y los récords de «%1» (%2), así que se usan los valores predeterminados. El archivo se deja como está.</translation>
     </message>
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
-        <translation>No se pudieron leer todas las opciones y los récords de «%1», así que los que no se pudieron leer han vuelto a su valor de siempre.</translation>
+        <translation>No se pudieron leer todas las opciones y los récords de «%1», así que los que no se pudieron leer han vuelto a su valor predeterminado.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
@@ -402,7 +422,7 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
     <message>
         <source>These values in &quot;%1&quot; are not text, so their defaults were used.</source>
-        <translation>Estos valores de «%1» no son texto, así que se usaron sus valores de siempre.</translation>
+        <translation>Estos valores de «%1» no son texto, así que se usaron sus valores predeterminados.</translation>
     </message>
     <message>
         <source>Could not save the settings to &quot;%1&quot;: %2.</source>
@@ -451,11 +471,16 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
     <message>
         <source>See &apos;%1 --help&apos; for the options.</source>
-        <translation>Vea «%1 --help» para las opciones.</translation>
+        <translation>Consulte «%1 --help» para ver las opciones.</translation>
     </message>
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>el juego no admite argumentos, pero recibió «%1».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; given to %2 is no place on the screen, such as +100+50.</source>
+        <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
+        <translation>«%1», dado a %2, no es un lugar de la pantalla, como +100+50.</translation>
     </message>
 </context>
 <context>
@@ -499,15 +524,16 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Versión 1.1  %1 bits (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Versión %1  %2 bits (%3)</translation>
     </message>
 </context>
 <context>
     <name>tandoro::TGameForm</name>
     <message>
         <source>All done!</source>
-        <translation>¡Lo lograste!</translation>
+        <translation>¡Lo has conseguido!</translation>
     </message>
     <message>
         <source>Game stopped! <byte value="xd"/>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>pink</source>
-        <translation>rose</translation>
+        <translation>rose vif</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>sea green</source>
-        <translation>vert d&apos;eau</translation>
+        <translation>vert d’eau</translation>
     </message>
     <message>
         <source>lavender</source>
@@ -168,10 +168,6 @@
         <translation>ce n’est pas un nom d’écran X</translation>
     </message>
     <message>
-        <source>it has no such screen</source>
-        <translation>il n’a pas cet écran</translation>
-    </message>
-    <message>
         <source>it does not answer, or does not let this user in</source>
         <translation>il ne répond pas, ou ne laisse pas entrer cet utilisateur</translation>
     </message>
@@ -208,6 +204,30 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
         <translation>Tandoro est un jeu avec une fenêtre&#xa0;: lancez-le depuis une session de bureau.</translation>
+    </message>
+    <message>
+        <source>it has no screen %1</source>
+        <extracomment>%1 is the number of the screen the display&apos;s name asks for (&quot;:0.7&quot;)</extracomment>
+        <translation>il n’a pas d’écran %1</translation>
+    </message>
+    <message>
+        <source>it closed the connection without answering</source>
+        <translation>il a fermé la connexion sans répondre</translation>
+    </message>
+    <message>
+        <source>it took the connection but gave no answer in %1 ms</source>
+        <extracomment>%1 is a number of milliseconds</extracomment>
+        <translation>il a accepté la connexion mais n’a pas répondu en %1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot;</source>
+        <extracomment>%1 is the name of a Qt platform plugin (&quot;wayland&quot;)</extracomment>
+        <translation>la plateforme Qt «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed (installed: %1)</source>
+        <extracomment>%1 lists the names of the platform plugins installed (&quot;offscreen, wayland, xcb&quot;)</extracomment>
+        <translation>son module n’est pas installé (installés&#xa0;: %1)</translation>
     </message>
 </context>
 <context>
@@ -390,11 +410,11 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not be read (%2), so the defaults are used. The file is left as it is.</source>
         <extracomment>%1 is the file, %2 why it could not be read (&quot;it is not a regular file&quot;)</extracomment>
-        <translation>Les réglages et les records de «&#xa0;%1&#xa0;» n’ont pas pu être lus (%2), alors les réglages de départ sont utilisés. Le fichier reste tel quel.</translation>
+        <translation>Les réglages et les records de «&#xa0;%1&#xa0;» n’ont pas pu être lus (%2), alors les réglages par défaut sont utilisés. Le fichier reste tel quel.</translation>
     </message>
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
-        <translation>Les réglages et les records de «&#xa0;%1&#xa0;» n’ont pas tous pu être lus&#xa0;; ceux qui n’ont pas pu l’être ont repris leur valeur de départ.</translation>
+        <translation>Les réglages et les records de «&#xa0;%1&#xa0;» n’ont pas tous pu être lus&#xa0;; ceux qui n’ont pas pu l’être ont repris leur valeur par défaut.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
@@ -402,7 +422,7 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     </message>
     <message>
         <source>These values in &quot;%1&quot; are not text, so their defaults were used.</source>
-        <translation>Ces valeurs de «&#xa0;%1&#xa0;» ne sont pas du texte, alors leurs valeurs de départ ont été utilisées.</translation>
+        <translation>Ces valeurs de «&#xa0;%1&#xa0;» ne sont pas du texte, alors leurs valeurs par défaut ont été utilisées.</translation>
     </message>
     <message>
         <source>Could not save the settings to &quot;%1&quot;: %2.</source>
@@ -457,6 +477,11 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>le jeu ne prend pas d’argument, mais a reçu «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; given to %2 is no place on the screen, such as +100+50.</source>
+        <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
+        <translation>«&#xa0;%1&#xa0;» donné à %2 n’est pas une place sur l’écran, comme +100+50.</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>
@@ -492,15 +517,16 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     </message>
     <message>
         <source>Photograph of a child</source>
-        <translation>Photo d&apos;un enfant</translation>
+        <translation>Photo d’un enfant</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Version 1.1  %1 bits (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Version %1  %2 bits (%3)</translation>
     </message>
 </context>
 <context>
@@ -521,7 +547,7 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation>Plateau</translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>The arrow keys, Home, End, Page Up and Page Down move to a square and uncover it; Space turns over the square you are on.</source>
@@ -692,7 +718,7 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>Check the things you want to match</source>
-        <translation>Coche ce qu&apos;il faut retrouver</translation>
+        <translation>Coche ce qu’il faut retrouver</translation>
     </message>
     <message>
         <source>Click here to turn letters on or off</source>
@@ -708,7 +734,7 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>If you check this, you have to beat the best score or else you&apos;ll get shut down!</source>
-        <translation>Si tu coches ceci, tu dois battre le record, sinon la partie s&apos;arrête&#xa0;!</translation>
+        <translation>Si tu coches ceci, tu dois battre le record, sinon la partie s’arrête&#xa0;!</translation>
     </message>
     <message>
         <source>Color...</source>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>pink</source>
-        <translation>rosa</translation>
+        <translation>fucsia</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -161,15 +161,11 @@
     </message>
     <message>
         <source>On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):</source>
-        <translation>Su un computer senza display, dategli un display virtuale con Xvfb (pacchetto Debian xvfb):</translation>
+        <translation>Su un computer senza display, dagli un display virtuale con Xvfb (pacchetto Debian xvfb):</translation>
     </message>
     <message>
         <source>that is not the name of an X display</source>
         <translation>non è il nome di un display X</translation>
-    </message>
-    <message>
-        <source>it has no such screen</source>
-        <translation>non ha questo schermo</translation>
     </message>
     <message>
         <source>it does not answer, or does not let this user in</source>
@@ -199,7 +195,7 @@
         <source>A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may name a display
 this user cannot reach: start the game from the desktop session it is to show on.</source>
         <translation>Un DISPLAY o WAYLAND_DISPLAY rimasto da un’altra sessione, come dopo sudo o ssh, può indicare un display
-che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui deve apparire.</translation>
+che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui deve apparire.</translation>
     </message>
     <message>
         <source>there is no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
@@ -207,7 +203,31 @@ che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui 
     </message>
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
-        <translation>Tandoro è un gioco con una finestra: avviatelo da una sessione desktop.</translation>
+        <translation>Tandoro è un gioco con una finestra: avvialo da una sessione desktop.</translation>
+    </message>
+    <message>
+        <source>it has no screen %1</source>
+        <extracomment>%1 is the number of the screen the display&apos;s name asks for (&quot;:0.7&quot;)</extracomment>
+        <translation>non ha lo schermo %1</translation>
+    </message>
+    <message>
+        <source>it closed the connection without answering</source>
+        <translation>ha chiuso la connessione senza rispondere</translation>
+    </message>
+    <message>
+        <source>it took the connection but gave no answer in %1 ms</source>
+        <extracomment>%1 is a number of milliseconds</extracomment>
+        <translation>ha accettato la connessione ma non ha risposto entro %1 ms</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot;</source>
+        <extracomment>%1 is the name of a Qt platform plugin (&quot;wayland&quot;)</extracomment>
+        <translation>la piattaforma Qt «%1»</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed (installed: %1)</source>
+        <extracomment>%1 lists the names of the platform plugins installed (&quot;offscreen, wayland, xcb&quot;)</extracomment>
+        <translation>il suo plugin non è installato (installati: %1)</translation>
     </message>
 </context>
 <context>
@@ -311,7 +331,7 @@ che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui 
     </message>
     <message>
         <source>magnifying glass</source>
-        <translation>lente</translation>
+        <translation>lente d’ingrandimento</translation>
     </message>
     <message>
         <source>stop sign</source>
@@ -339,7 +359,7 @@ che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui 
     </message>
     <message>
         <source>checkerboard</source>
-        <translation>dama</translation>
+        <translation>scacchiera</translation>
     </message>
     <message>
         <source>standing person</source>
@@ -390,11 +410,11 @@ che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui 
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not be read (%2), so the defaults are used. The file is left as it is.</source>
         <extracomment>%1 is the file, %2 why it could not be read (&quot;it is not a regular file&quot;)</extracomment>
-        <translation>Non è stato possibile leggere le impostazioni e i record in «%1» (%2), quindi si usano quelle di partenza. Il file resta com’è.</translation>
+        <translation>Non è stato possibile leggere le impostazioni e i record in «%1» (%2), quindi si usano quelle predefinite. Il file resta com’è.</translation>
     </message>
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
-        <translation>Non è stato possibile leggere tutte le impostazioni e i record in «%1», quindi quelli illeggibili sono tornati ai valori di partenza.</translation>
+        <translation>Non è stato possibile leggere tutte le impostazioni e i record in «%1», quindi quelli illeggibili sono tornati ai valori predefiniti.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
@@ -402,7 +422,7 @@ che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui 
     </message>
     <message>
         <source>These values in &quot;%1&quot; are not text, so their defaults were used.</source>
-        <translation>Questi valori in «%1» non sono testo, quindi si sono usati quelli di partenza.</translation>
+        <translation>Questi valori in «%1» non sono testo, quindi si sono usati quelli predefiniti.</translation>
     </message>
     <message>
         <source>Could not save the settings to &quot;%1&quot;: %2.</source>
@@ -451,11 +471,16 @@ che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui 
     </message>
     <message>
         <source>See &apos;%1 --help&apos; for the options.</source>
-        <translation>Vedere «%1 --help» per le opzioni.</translation>
+        <translation>Vedi «%1 --help» per le opzioni.</translation>
     </message>
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>il gioco non accetta argomenti, ma ha ricevuto «%1».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; given to %2 is no place on the screen, such as +100+50.</source>
+        <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
+        <translation>«%1» dato a %2 non è una posizione sullo schermo, come +100+50.</translation>
     </message>
 </context>
 <context>
@@ -499,8 +524,9 @@ che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui 
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Versione 1.1  %1 bit (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Versione %1  %2 bit (%3)</translation>
     </message>
 </context>
 <context>
@@ -521,7 +547,7 @@ Peccato, non puoi più battere il record!</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation>Tabellone</translation>
+        <translation>Griglia</translation>
     </message>
     <message>
         <source>The arrow keys, Home, End, Page Up and Page Down move to a square and uncover it; Space turns over the square you are on.</source>
@@ -605,7 +631,7 @@ Peccato, non puoi più battere il record!</translation>
     </message>
     <message>
         <source>You&apos;ve made the best score for this size board!</source>
-        <translation>Hai il record per questo tabellone!</translation>
+        <translation>Hai il record per questa griglia!</translation>
     </message>
     <message>
         <source>Enter your name:</source>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>pink</source>
-        <translation>roze</translation>
+        <translation>felroze</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -168,10 +168,6 @@
         <translation>dat is geen naam van een X-scherm</translation>
     </message>
     <message>
-        <source>it has no such screen</source>
-        <translation>het heeft zo’n scherm niet</translation>
-    </message>
-    <message>
         <source>it does not answer, or does not let this user in</source>
         <translation>het antwoordt niet of laat deze gebruiker niet toe</translation>
     </message>
@@ -209,13 +205,37 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
         <translation>Tandoro is een spel met een venster: start het vanuit een bureaubladsessie.</translation>
     </message>
+    <message>
+        <source>it has no screen %1</source>
+        <extracomment>%1 is the number of the screen the display&apos;s name asks for (&quot;:0.7&quot;)</extracomment>
+        <translation>het heeft geen scherm %1</translation>
+    </message>
+    <message>
+        <source>it closed the connection without answering</source>
+        <translation>het sloot de verbinding zonder te antwoorden</translation>
+    </message>
+    <message>
+        <source>it took the connection but gave no answer in %1 ms</source>
+        <extracomment>%1 is a number of milliseconds</extracomment>
+        <translation>het nam de verbinding aan maar antwoordde niet binnen %1 ms</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot;</source>
+        <extracomment>%1 is the name of a Qt platform plugin (&quot;wayland&quot;)</extracomment>
+        <translation>het Qt-platform ‘%1’</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed (installed: %1)</source>
+        <extracomment>%1 lists the names of the platform plugins installed (&quot;offscreen, wayland, xcb&quot;)</extracomment>
+        <translation>de plug-in ervan is niet geïnstalleerd (geïnstalleerd: %1)</translation>
+    </message>
 </context>
 <context>
     <name>ItemWords</name>
     <message>
         <source>%1 %2</source>
         <extracomment>%1 is how the square is filled (&quot;hatched&quot;, &quot;solid&quot;), %2 its colour (&quot;red&quot;)</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%2 %1</translation>
     </message>
     <message>
         <source>letter %1</source>
@@ -447,7 +467,7 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform, -display, -style and -reverse, are taken too.</source>
-        <translation>Ook de eigen opties van Qt, zoals -platform, -display, -style en -reverse, worden aangenomen.</translation>
+        <translation>Ook de eigen opties van Qt, zoals -platform, -display, -style en -reverse, worden geaccepteerd.</translation>
     </message>
     <message>
         <source>See &apos;%1 --help&apos; for the options.</source>
@@ -455,7 +475,12 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     </message>
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
-        <translation>het spel neemt geen argumenten, maar kreeg ‘%1’.</translation>
+        <translation>het spel accepteert geen argumenten, maar kreeg ‘%1’.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; given to %2 is no place on the screen, such as +100+50.</source>
+        <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
+        <translation>‘%1’ bij %2 is geen plek op het scherm, zoals +100+50.</translation>
     </message>
 </context>
 <context>
@@ -499,8 +524,9 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <translation>Sluiten</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Versie 1.1  %1 bit (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Versie %1  %2 bit (%3)</translation>
     </message>
 </context>
 <context>

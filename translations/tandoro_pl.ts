@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>pink</source>
-        <translation>różowy</translation>
+        <translation>jaskraworóżowy</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>ocean blue</source>
-        <translation>błękitny</translation>
+        <translation>lazurowy</translation>
     </message>
     <message>
         <source>cream</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>XDG_RUNTIME_DIR, where its socket lies, is not set</source>
-        <translation>XDG_RUNTIME_DIR, gdzie leży jego gniazdo, nie jest ustawiona</translation>
+        <translation>XDG_RUNTIME_DIR, gdzie znajduje się jego gniazdo, nie jest ustawiona</translation>
     </message>
     <message>
         <source>the Wayland display &quot;%1&quot; (%2)</source>
@@ -161,15 +161,11 @@
     </message>
     <message>
         <source>On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):</source>
-        <translation>Na komputerze bez ekranu daj mu ekran wirtualny przez Xvfb (pakiet Debiana xvfb):</translation>
+        <translation>Na komputerze bez ekranu daj mu ekran wirtualny za pomocą Xvfb (pakiet Debiana xvfb):</translation>
     </message>
     <message>
         <source>that is not the name of an X display</source>
         <translation>to nie jest nazwa ekranu X</translation>
-    </message>
-    <message>
-        <source>it has no such screen</source>
-        <translation>nie ma takiego ekranu</translation>
     </message>
     <message>
         <source>it does not answer, or does not let this user in</source>
@@ -193,7 +189,7 @@
     </message>
     <message>
         <source>cannot open a display to show the game on:</source>
-        <translation>nie można otworzyć ekranu, na którym pokazać grę:</translation>
+        <translation>nie można otworzyć ekranu, by pokazać na nim grę:</translation>
     </message>
     <message>
         <source>A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may name a display
@@ -207,7 +203,31 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     </message>
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
-        <translation>Tandoro to gra w okienku: uruchom ją z sesji pulpitu.</translation>
+        <translation>Tandoro to gra w oknie: uruchom ją z sesji pulpitu.</translation>
+    </message>
+    <message>
+        <source>it has no screen %1</source>
+        <extracomment>%1 is the number of the screen the display&apos;s name asks for (&quot;:0.7&quot;)</extracomment>
+        <translation>nie ma ekranu numer %1</translation>
+    </message>
+    <message>
+        <source>it closed the connection without answering</source>
+        <translation>zamknął połączenie bez odpowiedzi</translation>
+    </message>
+    <message>
+        <source>it took the connection but gave no answer in %1 ms</source>
+        <extracomment>%1 is a number of milliseconds</extracomment>
+        <translation>przyjął połączenie, ale nie odpowiedział w ciągu %1 ms</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot;</source>
+        <extracomment>%1 is the name of a Qt platform plugin (&quot;wayland&quot;)</extracomment>
+        <translation>platforma Qt „%1”</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed (installed: %1)</source>
+        <extracomment>%1 lists the names of the platform plugins installed (&quot;offscreen, wayland, xcb&quot;)</extracomment>
+        <translation>jej wtyczka nie jest zainstalowana (zainstalowane: %1)</translation>
     </message>
 </context>
 <context>
@@ -339,7 +359,7 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     </message>
     <message>
         <source>checkerboard</source>
-        <translation>warcaby</translation>
+        <translation>szachownica</translation>
     </message>
     <message>
         <source>standing person</source>
@@ -378,7 +398,7 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     </message>
     <message>
         <source>the new file could not be put in its place</source>
-        <translation>nie udało się postawić nowego pliku na jego miejscu</translation>
+        <translation>nie udało się umieścić nowego pliku na jego miejscu</translation>
     </message>
     <message>
         <source>the new file could not be written</source>
@@ -451,11 +471,16 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     </message>
     <message>
         <source>See &apos;%1 --help&apos; for the options.</source>
-        <translation>Opcje pokazuje „%1 --help”.</translation>
+        <translation>Listę opcji pokazuje „%1 --help”.</translation>
     </message>
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>gra nie przyjmuje argumentów, a dostała „%1”.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; given to %2 is no place on the screen, such as +100+50.</source>
+        <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
+        <translation>„%1” podane dla %2 nie jest miejscem na ekranie, takim jak +100+50.</translation>
     </message>
 </context>
 <context>
@@ -499,8 +524,9 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
         <translation>Zamknij</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Wersja 1.1  %1 bity (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Wersja %1  %2 bity (%3)</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>pink</source>
-        <translation>rosa</translation>
+        <translation>rosa-choque</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -165,11 +165,7 @@
     </message>
     <message>
         <source>that is not the name of an X display</source>
-        <translation>isso não é nome de uma tela X</translation>
-    </message>
-    <message>
-        <source>it has no such screen</source>
-        <translation>ela não tem essa tela</translation>
+        <translation>isso não é o nome de uma tela X</translation>
     </message>
     <message>
         <source>it does not answer, or does not let this user in</source>
@@ -209,6 +205,30 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
         <translation>Tandoro é um jogo com janela: abra-o numa sessão da área de trabalho.</translation>
     </message>
+    <message>
+        <source>it has no screen %1</source>
+        <extracomment>%1 is the number of the screen the display&apos;s name asks for (&quot;:0.7&quot;)</extracomment>
+        <translation>ela não tem a tela número %1</translation>
+    </message>
+    <message>
+        <source>it closed the connection without answering</source>
+        <translation>fechou a conexão sem responder</translation>
+    </message>
+    <message>
+        <source>it took the connection but gave no answer in %1 ms</source>
+        <extracomment>%1 is a number of milliseconds</extracomment>
+        <translation>aceitou a conexão mas não respondeu em %1 ms</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot;</source>
+        <extracomment>%1 is the name of a Qt platform plugin (&quot;wayland&quot;)</extracomment>
+        <translation>a plataforma Qt “%1”</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed (installed: %1)</source>
+        <extracomment>%1 lists the names of the platform plugins installed (&quot;offscreen, wayland, xcb&quot;)</extracomment>
+        <translation>o plugin dela não está instalado (instalados: %1)</translation>
+    </message>
 </context>
 <context>
     <name>ItemWords</name>
@@ -232,7 +252,7 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     </message>
     <message>
         <source>face down</source>
-        <translation>virada</translation>
+        <translation>virada para baixo</translation>
     </message>
     <message>
         <source>found</source>
@@ -240,7 +260,7 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     </message>
     <message>
         <source>uncovered</source>
-        <translation>desvirada</translation>
+        <translation>virada para cima</translation>
     </message>
 </context>
 <context>
@@ -390,11 +410,11 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not be read (%2), so the defaults are used. The file is left as it is.</source>
         <extracomment>%1 is the file, %2 why it could not be read (&quot;it is not a regular file&quot;)</extracomment>
-        <translation>Não deu para ler os ajustes e os recordes em “%1” (%2), então valem os ajustes de início. O arquivo fica como está.</translation>
+        <translation>Não deu para ler os ajustes e os recordes em “%1” (%2), então valem os ajustes padrão. O arquivo fica como está.</translation>
     </message>
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
-        <translation>Não deu para ler todos os ajustes e recordes em “%1”, então os que não puderam ser lidos voltaram ao valor de início.</translation>
+        <translation>Não deu para ler todos os ajustes e recordes em “%1”, então os que não puderam ser lidos voltaram ao valor padrão.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
@@ -402,7 +422,7 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     </message>
     <message>
         <source>These values in &quot;%1&quot; are not text, so their defaults were used.</source>
-        <translation>Estes valores em “%1” não são texto, então foram usados os valores de início.</translation>
+        <translation>Estes valores em “%1” não são texto, então foram usados os valores padrão.</translation>
     </message>
     <message>
         <source>Could not save the settings to &quot;%1&quot;: %2.</source>
@@ -457,6 +477,11 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>o jogo não aceita argumentos, mas recebeu “%1”.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; given to %2 is no place on the screen, such as +100+50.</source>
+        <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
+        <translation>“%1”, dado a %2, não é uma posição na tela, como +100+50.</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>
@@ -499,8 +524,9 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Versão 1.1  %1 bits (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Versão %1  %2 bits (%3)</translation>
     </message>
 </context>
 <context>
@@ -525,7 +551,7 @@ Que pena, você não consegue mais bater o recorde!</translation>
     </message>
     <message>
         <source>The arrow keys, Home, End, Page Up and Page Down move to a square and uncover it; Space turns over the square you are on.</source>
-        <translation>As setas, Home, End, Page Up e Page Down levam a uma casa e a desviram; a barra de espaço vira a casa em que você está.</translation>
+        <translation>As setas, Home, End, Page Up e Page Down levam a uma casa e a viram; a barra de espaço vira a casa em que você está.</translation>
     </message>
     <message>
         <source>The best score can no longer be beaten.</source>
@@ -629,7 +655,7 @@ Que pena, você não consegue mais bater o recorde!</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation>Grade</translation>
+        <translation>Tabuleiro</translation>
     </message>
     <message>
         <source>Squares</source>

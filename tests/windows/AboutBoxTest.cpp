@@ -71,10 +71,10 @@ TEST(AboutBoxTest, ComponentsLieWhereTheyBelongWithTheirCaptionsAndFonts)
         QRect geometry;
     };
     const std::vector<Case> cases = {
-        {"Panel1", box.Panel1, &box, {8, 8, 313, 161}},
-        {"ProgramIcon", box.ProgramIcon, box.Panel1, {8, 10, 107, 135}},
-        {"ProductName", box.ProductName, box.Panel1, {QPoint(122, 7), textSize(*box.ProductName)}},
-        {"Version", box.Version, box.Panel1, {QPoint(122, 46), textSize(*box.Version)}},
+        {"pnlProductInfo", box.pnlProductInfo, &box, {8, 8, 313, 161}},
+        {"ProgramIcon", box.ProgramIcon, box.pnlProductInfo, {8, 10, 107, 135}},
+        {"ProductName", box.ProductName, box.pnlProductInfo, {QPoint(122, 7), textSize(*box.ProductName)}},
+        {"Version", box.Version, box.pnlProductInfo, {QPoint(122, 46), textSize(*box.Version)}},
         {"OKButton", box.OKButton, &box, {186, 176, 97, 33}},
     };
     for (const Case& c : cases) {
@@ -83,9 +83,11 @@ TEST(AboutBoxTest, ComponentsLieWhereTheyBelongWithTheirCaptionsAndFonts)
     }
 
     EXPECT_EQ(box.ProductName->text(), QStringLiteral("Tandoro"));
-    // What the build is, in the line's old form.
-    EXPECT_EQ(box.Version->text(),
-              QStringLiteral("Version 1.1  %1 bit (Linux)").arg(static_cast<int>(sizeof(void*) * 8)));
+    // What the build is, in the line's old form ("Version 1.1  64 bit (Linux)"), its version the
+    // project's.
+    EXPECT_EQ(box.Version->text(), QStringLiteral("Version %1  %2 bit (Linux)")
+                                       .arg(QStringLiteral(TANDORO_VERSION_SHOWN))
+                                       .arg(static_cast<int>(sizeof(void*) * 8)));
     EXPECT_EQ(box.OKButton->text(), QStringLiteral("Close"));
     EXPECT_TRUE(box.OKButton->isDefault());
 

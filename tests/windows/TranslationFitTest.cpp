@@ -47,7 +47,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 namespace tandoro {
 namespace {
 
-// What the program ships, beside English.
+// What the program ships, beside English; every window is looked at in each and in English.
 const QStringList Shipped = {QStringLiteral("de"),   QStringLiteral("es"), QStringLiteral("fr"),
                              QStringLiteral("it"),   QStringLiteral("nl"), QStringLiteral("pl"),
                              QStringLiteral("pt_BR")};
@@ -86,7 +86,7 @@ std::vector<Caption> CaptionsOf(Windows& w)
         {"game: Best score", f.lblBestScoreCaption, CaptionWidth(*f.lblBestScoreCaption), {f.lblBestScore}},
         {"game: New game", f.btnNewGame, CaptionWidth(*f.btnNewGame), {}},
         {"game: About", f.btnAbout, CaptionWidth(*f.btnAbout), {}},
-        {"game: Setup", f.btnColors, CaptionWidth(*f.btnColors), {}},
+        {"game: Setup", f.btnSetup, CaptionWidth(*f.btnSetup), {}},
         {"game: Scores", f.btnScores, CaptionWidth(*f.btnScores), {}},
         {"game: Exit", f.btnExit, CaptionWidth(*f.btnExit), {}},
         {"setup: Grid size", s.grpGridSize, CaptionWidth(*s.grpGridSize), {s.grpSearchFor}},
@@ -244,12 +244,13 @@ TEST_P(TranslationFitTest, EveryCaptionFitsItsControlInsideItsWindowClearOfItsNe
     for (const QLabel* line : {prompt.lblBestMessage, prompt.lblEnterName})
         EXPECT_TRUE(prompt.bvlPrompt->geometry().adjusted(2, 2, -2, -2).contains(line->geometry()))
             << line->text().toStdString();
-    // The scores table's headings fit their columns, the grid drawing each two pixels in.
+    // The scores table's headings fit their columns, the grid drawing each two pixels in and
+    // keeping two more clear of the heading's shadow line on the right.
     windows.scores.show();
     for (int col = 0; col < TdlgScores::ColCount; ++col) {
         const QString heading = windows.scores.Cells(col, 0);
         EXPECT_FALSE(heading.isEmpty());
-        EXPECT_LE(windows.scores.fontMetrics().horizontalAdvance(heading) + 2,
+        EXPECT_LE(windows.scores.fontMetrics().horizontalAdvance(heading) + 5,
                   windows.scores.ScoreGrid->colWidth(col))
             << heading.toStdString();
     }
@@ -285,9 +286,7 @@ TEST_P(TranslationFitTest, EveryItemHasWordsOfItsOwnInTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationFitTest,
-                         ::testing::Values(QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"),
-                                           QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("nl"),
-                                           QStringLiteral("pl"), QStringLiteral("pt_BR")),
+                         ::testing::ValuesIn(QStringList{QStringLiteral("en")} + Shipped),
                          [](const ::testing::TestParamInfo<QString>& info) {
                              return info.param.toStdString();
                          });

@@ -1,0 +1,376 @@
+// Whole games played through the game window's real grid, buttons and ticks, with its dialogs.
+#include "ModalScript.h"
+#include "WindowRig.h"
+#include "windows/AskName.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tandoro::test {
+namespace {
+
+TEST_F(GameFormTest, APerfectGameOnATiedRecordEndsWithAllDone)
+{
+    StoreBoard(2, 2, 4);
+    Show();
+    const QColor covered = ShownColor(1);
+    const PaintCounter grid(form.GameGrid);
+    for (int cell = 0; cell < 3; ++cell) {
+        Click(cell);
+        EXPECT_EQ(Text(form.lblTries), std::to_string(cell + 1));
+        const QImage before = form.Target->pixmap().toImage();
+        const int paints = grid.paints;
+        Tick();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Text(form.lblFound), std::to_string(cell + 1));
+        // The found cell shows cleared as soon as the tick is done, and the Find box the next
+        // target.
+        EXPECT_GT(grid.paints, paints) << cell;
+        EXPECT_EQ(ShownColor(cell), QColor(0xC0, 0xC0, 0xC0)) << cell;
+        EXPECT_EQ(ShownColor(cell + 1), covered) << cell;
+        EXPECT_NE(form.Target->pixmap().toImage(), before) << cell;
+        EXPECT_EQ(form.Target->pixmap().toImage(),
+                  form.view().TargetPicture().convertToFormat(QImage::Format_RGB32));
+        EXPECT_TRUE(boxes.empty());
+    }
+    Click(3);
+    // The final count is painted before the box opens.
+    const PaintCounter found(form.lblFound);
+    int foundPaintsBeforeTheBox = 0;
+    onBox = [&] { foundPaintsBeforeTheBox = found.paints; };
+    Tick();
+    EXPECT_GT(foundPaintsBeforeTheBox, 0);
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].title, "Information");
+    EXPECT_EQ(boxes[0].text, "All done!");
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
+    EXPECT_EQ(boxes[0].found, "4");
+    EXPECT_TRUE(boxes[0].timerRunning);
+    // The next game is dealt; the record stands.
+    EXPECT_EQ(States(), "....");
+    EXPECT_EQ(Text(form.lblFound), "0");
+    EXPECT_EQ(Text(form.lblTries), "0");
+    EXPECT_EQ(Text(form.lblBestScore), "4");
+    EXPECT_EQ(state.scores.Entry(4).Name, "Zoe");
+}
+
+TEST_F(GameFormTest, TheLastSquareShowsClearedUnderTheEndOfGameBox)
+{
+    StoreBoard(2, 2, 4);
+    ScriptedDialog about;
+    about.whileOpen = [this] { Tick(); };
+    GameDialogs dialogs;
+    dialogs.AboutBox = [&] { return &about; };
+    form.setDialogs(dialogs);
+    Show();
+    // What the window has on screen, not a new rendering of the grid.
+    const auto onScreen = [this](int cell) {
+        const QRect rect = form.GameGrid->cellRect(cell / Rows(), cell % Rows());
+        const QPoint at = form.GameGrid->mapTo(&form,
+                                               QPoint(rect.center().x(), rect.top() + 2)
+                                                   + QPoint(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth));
+        return form.screen()->grabWindow(form.winId()).toImage().pixelColor(at);
+    };
+    for (const bool insideADialog : {false, true}) {
+        SCOPED_TRACE(insideADialog ? "the last tick inside the about box" : "the last tick in play");
+        boxes.clear();
+        PlayCells({0, 1, 2});
+        Click(3);
+        QColor lastSquare;
+        onBox = [&] { lastSquare = onScreen(3); };
+        if (insideADialog)
+            QTest::mouseClick(form.btnAbout, Qt::LeftButton);
+        else
+            Tick();
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(boxes[0].text, "All done!");
+        EXPECT_EQ(lastSquare, QColor(0xC0, 0xC0, 0xC0));
+        EXPECT_EQ(States(), "....");
+    }
+}
+
+TEST_F(GameFormTest, ANewBestAsksTheNameThenShowsTheScoresThenDealsAgain)
+{
+    StoreBoard(2, 2, 6);
+    ScriptedDialog scores;
+    std::vector<std::string> steps;
+    scores.whileOpen = [&] {
+        steps.push_back("scores shown, best " + std::to_string(state.scores.Entry(4).Score));
+    };
+    TdlgAskName prompt;
+    ModalScript script;
+    script.OnModal<TdlgAskName>([&](TdlgAskName& asked) {
+        steps.push_back("name asked, found " + Text(form.lblFound));
+        QTest::keyClicks(asked.edName, "Ann");
+        asked.btnOK->click();
+    });
+    GameDialogs dialogs;
+    dialogs.dlgScores = [&] { return &scores; };
+    dialogs.dlgAskName = [&] { return &prompt; };
+    form.setDialogs(dialogs);
+    Show();
+    PlayCells({1, 0, 1, 2, 3});
+    EXPECT_EQ(steps, (std::vector<std::string>{"name asked, found 4", "scores shown, best 5"}));
+    EXPECT_EQ(scores.shown, 1);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(state.scores.Entry(4).Score, 5);
+    EXPECT_EQ(state.scores.Entry(4).Name, "Ann");
+    EXPECT_EQ(States(), "....");
+    EXPECT_EQ(Text(form.lblBestScore), "5");
+}
+
+TEST_F(GameFormTest, WithoutTheScoreDialogsANewBestIsRecordedWithNoName)
+{
+    StoreBoard(2, 2);
+    Show();
+    PlayCells({0, 1, 2, 3});
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(state.scores.Entry(4).Score, 4);
+    EXPECT_EQ(state.scores.Entry(4).Name, "");
+    EXPECT_EQ(Text(form.lblBestScore), "4");
+    EXPECT_EQ(States(), "....");
+}
+
+TEST_F(GameFormTest, ANewGameDealtWhileTheFinalCountIsPaintedDoesNotChangeTheScoreRecorded)
+{
+    StoreBoard(2, 2);
+    Show();
+    PlayCells({1, 0, 1, 2});
+    Click(3);
+    // Runs inside the events processed before the best-score test.
+    QMetaObject::invokeMethod(form.btnNewGame, &QPushButton::click, Qt::QueuedConnection);
+    Tick();
+    EXPECT_EQ(state.scores.Entry(4).Score, 5);
+    EXPECT_EQ(States(), "....");
+}
+
+TEST_F(GameFormTest, TheTriesTurnRedOnceTheBestIsOutOfReachAndPlayGoesOn)
+{
+    // 2 × 2 with a best of 6: a wrong first pick can still end in 5 tries; after a find, a
+    // second wrong pick can at best tie.
+    StoreBoard(2, 2, 6);
+    Show();
+    PlayCells({1});
+    EXPECT_EQ(TextColor(form.lblTries), Green);
+    PlayCells({0, 2});
+    EXPECT_EQ(TextColor(form.lblTries), Red);
+    Tick();
+    EXPECT_EQ(TextColor(form.lblTries), Red);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(States(), "x.S.");
+    EXPECT_EQ(Text(form.lblTries), "3");
+}
+
+TEST_F(GameFormTest, MustWinStopsAHopelessGameAndDealsTheNext)
+{
+    StoreBoard(2, 2, 4, true);
+    Show();
+    Click(1);
+    onBox = [&] {
+        EXPECT_EQ(TextColor(form.lblTries), Red);
+        // The cell that caused it stays uncovered until the next game.
+        EXPECT_EQ(States(), ".S..");
+    };
+    Tick();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].title, "Error");
+    EXPECT_EQ(boxes[0].text, "Game stopped! \nSorry, but you cannot beat the best score!");
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
+    EXPECT_FALSE(boxes[0].timerRunning);
+    EXPECT_TRUE(form.Timer->isActive());
+    EXPECT_EQ(States(), "....");
+    EXPECT_EQ(Text(form.lblTries), "0");
+    EXPECT_EQ(TextColor(form.lblTries), Green);
+    // The next game plays.
+    PlayCells({0});
+    EXPECT_EQ(Text(form.lblFound), "1");
+}
+
+TEST_F(GameFormTest, ExitAsksAndOnlyYesClosesWhileTheFrameClosesWithoutAsking)
+{
+    Show();
+    Click(2);
+    answers = {mrNo, mrYes};
+    QTest::mouseClick(form.btnExit, Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].title, "Confirm");
+    EXPECT_EQ(boxes[0].text, "Exit Tandoro?");
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(boxes[0].timerRunning);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(States(), "..S......");
+    EXPECT_EQ(state.model.Tries, 1);
+
+    QTest::mouseClick(form.btnExit, Qt::LeftButton);
+    EXPECT_EQ(boxes.size(), 2U);
+    EXPECT_FALSE(form.isVisible());
+
+    form.show();
+    form.close();
+    EXPECT_EQ(boxes.size(), 2U);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(GameFormInputTest, EachInputCountsTheTriesOfTheUncoveringsItMakes)
+{
+    struct Case {
+        const char* what;
+        std::function<void(WindowRig&)> input;
+        std::int32_t tries;
+        const char* states;
+    };
+    const auto at = [](WindowRig& rig, int col, int row) { return rig.CellPoint(col, row); };
+    const std::vector<Case> cases = {
+        {"click", [](WindowRig& rig) { rig.Click(1); }, 1, ".S.."},
+        {"double-click",
+         [&](WindowRig& rig) {
+             rig.Click(0);
+             QTest::mouseDClick(rig.form.GameGrid, Qt::LeftButton, {}, at(rig, 0, 0));
+             QTest::mouseRelease(rig.form.GameGrid, Qt::LeftButton, {}, at(rig, 0, 0));
+         },
+         1, "S..."},
+        {"two clicks on one cell cover it again",
+         [](WindowRig& rig) {
+             rig.Click(3);
+             rig.Click(3);
+         },
+         1, "...."},
+        {"a click on another cell",
+         [](WindowRig& rig) {
+             rig.Click(0);
+             rig.Click(2);
+         },
+         2, "..S."},
+        {"an arrow key", [](WindowRig& rig) { QTest::keyClick(rig.form.GameGrid, Qt::Key_Right); }, 1,
+         "..S."},
+        {"a shift-click only marks a range",
+         [&](WindowRig& rig) {
+             QTest::mouseClick(rig.form.GameGrid, Qt::LeftButton, Qt::ShiftModifier, at(rig, 1, 1));
+         },
+         0, "...."},
+    };
+    for (const Case& c : cases) {
+        WindowRig rig;
+        rig.StoreBoard(2, 2);
+        rig.Show();
+        c.input(rig);
+        EXPECT_EQ(rig.state.model.Tries, c.tries) << c.what;
+        EXPECT_EQ(Text(rig.form.lblTries), std::to_string(c.tries)) << c.what;
+        EXPECT_EQ(rig.States(), c.states) << c.what;
+    }
+}
+
+TEST_F(GameFormTest, KeyboardPlayMarksTheSquareTheNextKeyActsOnAndMousePlayLooksAsBefore)
+{
+    StoreBoard(3, 3);
+    Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.GameGrid->setFocus();
+    const auto board = [this] {
+        return form.GameGrid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // The board as it is painted without the focus, which shows no mark.
+    const auto unfocused = [&] {
+        form.GameGrid->clearFocus();
+        const QImage image = board();
+        form.GameGrid->setFocus();
+        return image;
+    };
+    Click(4);
+    ASSERT_TRUE(form.GameGrid->hasFocus());
+    EXPECT_EQ(board(), unfocused()) << "after a click";
+
+    QTest::keyClick(form.GameGrid, Qt::Key_Right);
+    ASSERT_EQ(States(), ".......S.");
+    const QImage marked = board();
+    const QImage plain = unfocused();
+    const QRect cell =
+        form.GameGrid->cellRect(2, 1).translated(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
+    EXPECT_EQ(marked.pixel(cell.center().x(), cell.top()), qRgb(0, 0, 0));
+    EXPECT_EQ(marked.pixel(cell.left() + TDrawGrid::KeyboardMarkWidth, cell.center().y()),
+              qRgb(255, 255, 255));
+    // What the square shows is left in view.
+    const QRect inside = cell.adjusted(2 * TDrawGrid::KeyboardMarkWidth, 2 * TDrawGrid::KeyboardMarkWidth,
+                                       -2 * TDrawGrid::KeyboardMarkWidth, -2 * TDrawGrid::KeyboardMarkWidth);
+    EXPECT_EQ(marked.copy(inside), plain.copy(inside));
+    EXPECT_NE(marked, plain);
+
+    Click(0);
+    EXPECT_EQ(board(), unfocused()) << "after a click that follows the keyboard";
+}
+
+TEST_F(GameFormTest, TheTargetCoveredAgainBeforeTheTickIsNotFound)
+{
+    StoreBoard(2, 2);
+    Show();
+    Click(0);
+    Click(0);
+    Tick();
+    EXPECT_EQ(Text(form.lblFound), "0");
+    EXPECT_EQ(Text(form.lblTries), "1");
+    EXPECT_EQ(States(), "....");
+    // Uncovered again and left for the tick, it is found.
+    PlayCells({0});
+    EXPECT_EQ(Text(form.lblFound), "1");
+    EXPECT_EQ(Text(form.lblTries), "2");
+}
+
+TEST_F(GameFormTest, AGameThatEndsInsideTheOpenScoresDialogRefillsItsGrid)
+{
+    StoreBoard(2, 2);
+    ScriptedDialog scores;
+    int refills = 0;
+    bool timerRunning = false;
+    scores.whileOpen = [&] {
+        timerRunning = form.Timer->isActive();
+        Tick();
+    };
+    GameDialogs dialogs;
+    dialogs.dlgScores = [&] { return &scores; };
+    dialogs.FillScoreGrid = [&] {
+        ++refills;
+        EXPECT_EQ(state.scores.Entry(4).Score, 4);
+    };
+    form.setDialogs(dialogs);
+    Show();
+    PlayCells({0, 1, 2});
+    // The last square is uncovered, then Scores is pressed before the tick.
+    Click(3);
+    QTest::mouseClick(form.btnScores, Qt::LeftButton);
+    EXPECT_TRUE(timerRunning);
+    EXPECT_EQ(scores.shown, 1);
+    EXPECT_EQ(refills, 1);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(States(), "....");
+    EXPECT_EQ(Text(form.lblBestScore), "4");
+}
+
+TEST_F(GameFormTest, TheScoresButtonRereadsTheBestAfterAReset)
+{
+    StoreBoard(2, 2, 4);
+    ScriptedDialog scores;
+    scores.whileOpen = [&] { state.scores.ClearBestScores(); };
+    GameDialogs dialogs;
+    dialogs.dlgScores = [&] { return &scores; };
+    form.setDialogs(dialogs);
+    Show();
+    PlayCells({1});
+    EXPECT_EQ(TextColor(form.lblTries), Red);
+    QTest::mouseClick(form.btnScores, Qt::LeftButton);
+    EXPECT_EQ(scores.shown, 1);
+    EXPECT_EQ(Text(form.lblBestScore), "0");
+    // The game in play goes on; the colour changes at the next judging.
+    EXPECT_EQ(TextColor(form.lblTries), Red);
+    EXPECT_EQ(States(), ".S..");
+    Tick();
+    EXPECT_EQ(TextColor(form.lblTries), Green);
+}
+
+}  // namespace
+}  // namespace tandoro::test
