@@ -38,6 +38,10 @@ const ProgramOption ProgramOptions[] = {
     {"h", "help", QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show this help and exit."), nullptr},
     {"v", "version", QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show the program's version and exit."),
      nullptr},
+    {nullptr, "fullscreen",
+     QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                       "Start in full screen, the game as large as the screen allows (F11 leaves it)."),
+     nullptr},
 };
 
 // One of Qt 6's own options, which the application object takes out of its line.

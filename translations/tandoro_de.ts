@@ -482,6 +482,10 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
         <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
         <translation>„%1“ bei %2 ist kein Platz auf dem Bildschirm wie etwa +100+50.</translation>
     </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Im Vollbild starten, das Spiel so groß, wie der Bildschirm es erlaubt (F11 beendet es).</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>

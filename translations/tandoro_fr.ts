@@ -482,6 +482,10 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
         <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
         <translation>«&#xa0;%1&#xa0;» donné à %2 n’est pas une place sur l’écran, comme +100+50.</translation>
     </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Démarrer en plein écran, le jeu aussi grand que l&apos;écran le permet (F11 en sort).</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>

@@ -482,6 +482,10 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
         <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
         <translation>«%1» dato a %2 non è una posizione sullo schermo, come +100+50.</translation>
     </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Avvia a schermo intero, con il gioco grande quanto lo schermo permette (F11 lo lascia).</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>

@@ -482,6 +482,10 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
         <translation>‘%1’ bij %2 is geen plek op het scherm, zoals +100+50.</translation>
     </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Start op volledig scherm, het spel zo groot als het scherm toelaat (F11 verlaat het).</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>

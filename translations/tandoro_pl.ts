@@ -482,6 +482,10 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
         <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
         <translation>„%1” podane dla %2 nie jest miejscem na ekranie, takim jak +100+50.</translation>
     </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Uruchom na pełnym ekranie, z grą tak dużą, jak pozwala ekran (F11 go opuszcza).</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>

@@ -482,6 +482,10 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
         <translation>“%1”, dado a %2, não é uma posição na tela, como +100+50.</translation>
     </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Começar em tela cheia, com o jogo do tamanho que a tela permitir (F11 sai dela).</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>

@@ -27,6 +27,7 @@ namespace tandoro {
 struct GameState;
 class TAnnouncer;
 class TDrawGrid;
+class TFullScreen;
 class TGroupBox;
 
 // The program's main window. Its components keep their positions and sizes whatever the
@@ -55,6 +56,10 @@ public:
     const BoardView& view() const { return m_view; }
     // Where the window's announcements to assistive technology go.
     const TAnnouncer& announcer() const { return *m_announcer; }
+    // F11 and the scaled design; the stored choice is taken at the first activation.
+    TFullScreen& fullScreen() const { return *m_fullScreen; }
+    // Full screen from the first activation on, whatever the store holds (--fullscreen).
+    void setFullScreenAtStart(bool on) { m_fullScreenAtStart = on; }
 
     TDrawGrid* GameGrid = nullptr;
     TGroupBox* grpFind = nullptr;
@@ -127,6 +132,11 @@ private:
     void FinishGame(const Settings& settings, std::int32_t tries);
     void ShowScoresAfterNewBest();
     void ShowTarget();
+    // The whole design at the scale, its top-left corner at the origin: the controls, the hand
+    // cursor, the Find box's picture and the counters.
+    void ShowDesignAt(qreal scale, const QPoint& origin);
+    void LoadHandCursor(qreal scale);
+    void FullScreenToggled(bool on);
     void SetTriesColor(TColor color);
     // The target as the Find box shows it, in words.
     QString TargetWords() const;
@@ -137,6 +147,8 @@ private:
     CursorTable m_cursors;
     GameDialogs m_dialogs;
     TAnnouncer* m_announcer = nullptr;
+    TFullScreen* m_fullScreen = nullptr;
+    bool m_fullScreenAtStart = false;
     std::function<int()> m_screenWidth;
     bool m_activated = false;
     // Between the first activation's read of the store and the first paint after it.
