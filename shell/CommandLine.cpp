@@ -47,6 +47,10 @@ const ProgramOption ProgramOptions[] = {
      QT_TRANSLATE_NOOP("tandoro::CommandLine",
                        "Speak this language (de, en, es, fr, it, nl, pl or pt_BR) instead of the desktop's."),
      QT_TRANSLATE_NOOP("tandoro::CommandLine", "language")},
+    {nullptr, "fullscreen",
+     QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                       "Start in full screen, the game as large as the screen allows (F11 leaves it)."),
+     nullptr},
 };
 
 // One of Qt 6's own options, which the application object takes out of its line.

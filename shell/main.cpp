@@ -72,6 +72,7 @@ int main(int argc, char** argv)
                             tandoro::SettingsStore(tandoro::SettingsStore::DefaultFilePath(), machine));
     tandoro::ProgramWindows windows(state);
     windows.GameForm->SetChildLock(start.ChildLock);
+    windows.GameForm->setFullScreenAtStart(commandLine.isSet(QStringLiteral("fullscreen")));
     // A session ending, kill, Ctrl+C or a closed terminal (SIGHUP) closes the windows as the
     // player would, so the program ends cleanly and the scores dialog, if open, still saves.
     tandoro::ProgramEnd programEnd(*windows.GameForm);

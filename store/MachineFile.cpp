@@ -70,6 +70,8 @@ const std::vector<Slot>& Slots()
              FixedFlag(&FixedSettings::ShowPictures)},
             {SettingsSection, "MustWin", Kind::Flag, Setter(&Settings::MustWin),
              FixedFlag(&FixedSettings::MustWin)},
+            {SettingsSection, "FullScreen", Kind::Flag, Setter(&Settings::FullScreen),
+             FixedFlag(&FixedSettings::FullScreen)},
         };
         for (int i = 0; i < ItemCount; ++i) {
             all.push_back({ColorsSection, "Color" + std::to_string(i), Kind::Integer,
@@ -236,7 +238,7 @@ bool MachineFile::FixesAnything() const
 {
     const FixedSettings& f = m_fixed;
     bool any = f.Cols || f.Rows || f.ShowColors || f.ShowNumbers || f.ShowLetters || f.ShowPictures
-        || f.MustWin || f.ChildLock || f.Language;
+        || f.MustWin || f.FullScreen || f.ChildLock || f.Language;
     for (int i = 0; i < ItemCount; ++i)
         any = any || f.Colors[i] || f.Styles[i];
     return any;

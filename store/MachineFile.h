@@ -31,6 +31,7 @@ struct FixedSettings {
     bool ShowLetters = false;
     bool ShowPictures = false;
     bool MustWin = false;
+    bool FullScreen = false;
     bool ChildLock = false;
     bool Language = false;
     std::array<bool, ItemCount> Colors{};

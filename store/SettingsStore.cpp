@@ -43,12 +43,13 @@ struct Flag {
     SettingValue Value;
     bool FixedSettings::*Fixed;
 };
-constexpr std::array<Flag, 5> Flags = {{
+constexpr std::array<Flag, 6> Flags = {{
     {"ShowNumbers", &Settings::ShowNumbers, SettingValue::ShowNumbers, &FixedSettings::ShowNumbers},
     {"ShowLetters", &Settings::ShowLetters, SettingValue::ShowLetters, &FixedSettings::ShowLetters},
     {"ShowColors", &Settings::ShowColors, SettingValue::ShowColors, &FixedSettings::ShowColors},
     {"ShowPictures", &Settings::ShowPictures, SettingValue::ShowPictures, &FixedSettings::ShowPictures},
     {"MustWin", &Settings::MustWin, SettingValue::MustWin, &FixedSettings::MustWin},
+    {"FullScreen", &Settings::FullScreen, SettingValue::FullScreen, &FixedSettings::FullScreen},
 }};
 
 // Runs one read; a value of the wrong type gives the default and its message is kept.

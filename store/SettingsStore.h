@@ -18,15 +18,16 @@ class TRegIniFile;
 // The settings the store keeps, each a value of the Settings section or, for Colors and
 // Styles, the 25 values of a section together. A new setting is a name here and a row in the
 // store's table of settings (SettingsStore.cpp).
-enum class SettingValue { Rows, Cols, ShowNumbers, ShowLetters, ShowColors, ShowPictures, MustWin, Colors, Styles, Count };
+enum class SettingValue { Rows, Cols, ShowNumbers, ShowLetters, ShowColors, ShowPictures, MustWin, FullScreen, Colors, Styles, Count };
 using SettingValues = std::bitset<static_cast<std::size_t>(SettingValue::Count)>;
 
 constexpr SettingValues Only(SettingValue value)
 {
     return SettingValues(1ULL << static_cast<unsigned>(value));
 }
-// Every setting the setup dialog shows, and so every one its OK sets.
-const SettingValues SetupValues = SettingValues().set();
+// Every setting the setup dialog shows, and so every one its OK sets: all but full screen,
+// which F11 sets on its own.
+const SettingValues SetupValues = ~Only(SettingValue::FullScreen);
 
 // The outcome of a save: Ok, or one message naming the file and the reason, for an error box.
 struct StoreSaveResult {

@@ -495,6 +495,10 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
         <translation>«%1», dado a %2, no es un lugar de la pantalla, como +100+50.</translation>
     </message>
     <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Empezar a pantalla completa, con el juego tan grande como lo permita la pantalla (F11 la quita).</translation>
+    </message>
+    <message>
         <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
         <translation>Ocultar Salir, Opciones y Borrar de los récords, e impedir que se cierre la ventana; Ctrl+Mayús+Q sigue terminando el juego.</translation>
     </message>

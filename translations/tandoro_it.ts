@@ -495,6 +495,10 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
         <translation>«%1» dato a %2 non è una posizione sullo schermo, come +100+50.</translation>
     </message>
     <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Avvia a schermo intero, con il gioco grande quanto lo schermo permette (F11 lo lascia).</translation>
+    </message>
+    <message>
         <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
         <translation>Nascondere Esci, Impostazioni e Azzera dei record, e impedire di chiudere la finestra; Ctrl+Maiusc+Q termina comunque il gioco.</translation>
     </message>

@@ -495,6 +495,10 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <translation>‘%1’ bij %2 is geen plek op het scherm, zoals +100+50.</translation>
     </message>
     <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Start op volledig scherm, het spel zo groot als het scherm toelaat (F11 verlaat het).</translation>
+    </message>
+    <message>
         <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
         <translation>Afsluiten, Instellen en Wissen van de records verbergen en het venster niet laten sluiten; Ctrl+Shift+Q sluit het spel toch af.</translation>
     </message>

@@ -495,6 +495,10 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <translation>“%1”, dado a %2, não é uma posição na tela, como +100+50.</translation>
     </message>
     <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Começar em tela cheia, com o jogo do tamanho que a tela permitir (F11 sai dela).</translation>
+    </message>
+    <message>
         <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
         <translation>Esconder Sair, Ajustes e Apagar dos recordes, e impedir que a janela seja fechada; Ctrl+Shift+Q ainda encerra o jogo.</translation>
     </message>

@@ -28,6 +28,7 @@ namespace tandoro {
 struct GameState;
 class TAnnouncer;
 class TDrawGrid;
+class TFullScreen;
 class TGroupBox;
 
 // The program's main window. Its components keep their positions and sizes whatever the
@@ -49,13 +50,12 @@ public:
     void setDialogs(const GameDialogs& dialogs) { m_dialogs = dialogs; }
     // The child lock, for the run: Setup and Exit are hidden (the other controls keep their
     // places) and so is the scores dialog's Reset, which start-up hands the lock on to; the
-    // window system's close (the close box, Alt+F4) ends nothing, while the program's own
+    // window system's close (the close box, Alt+F4) ends nothing, F11 does not leave full
+    // screen, while the program's own
     // closing (Exit's Yes, Ctrl+Shift+Q's Yes, a termination signal) still does. Set before the
     // window is first shown.
     void SetChildLock(bool on);
     bool childLock() const { return m_childLock; }
-    // Whether the player may leave full screen now: never while the child lock is on.
-    bool MayLeaveFullScreen() const { return !m_childLock; }
 
     // Where the first activation reads the screen's width in pixels; by default the width of
     // the screen the window is on.
@@ -66,6 +66,10 @@ public:
     const BoardView& view() const { return m_view; }
     // Where the window's announcements to assistive technology go.
     const TAnnouncer& announcer() const { return *m_announcer; }
+    // F11 and the scaled design; the stored choice is taken at the first activation.
+    TFullScreen& fullScreen() const { return *m_fullScreen; }
+    // Full screen from the first activation on, whatever the store holds (--fullscreen).
+    void setFullScreenAtStart(bool on) { m_fullScreenAtStart = on; }
 
     TDrawGrid* GameGrid = nullptr;
     TGroupBox* grpFind = nullptr;
@@ -141,6 +145,11 @@ private:
     void FinishGame(const Settings& settings, std::int32_t tries);
     void ShowScoresAfterNewBest();
     void ShowTarget();
+    // The whole design at the scale, its top-left corner at the origin: the controls, the hand
+    // cursor, the Find box's picture and the counters.
+    void ShowDesignAt(qreal scale, const QPoint& origin);
+    void LoadHandCursor(qreal scale);
+    void FullScreenToggled(bool on);
     void SetTriesColor(TColor color);
     // The target as the Find box shows it, in words.
     QString TargetWords() const;
@@ -151,6 +160,8 @@ private:
     CursorTable m_cursors;
     GameDialogs m_dialogs;
     TAnnouncer* m_announcer = nullptr;
+    TFullScreen* m_fullScreen = nullptr;
+    bool m_fullScreenAtStart = false;
     std::function<int()> m_screenWidth;
     bool m_activated = false;
     bool m_childLock = false;

@@ -5,6 +5,7 @@
 #include "shell/ProgramEnd.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/MessageDlg.h"
+#include "windows/FullScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -134,9 +135,28 @@ TEST_F(ChildLockTest, TheWindowSystemsCloseIsRefusedWhileTheProgramsOwnStillEnds
         if (!c.closes) {
             EXPECT_TRUE(windows.GameForm->isVisible()) << c.way;
         }
-        EXPECT_EQ(windows.GameForm->MayLeaveFullScreen(), !c.locked);
+        EXPECT_EQ(windows.GameForm->fullScreen().mayLeave(), !c.locked);
     }
     EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(ChildLockTest, F11LeavesFullScreenOnlyWhenTheGameIsNotLocked)
+{
+    for (const bool locked : {true, false}) {
+        test::ProgramRig rig;
+        TGameForm& form = *rig.windows.GameForm;
+        form.SetChildLock(locked);
+        form.show();
+        form.fullScreen().enter();
+        QTest::keyClick(&form, Qt::Key_F11);
+        EXPECT_EQ(form.fullScreen().isOn(), locked) << (locked ? "locked" : "unlocked");
+        // Entering stays free: a locked game may still be put in full screen.
+        form.fullScreen().leave();
+        if (!locked) {
+            QTest::keyClick(&form, Qt::Key_F11);
+            EXPECT_TRUE(form.fullScreen().isOn());
+        }
+    }
 }
 
 TEST_F(ChildLockTest, ControlShiftQAsksAsExitDoesAndOnlyYesEndsTheGame)
