@@ -52,6 +52,8 @@ struct Settings {
     bool ShowLetters = false;
     bool ShowPictures = false;
     bool MustWin = false;
+    // The game window opens full screen, its design scaled to fill the screen (F11 toggles).
+    bool FullScreen = false;
     std::array<TColor, ItemCount> Colors{};
     std::array<std::uint8_t, ItemCount> Styles{};
 

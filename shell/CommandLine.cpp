@@ -38,6 +38,19 @@ const ProgramOption ProgramOptions[] = {
     {"h", "help", QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show this help and exit."), nullptr},
     {"v", "version", QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show the program's version and exit."),
      nullptr},
+    {nullptr, "child-lock",
+     QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                       "Hide Exit, Setup and the scores' Reset, and keep the window from being closed; "
+                       "Ctrl+Shift+Q still ends the game."),
+     nullptr},
+    {nullptr, "language",
+     QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                       "Speak this language (de, en, es, fr, it, nl, pl or pt_BR) instead of the desktop's."),
+     QT_TRANSLATE_NOOP("tandoro::CommandLine", "language")},
+    {nullptr, "fullscreen",
+     QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                       "Start in full screen, the game as large as the screen allows (F11 leaves it)."),
+     nullptr},
 };
 
 // One of Qt 6's own options, which the application object takes out of its line.

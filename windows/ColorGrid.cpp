@@ -6,6 +6,7 @@
 #include "rules/ItemWords.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ColorChooser.h"
+#include "toolkit/DesignScale.h"
 #include "toolkit/Forms.h"
 #include "view/BoardPictures.h"
 #include "view/ItemPainter.h"
@@ -96,7 +97,7 @@ void TColorGrid::LayOutCells()
     setRowCount(GridSide);
     const BoardLayout layout =
         LayOutSizes(GridSide - 1, GridSide - 1, InitialGridWidth, InitialGridHeight, gridLineWidth());
-    resize(layout.GridWidth, layout.GridHeight);
+    SetDesignSize(*this, QSize(layout.GridWidth, layout.GridHeight));
     for (int r = 0; r < GridSide; ++r)
         setRowHeight(r, layout.RowHeight);
     for (int c = 0; c < GridSide; ++c)
@@ -142,9 +143,14 @@ std::int32_t TColorGrid::CurrentItem() const
 
 void TColorGrid::ColorsGridClick()
 {
-    if (!m_work.ShowColors)
+    const std::int32_t item = CurrentItem();
+    if (!m_work.ShowColors || (m_fixed.Colors[item] && m_fixed.Styles[item]))
         return;
-    (m_work.Styles[CurrentItem()] != bsSolid ? menuHatch : menuSolid)->setChecked(true);
+    // What is set for this computer is shown, not offered.
+    menuColor->setEnabled(!m_fixed.Colors[item]);
+    menuSolid->setEnabled(!m_fixed.Styles[item]);
+    menuHatch->setEnabled(!m_fixed.Styles[item]);
+    (m_work.Styles[item] != bsSolid ? menuHatch : menuSolid)->setChecked(true);
     // Modal: the command chosen runs after the menu has closed, before this returns.
     puColor->exec(QPoint(PopupX, PopupY));
 }
@@ -157,6 +163,8 @@ void TColorGrid::menuColorClick()
 void TColorGrid::EditCellColor(int col, int row)
 {
     const std::int32_t item = col * GridSide + row;
+    if (m_fixed.Colors[item])
+        return;
     // Made at first use: building the chooser costs more than the rest of start-up together.
     if (ColorDialog == nullptr) {
         ColorDialog = NewColorChooser(window());

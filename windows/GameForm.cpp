@@ -4,6 +4,7 @@
 #include "rules/ItemWords.h"
 #include "toolkit/Announcer.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/DesignScale.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/Fit.h"
 #include "toolkit/Forms.h"
@@ -11,11 +12,12 @@
 #include "toolkit/MessageDlg.h"
 #include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
+#include "toolkit/ShownChildren.h"
 #include "windows/AskName.h"
+#include "windows/FullScreen.h"
 #include "windows/GameState.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -25,6 +27,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -65,16 +68,6 @@ const char* const BoardHelp =
 const char* const OutOfReachText =
     QT_TRANSLATE_NOOP("tandoro::TGameForm", "The best score can no longer be beaten.");
 
-// A plain widget reads to assistive technology as a filler, even as a window; the game window
-// reads as the program's frame, as its dialogs do as dialogs.
-QAccessibleInterface* GameWindowAccessibility(const QString& className, QObject* object)
-{
-    if (object != nullptr && object->isWidgetType()
-        && className == QLatin1String(TGameForm::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
-
 QLabel* Caption(QWidget* parent, const QRect& geometry, const QString& text)
 {
     auto* label = new QLabel(text, parent);
@@ -112,7 +105,10 @@ void SetCounter(QLabel& label, const QLabel& caption, std::int32_t value)
 {
     const QString text = QString::number(value);
     label.setText(text);
-    label.resize(label.fontMetrics().horizontalAdvance(text), CounterHeight);
+    SetDesignSize(label, QSize(QFontMetrics(DesignFont(label)).horizontalAdvance(text), CounterHeight));
+    // At a scale the text can come out a pixel wider than its width scaled.
+    if (const int shown = label.fontMetrics().horizontalAdvance(text); label.width() < shown)
+        label.resize(shown, label.height());
     SetAccessibleName(label, caption.text() + QLatin1Char(' ') + text);
 }
 
@@ -133,13 +129,16 @@ QPushButton* Button(QWidget* parent, const QRect& geometry, const QString& capti
 TGameForm::TGameForm(GameState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_view(state.model, m_pictures)
 {
-    static const bool readAsAWindow = [] {
-        QAccessible::installFactory(&GameWindowAccessibility);
-        return true;
-    }();
-    (void)readAsAWindow;
+    // A plain widget reads to assistive technology as a filler, even as a window; the game
+    // window reads as the program's frame, as its dialogs do as dialogs, without the buttons
+    // the child lock hides.
+    ListShownChildrenOnly(*this, QAccessible::Window);
     BuildComponents();
     FormCreate();
+    m_fullScreen =
+        new TFullScreen(*this, QSize(ClientWidth, ClientHeight),
+                        [this](qreal scale, const QPoint& origin) { ShowDesignAt(scale, origin); });
+    connect(m_fullScreen, &TFullScreen::toggled, this, &TGameForm::FullScreenToggled);
 }
 
 void TGameForm::BuildComponents()
@@ -192,6 +191,8 @@ void TGameForm::BuildComponents()
     connect(btnSetup, &QPushButton::clicked, this, &TGameForm::btnSetupClick);
     connect(btnScores, &QPushButton::clicked, this, &TGameForm::btnScoresClick);
     connect(btnExit, &QPushButton::clicked, this, &TGameForm::btnExitClick);
+    ExitShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q), this);
+    connect(ExitShortcut, &QShortcut::activated, this, &TGameForm::btnExitClick);
 
     // The group boxes hold nothing that takes the focus, so only these six are in the chain.
     setTabOrder(GameGrid, btnNewGame);
@@ -211,13 +212,44 @@ void TGameForm::BuildComponents()
 
 void TGameForm::FormCreate()
 {
-    if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR"), devicePixelRatio()))
+    LoadHandCursor(1.0);
+    // The view holds a reference to m_pictures, which keeps its place when assigned.
+    m_pictures = LoadBoardPictures();
+}
+
+void TGameForm::LoadHandCursor(qreal scale)
+{
+    // At a scale the hand grows with the design, its fingertip still the point that clicks.
+    if (const std::optional<QCursor> hand =
+            LoadCursor(QStringLiteral("HANDCURSOR"), devicePixelRatio() * scale))
         m_cursors.set(HandCursor, *hand);
     for (QWidget* widget :
          std::initializer_list<QWidget*>{GameGrid, btnNewGame, btnAbout, btnSetup, btnScores, btnExit})
         widget->setCursor(m_cursors.cursor(HandCursor));
-    // The view holds a reference to m_pictures, which keeps its place when assigned.
-    m_pictures = LoadBoardPictures();
+}
+
+void TGameForm::ShowDesignAt(qreal scale, const QPoint& origin)
+{
+    ShowDesignAtScale(*this, scale, origin);
+    LoadHandCursor(scale);
+    // Painted anew at the screen's pixels, so its text is sharp and its picture pixel art.
+    m_view.SetTargetRatio(scale == 1.0 ? 1.0 : devicePixelRatio() * scale);
+    if (m_activated)
+        ShowTarget();
+    SetCounter(*lblFound, *lblFoundCaption, m_state.model.Found);
+    SetCounter(*lblTries, *lblTriesCaption, m_state.model.Tries);
+    SetCounter(*lblBestScore, *lblBestScoreCaption, m_state.model.BestForBoard);
+}
+
+void TGameForm::FullScreenToggled(bool on)
+{
+    m_state.settings.FullScreen = on;
+    // The one value alone; a copy takes the file's other values, which another game may have
+    // changed, so the board in play keeps the settings it was dealt with.
+    Settings saved = m_state.settings;
+    const StoreSaveResult result = m_state.store.SaveSettings(saved, Only(SettingValue::FullScreen));
+    if (!result.Ok)
+        MessageDlg(QString::fromStdString(result.Message), mtError, mbOK);
 }
 
 void TGameForm::showEvent(QShowEvent* event)
@@ -239,8 +271,24 @@ void TGameForm::paintEvent(QPaintEvent* event)
     QTimer::singleShot(0, this, [this] { CreateStoreKey(); });
 }
 
+void TGameForm::SetChildLock(bool on)
+{
+    m_childLock = on;
+    // Hidden, not disabled: out of sight, out of the focus chain and out of what a screen
+    // reader lists. Nothing else moves.
+    btnSetup->setVisible(!on);
+    btnExit->setVisible(!on);
+    m_fullScreen->setLeaveAllowed(!on);
+}
+
 void TGameForm::closeEvent(QCloseEvent* event)
 {
+    // A close the window system sends is the player's (the close box, Alt+F4, the taskbar's
+    // menu); the program's own closing is not spontaneous.
+    if (m_childLock && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
     // A run closed before its first frame still leaves the key behind it.
     CreateStoreKey();
     QWidget::closeEvent(event);
@@ -264,9 +312,13 @@ void TGameForm::FormActivate()
     // for the disk (see paintEvent).
     const std::vector<std::string> errors = m_state.store.ReadSettings(m_state.settings, m_state.scores);
     m_storeKeyPending = true;
-    // The grid is still at its laid-out 420 × 409: maximising does not resize it.
+    // The grid is still at its laid-out 420 × 409: maximising does not resize it, and full
+    // screen only shows it larger.
     m_view.SetUpBoard(*GameGrid);
     NewGame();
+    // Centred first, so that leaving full screen puts the window where it would have opened.
+    if (m_fullScreenAtStart || m_state.settings.FullScreen)
+        m_fullScreen->enter();
     // Values of the wrong type have taken their defaults; the player is told once, over the
     // board of the first game, which plays on after the box. So is a store that could not be
     // read and was reset.

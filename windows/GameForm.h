@@ -19,6 +19,7 @@ class QKeyEvent;
 class QLabel;
 class QPaintEvent;
 class QPushButton;
+class QShortcut;
 class QShowEvent;
 class QTimer;
 
@@ -27,6 +28,7 @@ namespace tandoro {
 struct GameState;
 class TAnnouncer;
 class TDrawGrid;
+class TFullScreen;
 class TGroupBox;
 
 // The program's main window. Its components keep their positions and sizes whatever the
@@ -46,6 +48,15 @@ public:
     explicit TGameForm(GameState& state, QWidget* parent = nullptr);
 
     void setDialogs(const GameDialogs& dialogs) { m_dialogs = dialogs; }
+    // The child lock, for the run: Setup and Exit are hidden (the other controls keep their
+    // places) and so is the scores dialog's Reset, which start-up hands the lock on to; the
+    // window system's close (the close box, Alt+F4) ends nothing, F11 does not leave full
+    // screen, while the program's own
+    // closing (Exit's Yes, Ctrl+Shift+Q's Yes, a termination signal) still does. Set before the
+    // window is first shown.
+    void SetChildLock(bool on);
+    bool childLock() const { return m_childLock; }
+
     // Where the first activation reads the screen's width in pixels; by default the width of
     // the screen the window is on.
     void setScreenWidthSource(std::function<int()> source) { m_screenWidth = std::move(source); }
@@ -55,6 +66,10 @@ public:
     const BoardView& view() const { return m_view; }
     // Where the window's announcements to assistive technology go.
     const TAnnouncer& announcer() const { return *m_announcer; }
+    // F11 and the scaled design; the stored choice is taken at the first activation.
+    TFullScreen& fullScreen() const { return *m_fullScreen; }
+    // Full screen from the first activation on, whatever the store holds (--fullscreen).
+    void setFullScreenAtStart(bool on) { m_fullScreenAtStart = on; }
 
     TDrawGrid* GameGrid = nullptr;
     TGroupBox* grpFind = nullptr;
@@ -72,6 +87,8 @@ public:
     QPushButton* btnSetup = nullptr;
     QPushButton* btnScores = nullptr;
     QPushButton* btnExit = nullptr;
+    // Ctrl+Shift+Q: the question Exit asks, also while the child lock hides Exit.
+    QShortcut* ExitShortcut = nullptr;
     QTimer* Timer = nullptr;
 
     // Deals a new game on the board size in the settings, dropping the game in play: the one
@@ -94,6 +111,7 @@ protected:
     // The first one after the first activation has the store's key made, as does a closing
     // before it.
     void paintEvent(QPaintEvent* event) override;
+    // Refused while the child lock is on when the window system sends it.
     void closeEvent(QCloseEvent* event) override;
     // Enter or Return presses the button that has the focus, as Space does.
     void keyPressEvent(QKeyEvent* event) override;
@@ -127,6 +145,11 @@ private:
     void FinishGame(const Settings& settings, std::int32_t tries);
     void ShowScoresAfterNewBest();
     void ShowTarget();
+    // The whole design at the scale, its top-left corner at the origin: the controls, the hand
+    // cursor, the Find box's picture and the counters.
+    void ShowDesignAt(qreal scale, const QPoint& origin);
+    void LoadHandCursor(qreal scale);
+    void FullScreenToggled(bool on);
     void SetTriesColor(TColor color);
     // The target as the Find box shows it, in words.
     QString TargetWords() const;
@@ -137,8 +160,11 @@ private:
     CursorTable m_cursors;
     GameDialogs m_dialogs;
     TAnnouncer* m_announcer = nullptr;
+    TFullScreen* m_fullScreen = nullptr;
+    bool m_fullScreenAtStart = false;
     std::function<int()> m_screenWidth;
     bool m_activated = false;
+    bool m_childLock = false;
     // Between the first activation's read of the store and the first paint after it.
     bool m_storeKeyPending = false;
 };

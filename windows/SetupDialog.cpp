@@ -3,12 +3,14 @@
 
 #include "rules/PictureWords.h"
 #include "rules/Words.h"
+#include "toolkit/DesignScale.h"
 #include "toolkit/Fit.h"
 #include "toolkit/Forms.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
 #include "view/BoardPictures.h"
+#include "windows/SetupLocks.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -239,6 +241,12 @@ void TdlgSetup::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void TdlgSetup::SetFixed(const FixedSettings& fixed)
+{
+    m_fixed = fixed;
+    ColorsGrid->SetFixed(fixed);
+}
+
 void TdlgSetup::FormActivate()
 {
     m_work = m_settings;
@@ -255,6 +263,7 @@ void TdlgSetup::FormActivate()
     cbMustWin->setChecked(m_work.MustWin);
 
     LastSearchFlags = SearchFlags();
+    LockFixedControls(*this, m_fixed);
     DrawSamplePictures();
     // The working copy may differ from what readers were last told, with the choices the same.
     ColorsGrid->updateAccessibleNames();
@@ -265,7 +274,7 @@ void TdlgSetup::DrawSamplePictures()
     const std::array<QLabel*, SamplePictureCount> images = {imgPicture1, imgPicture2, imgPicture3};
     for (int i = 0; i < SamplePictureCount; ++i) {
         // Each image is a white bitmap of its own size with the picture at its top-left corner.
-        QImage canvas(images[i]->size(), QImage::Format_RGB32);
+        QImage canvas(DesignGeometry(*images[i]).size(), QImage::Format_RGB32);
         canvas.fill(Qt::white);
         QPainter painter(&canvas);
         m_pictures.Pictures[i].draw(painter, QPoint(0, 0));
@@ -307,7 +316,11 @@ void TdlgSetup::SearchBoxClick(SearchChoices choice)
 {
     if (m_settingSearchBoxes)
         return;
-    SetSearchChoices(m_work, ToggleSearchChoice(SearchChoicesOf(m_work), choice));
+    const SearchChoices before = SearchChoicesOf(m_work);
+    const SearchChoices after = ToggleSearchChoice(before, choice);
+    // A click that would change a choice set for this computer changes nothing.
+    if (!ChangesAFixedChoice(before, after, m_fixed))
+        SetSearchChoices(m_work, after);
     ShowSearchChoices();
 }
 
