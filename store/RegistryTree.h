@@ -36,8 +36,6 @@ struct RegValueView {
     std::string_view Name;
     std::uint32_t Type = REG_NONE;
     std::span<const std::uint8_t> Data;
-
-    RegValue Copy() const { return RegValue{std::string(Name), Type, {Data.begin(), Data.end()}}; }
 };
 
 // A value found by name, or none: used as a pointer to the value in place, valid until the key
@@ -59,7 +57,7 @@ private:
 
 // One line of a key as the file holds it: a value, or a line the reader could not use (a
 // comment, a value it cannot parse), kept as it stands so that writing the file loses nothing.
-// Read in place, as RegValueView.
+// Read in place: valid until that key next changes.
 struct RegLine {
     enum class Kind : std::uint8_t { Value, Kept, Deleted };
     Kind What = Kind::Value;
@@ -120,7 +118,7 @@ public:
     // time, amortised, so reading a key of many values is linear in their number.
     RegValueRef FindValue(std::string_view name) const;
     // Replaces type and data of an existing value, keeping its spelling and place. Returns
-    // whether anything changed. Names and data are each below 1 GiB.
+    // whether anything changed. Names and data are each below 512 MiB.
     bool SetValue(RegValue value);
     bool DeleteValue(std::string_view name);
     // A line kept as it stands, after the values and lines set so far. Kept lines that follow
@@ -137,7 +135,7 @@ private:
     Small* AsSmall() const;
     Large* AsLarge() const;
     void Free() noexcept;
-    // A Small key, one line too many for it, becomes Large.
+    // A Small key becomes Large, for a line or bytes too many for it.
     void MakeLarge();
     // 0 while the key holds no line, as most keys of a large file do: an empty key costs one
     // word. Otherwise a Small block, or a Large one with the lowest bit set.
