@@ -109,6 +109,11 @@ std::string FindPhrase(const Settings& settings, std::int32_t item)
     }
 }
 
+SoundEvent LastFindEvent(std::int32_t tries, std::int32_t bestForBoard)
+{
+    return bestForBoard == 0 || tries < bestForBoard ? SoundEvent::NewBest : SoundEvent::AllFound;
+}
+
 SoundCue CueFor(SoundEvent event, const Settings& settings, std::int32_t target, const SoundSwitches& switches)
 {
     SoundCue cue;

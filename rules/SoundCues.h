@@ -43,6 +43,10 @@ struct SoundCue {
 // item shows or it is outside 0..24.
 std::string FindPhrase(const Settings& settings, std::int32_t item);
 
+// The last find's event: NewBest when the board had no best yet or tries beats it (a tie is no
+// new best), else AllFound. bestForBoard: 0 for none.
+SoundEvent LastFindEvent(std::int32_t tries, std::int32_t bestForBoard);
+
 // The cue for an event: the effect only with Sounds on, the phrase only with Voice on and no
 // screen reader, neither in a muted run. target is the thing to find after it (the first after GameStarted,
 // the next after TargetFound, the present one for FindAsked), ignored by the other events.

@@ -32,6 +32,14 @@ QCommandLineOption VersionOption()
         Say(QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show the program's version and exit.")));
 }
 
+QCommandLineOption MuteOption()
+{
+    return QCommandLineOption(
+        QStringLiteral("mute"),
+        Say(QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                              "Play without sound effects or speech this time; the settings stay as they are.")));
+}
+
 QString ProgramName(const QStringList& arguments)
 {
     const QString name = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
@@ -53,6 +61,7 @@ void CommandLine::describe(QCommandLineParser& parser)
         "Tandoro, a memory game for young children. It opens a window, on an X11 or Wayland display.")));
     parser.addOption(HelpOption());
     parser.addOption(VersionOption());
+    parser.addOption(MuteOption());
 }
 
 CommandLine::CommandLine(const QStringList& arguments) : m_program(ProgramName(arguments))
@@ -82,6 +91,11 @@ QString CommandLine::answer() const
     if (m_parser.isSet(QStringLiteral("version")))
         return QStringLiteral("Tandoro %1\n").arg(ProgramVersion());
     return QString();
+}
+
+bool CommandLine::muted() const
+{
+    return m_parser.isSet(QStringLiteral("mute"));
 }
 
 QString CommandLine::refusal(const QStringList& remaining)

@@ -1,4 +1,4 @@
-// The program's command line: its own two options, --help and --version, beside Qt's.
+// The program's command line: its own options, --help, --version and --mute, beside Qt's.
 #pragma once
 
 #include <QCommandLineOption>
@@ -20,6 +20,8 @@ public:
     // What to print on standard output, ending in a line break, for --help or --version, which
     // need no display and end the program at once; empty when neither was asked. Help wins.
     QString answer() const;
+    // --mute: this run makes no sound, whatever the settings, and stores nothing of it.
+    bool muted() const;
 
     // Arguments left once Qt has taken out its own, the program's name first: empty when they
     // are all the program's options, else what to say on standard error for the first one

@@ -6,6 +6,7 @@
 #include "shell/ProgramEnd.h"
 #include "shell/ProgramWindows.h"
 #include "shell/SignalNotifier.h"
+#include "sound/GameSound.h"
 #include "store/SettingsStore.h"
 #include "windows/GameState.h"
 #include "windows/Language.h"
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -28,14 +30,17 @@ int main(int argc, char** argv)
     // the application object exists; installed in it once it does.
     tandoro::LoadLanguage(QLocale::system().uiLanguages());
     // Help and the version need no display, so they come before anything looks for one.
+    bool muted = false;
     {
         QStringList line;
         for (const std::string& argument : arguments)
             line << QString::fromLocal8Bit(argument.c_str());
-        if (const QString answer = tandoro::CommandLine(line).answer(); !answer.isEmpty()) {
+        const tandoro::CommandLine commandLine(line);
+        if (const QString answer = commandLine.answer(); !answer.isEmpty()) {
             std::fputs(answer.toLocal8Bit().constData(), stdout);
             return EXIT_SUCCESS;
         }
+        muted = commandLine.muted();
     }
     // A display that is missing or cannot be opened would have Qt's platform plugin abort.
     tandoro::SystemProbes probes;
@@ -57,7 +62,10 @@ int main(int argc, char** argv)
     }
     tandoro::SetApplicationOptions(app);
     tandoro::GameState state(std::make_unique<tandoro::ClockRandom>(), tandoro::SettingsStore());
+    // Made before the windows, so that it outlives them; it loads nothing before the first frame.
+    tandoro::TGameSound sound(muted, tandoro::LoadedLanguage());
     tandoro::ProgramWindows windows(state);
+    windows.GameForm->setSound(&sound);
     // A session ending, kill, Ctrl+C or a closed terminal (SIGHUP) closes the windows as the
     // player would, so the program ends cleanly and the scores dialog, if open, still saves.
     tandoro::ProgramEnd programEnd(*windows.GameForm);
@@ -67,5 +75,12 @@ int main(int argc, char** argv)
     // The first showing deals the first game. Closing the game window ends the loop; nothing
     // is saved then.
     windows.GameForm->show();
-    return app.exec();
+    const int status = app.exec();
+    // A sound server that never answers can hold the sound thread; the program ends all the same,
+    // at once and without the teardown that would wait for it. Nothing is saved at the end.
+    if (!sound.Finish(std::chrono::milliseconds(300))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

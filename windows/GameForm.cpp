@@ -11,6 +11,8 @@
 #include "toolkit/MessageDlg.h"
 #include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
+#include "sound/GameSound.h"
+#include "windows/AskAgain.h"
 #include "windows/AskName.h"
 #include "windows/GameState.h"
 
@@ -165,6 +167,7 @@ void TGameForm::BuildComponents()
     bvlTarget->setGeometry(56, 16, BoardView::TargetWidth, BoardView::TargetHeight);
     bvlTarget->setFrameStyle(QFrame::Panel | QFrame::Raised);
     bvlTarget->setLineWidth(1);
+    new TAskAgain(*grpFind, *bvlTarget, [this] { Cue(SoundEvent::FindAsked); });
 
     grpScore = new TGroupBox(tr("Score"), this);
     grpScore->setGeometry(448, 88, 137, 89);
@@ -191,8 +194,9 @@ void TGameForm::BuildComponents()
     connect(btnScores, &QPushButton::clicked, this, &TGameForm::btnScoresClick);
     connect(btnExit, &QPushButton::clicked, this, &TGameForm::btnExitClick);
 
-    // The group boxes hold nothing that takes the focus, so only these six are in the chain.
-    setTabOrder(GameGrid, btnNewGame);
+    // The Find box takes the focus to be pressed; the score box holds nothing that does.
+    setTabOrder(GameGrid, grpFind);
+    setTabOrder(grpFind, btnNewGame);
     setTabOrder(btnNewGame, btnAbout);
     setTabOrder(btnAbout, btnColors);
     setTabOrder(btnColors, btnScores);
@@ -232,6 +236,10 @@ void TGameForm::showEvent(QShowEvent* event)
 void TGameForm::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    if (m_sound != nullptr && !m_soundStarted) {
+        m_soundStarted = true;
+        QTimer::singleShot(0, this, [this] { m_sound->Start(); });
+    }
     if (!m_storeKeyPending)
         return;
     // Once the frame this paint belongs to is on its way to the screen.
@@ -299,6 +307,7 @@ void TGameForm::NewGame()
         //: Said when a game begins: the board's columns and rows, the thing to find
         : tr("New game, %1 by %2. Find %3.").arg(settings.Cols + 1).arg(settings.Rows + 1).arg(target);
     m_announcer->announce(news);
+    Cue(SoundEvent::GameStarted);
 }
 
 bool TGameForm::GameGridSelectCell(int col, int row)
@@ -323,11 +332,13 @@ void TGameForm::TimerTimer()
         SetCounter(*lblFound, *lblFoundCaption, model.Found);
         ShowTarget();
         GameGrid->refresh();
+        Cue(SoundEvent::TargetFound);
         const QString target = TargetWords();
         m_announcer->announce(target.isEmpty() ? tr("Found it!") : tr("Found it! Now find %1.").arg(target));
         break;
     }
     case JudgeOutcome::AllFound: {
+        Cue(LastFindEvent(model.Tries, model.BestForBoard));
         SetCounter(*lblFound, *lblFoundCaption, model.Found);
         // As for any find: a dialog's loop may already have painted the square face up.
         GameGrid->refresh();
@@ -352,6 +363,7 @@ void TGameForm::TimerTimer()
         SetTriesColor(clRed);
         // The shown cell would be judged again at every tick inside the box.
         Timer->stop();
+        Cue(SoundEvent::GameStopped);
         MessageDlg(tr(GameStoppedText), mtError, mbOK);
         NewGame();
         Timer->start();
@@ -401,6 +413,12 @@ QString TGameForm::TargetWords() const
     if (item < 0 || item >= ItemCount)
         return QString();
     return QString::fromStdString(ItemWords(m_state.settings, item));
+}
+
+void TGameForm::Cue(SoundEvent event)
+{
+    if (m_sound != nullptr)
+        m_sound->Cue(event, m_state.settings, m_state.model.TargetItem());
 }
 
 void TGameForm::SetTriesColor(TColor color)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/Settings.h"
+#include "rules/SoundCues.h"
 #include "toolkit/CursorTable.h"
 #include "view/BoardPictures.h"
 #include "view/BoardView.h"
@@ -26,6 +27,7 @@ namespace tandoro {
 struct GameState;
 class TAnnouncer;
 class TDrawGrid;
+class TGameSound;
 class TGroupBox;
 
 // The program's main window. Its components keep their positions and sizes whatever the
@@ -45,6 +47,9 @@ public:
     explicit TGameForm(GameState& state, QWidget* parent = nullptr);
 
     void setDialogs(const GameDialogs& dialogs) { m_dialogs = dialogs; }
+    // Where the game's effects and phrases go; none by default. Must outlive the window. Its
+    // sound thread is let run once the first frame is on the screen.
+    void setSound(TGameSound* sound) { m_sound = sound; }
     // Where the first activation reads the screen's width in pixels; by default the width of
     // the screen the window is on.
     void setScreenWidthSource(std::function<int()> source) { m_screenWidth = std::move(source); }
@@ -108,6 +113,8 @@ private:
     void ShowScoresAfterNewBest();
     void ShowTarget();
     void SetTriesColor(TColor color);
+    // The event's effect and phrase, for the target as it now is.
+    void Cue(SoundEvent event);
     // The target as the Find box shows it, in words.
     QString TargetWords() const;
 
@@ -117,6 +124,8 @@ private:
     CursorTable m_cursors;
     GameDialogs m_dialogs;
     TAnnouncer* m_announcer = nullptr;
+    TGameSound* m_sound = nullptr;
+    bool m_soundStarted = false;
     std::function<int()> m_screenWidth;
     bool m_activated = false;
     // Between the first activation's read of the store and the first paint after it.

@@ -92,6 +92,14 @@ TEST(SoundCuesTest, EachEventGivesItsEffectAndPhrase)
     }
 }
 
+TEST(SoundCuesTest, TheLastFindCheersOnlyForAStrictlyBetterScore)
+{
+    EXPECT_EQ(LastFindEvent(9, 0), SoundEvent::NewBest);
+    EXPECT_EQ(LastFindEvent(8, 9), SoundEvent::NewBest);
+    EXPECT_EQ(LastFindEvent(9, 9), SoundEvent::AllFound);
+    EXPECT_EQ(LastFindEvent(10, 9), SoundEvent::AllFound);
+}
+
 TEST(SoundCuesTest, TheSwitchesMuteAndAScreenReaderSilenceWhatTheyCover)
 {
     struct Case {
