@@ -65,7 +65,11 @@ int main(int argc, char** argv)
     // Made before the windows, so that it outlives them; it loads nothing before the first frame.
     tandoro::TGameSound sound(muted, tandoro::LoadedLanguage());
     tandoro::ProgramWindows windows(state);
-    windows.GameForm->setSound(&sound);
+    windows.GameForm->setOnSoundEvent([&sound, &state](tandoro::SoundEvent event) {
+        sound.Cue(event, state.settings, state.model.TargetItem());
+    });
+    QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::firstFramePainted, &sound,
+                     &tandoro::TGameSound::Start);
     // A session ending, kill, Ctrl+C or a closed terminal (SIGHUP) closes the windows as the
     // player would, so the program ends cleanly and the scores dialog, if open, still saves.
     tandoro::ProgramEnd programEnd(*windows.GameForm);

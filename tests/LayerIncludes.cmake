@@ -10,7 +10,7 @@ set(allowed_store rules store)
 set(allowed_toolkit toolkit)
 set(allowed_view rules toolkit view)
 set(allowed_sound rules sound)
-set(allowed_windows rules store toolkit view sound windows)
+set(allowed_windows rules store toolkit view windows)
 set(allowed_shell rules store toolkit view sound windows shell)
 set(qt_free rules store)
 

@@ -11,7 +11,6 @@
 #include "toolkit/MessageDlg.h"
 #include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
-#include "sound/GameSound.h"
 #include "windows/AskAgain.h"
 #include "windows/AskName.h"
 #include "windows/GameState.h"
@@ -215,8 +214,8 @@ void TGameForm::FormCreate()
 {
     if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR"), devicePixelRatio()))
         m_cursors.set(HandCursor, *hand);
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{GameGrid, btnNewGame, btnAbout, btnColors, btnScores, btnExit})
+    for (QWidget* widget : std::initializer_list<QWidget*>{GameGrid, grpFind, btnNewGame, btnAbout, btnColors,
+                                                            btnScores, btnExit})
         widget->setCursor(m_cursors.cursor(HandCursor));
     // The view holds a reference to m_pictures, which keeps its place when assigned.
     m_pictures = LoadBoardPictures();
@@ -236,9 +235,9 @@ void TGameForm::showEvent(QShowEvent* event)
 void TGameForm::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    if (m_sound != nullptr && !m_soundStarted) {
-        m_soundStarted = true;
-        QTimer::singleShot(0, this, [this] { m_sound->Start(); });
+    if (!m_firstFramePainted) {
+        m_firstFramePainted = true;
+        QTimer::singleShot(0, this, [this] { emit firstFramePainted(); });
     }
     if (!m_storeKeyPending)
         return;
@@ -417,8 +416,8 @@ QString TGameForm::TargetWords() const
 
 void TGameForm::Cue(SoundEvent event)
 {
-    if (m_sound != nullptr)
-        m_sound->Cue(event, m_state.settings, m_state.model.TargetItem());
+    if (m_onSoundEvent)
+        m_onSoundEvent(event);
 }
 
 void TGameForm::SetTriesColor(TColor color)

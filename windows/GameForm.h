@@ -27,7 +27,6 @@ namespace tandoro {
 struct GameState;
 class TAnnouncer;
 class TDrawGrid;
-class TGameSound;
 class TGroupBox;
 
 // The program's main window. Its components keep their positions and sizes whatever the
@@ -47,9 +46,9 @@ public:
     explicit TGameForm(GameState& state, QWidget* parent = nullptr);
 
     void setDialogs(const GameDialogs& dialogs) { m_dialogs = dialogs; }
-    // Where the game's effects and phrases go; none by default. Must outlive the window. Its
-    // sound thread is let run once the first frame is on the screen.
-    void setSound(TGameSound* sound) { m_sound = sound; }
+    // Told of each event in play that has a sound (a new game, a find, the end of a game, a
+    // press on the Find box), as it happens; nothing by default.
+    void setOnSoundEvent(std::function<void(SoundEvent)> hook) { m_onSoundEvent = std::move(hook); }
     // Where the first activation reads the screen's width in pixels; by default the width of
     // the screen the window is on.
     void setScreenWidthSource(std::function<int()> source) { m_screenWidth = std::move(source); }
@@ -91,6 +90,11 @@ public:
     void btnScoresClick();
     void btnExitClick();
 
+signals:
+    // Once, when the first frame is on its way to the screen: what start-up puts off until the
+    // board is there may begin.
+    void firstFramePainted();
+
 protected:
     void showEvent(QShowEvent* event) override;
     // The first one after the first activation has the store's key made, as does a closing
@@ -113,7 +117,6 @@ private:
     void ShowScoresAfterNewBest();
     void ShowTarget();
     void SetTriesColor(TColor color);
-    // The event's effect and phrase, for the target as it now is.
     void Cue(SoundEvent event);
     // The target as the Find box shows it, in words.
     QString TargetWords() const;
@@ -124,8 +127,8 @@ private:
     CursorTable m_cursors;
     GameDialogs m_dialogs;
     TAnnouncer* m_announcer = nullptr;
-    TGameSound* m_sound = nullptr;
-    bool m_soundStarted = false;
+    std::function<void(SoundEvent)> m_onSoundEvent;
+    bool m_firstFramePainted = false;
     std::function<int()> m_screenWidth;
     bool m_activated = false;
     // Between the first activation's read of the store and the first paint after it.

@@ -124,7 +124,8 @@ TdlgSetup::TdlgSetup(Settings& settings, const BoardPictures& pictures, QWidget*
 void TdlgSetup::createComponents()
 {
     setWindowTitle(tr("Tandoro Setup"));
-    setFixedSize(442, 292);
+    // The sound's row below the must-win box adds 24 pixels to the height; nothing above it moves.
+    setFixedSize(442, 316);
     setFont(ArialFont(13, false));
     UseGamePalette(*this);
 
@@ -201,6 +202,12 @@ void TdlgSetup::createComponents()
                      tr("If you check this, you have to beat the best score or else you'll get shut down!"));
     // A longer translation takes the room up to the Cancel button, level with it.
     WidenRightwards(*cbMustWin, CaptionWidth(*cbMustWin), btnCancel->x() - CaptionGap);
+    cbSounds = MakeCheckBox(this, QRect(16, 288, 89, 17), tr("Sounds"),
+                            tr("Check this to hear a sound when something is found"));
+    cbVoice = MakeCheckBox(this, QRect(120, 288, 145, 17), tr("Say what to find"),
+                           tr("Check this to hear what to find, for children who cannot read yet"));
+    WidenRightwards(*cbSounds, CaptionWidth(*cbSounds), cbVoice->x() - CaptionGap);
+    WidenRightwards(*cbVoice, CaptionWidth(*cbVoice), btnCancel->x() + btnCancel->width());
 
     setTabOrder(ColorsGrid, seColumns);
     setTabOrder(seColumns, seRows);
@@ -211,6 +218,8 @@ void TdlgSetup::createComponents()
     setTabOrder(cbPictures, cbLetters);
     setTabOrder(cbLetters, cbNumbers);
     setTabOrder(cbNumbers, cbMustWin);
+    setTabOrder(cbMustWin, cbSounds);
+    setTabOrder(cbSounds, cbVoice);
 
     puColor = new QMenu(this);
     UseGamePalette(*puColor);
@@ -246,6 +255,8 @@ void TdlgSetup::nameComponents()
         {cbLetters, "cbLetters"},
         {cbNumbers, "cbNumbers"},
         {cbMustWin, "cbMustWin"},
+        {cbSounds, "cbSounds"},
+        {cbVoice, "cbVoice"},
         {puColor, "puColor"},
         {menuColor, "menuColor"},
         {menuSeparator, "menuSeparator"},
@@ -313,6 +324,8 @@ void TdlgSetup::FormActivate()
     // A record against the rule shows repaired, whatever the boxes showed before.
     setSearchBoxes(RepairSearchChoices(SearchChoicesOf(m_settings)));
     cbMustWin->setChecked(m_settings.MustWin);
+    cbSounds->setChecked(m_settings.Sounds);
+    cbVoice->setChecked(m_settings.Voice);
 
     LastSearchFlags = SearchFlags();
     drawSamplePictures();
@@ -541,6 +554,8 @@ void TdlgSetup::OKBtnClick()
     m_settings.ShowLetters = cbLetters->isChecked();
     m_settings.ShowPictures = cbPictures->isChecked();
     m_settings.MustWin = cbMustWin->isChecked();
+    m_settings.Sounds = cbSounds->isChecked();
+    m_settings.Voice = cbVoice->isChecked();
     m_settings.Colors = WorkColors;
     m_settings.Styles = WorkStyles;
 }

@@ -1,4 +1,5 @@
-// The setup dialog: board size, what the squares show, each item's colour and fill, must-win.
+// The setup dialog: board size, what the squares show, each item's colour and fill, must-win,
+// sound.
 #pragma once
 
 #include "rules/ItemLook.h"
@@ -89,6 +90,9 @@ public:
     QCheckBox* cbLetters = nullptr;
     QCheckBox* cbNumbers = nullptr;
     QCheckBox* cbMustWin = nullptr;
+    // The game's effects and its voice, in a row of their own below the must-win box.
+    QCheckBox* cbSounds = nullptr;
+    QCheckBox* cbVoice = nullptr;
     // Made when the player first picks a colour; null until then.
     QColorDialog* ColorDialog = nullptr;
     QMenu* puColor = nullptr;

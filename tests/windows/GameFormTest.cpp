@@ -103,16 +103,17 @@ TEST_F(GameFormTest, EveryComponentIsWhereTheLayoutPutsIt)
     EXPECT_TRUE(form.btnScores->icon().isNull());
 
     // The hand over the board and the five buttons, with its fingertip as the hot spot.
-    for (const QWidget* widget : std::initializer_list<const QWidget*>{
-             form.GameGrid, form.btnNewGame, form.btnAbout, form.btnColors, form.btnScores, form.btnExit}) {
+    for (const QWidget* widget :
+         std::initializer_list<const QWidget*>{form.GameGrid, form.grpFind, form.btnNewGame, form.btnAbout,
+                                               form.btnColors, form.btnScores, form.btnExit}) {
         EXPECT_EQ(widget->cursor().shape(), Qt::BitmapCursor);
         EXPECT_EQ(widget->cursor().hotSpot(), QPoint(11, 0));
     }
     EXPECT_EQ(form.grpScore->cursor().shape(), Qt::ArrowCursor);
 
-    // Tab order: the board first, then New game, About, Setup, Scores, Exit.
-    const std::vector<QWidget*> chain = {form.GameGrid,  form.btnNewGame, form.btnAbout,
-                                         form.btnColors, form.btnScores,  form.btnExit};
+    // Tab order: the board first, the Find box, then New game, About, Setup, Scores, Exit.
+    const std::vector<QWidget*> chain = {form.GameGrid,  form.grpFind,   form.btnNewGame, form.btnAbout,
+                                         form.btnColors, form.btnScores, form.btnExit};
     const auto nextTabStop = [](QWidget* widget) {
         do
             widget = widget->nextInFocusChain();
@@ -236,6 +237,45 @@ TEST_F(GameFormTest, APerfectGameOnATiedRecordEndsWithAllDone)
     EXPECT_EQ(Text(form.lblTries), "0");
     EXPECT_EQ(Text(form.lblBestScore), "4");
     EXPECT_EQ(state.scores.Entry(4).Name, "Zoe");
+}
+
+// What the sound is told, in play: the new game, each find, the end, and each press on the Find
+// box; a wrong pick, nothing.
+TEST_F(GameFormTest, TheSoundHearsOfEachEventInPlayAndOfEachPressOnTheFindBox)
+{
+    std::vector<SoundEvent> events;
+    form.setOnSoundEvent([&events](SoundEvent event) { events.push_back(event); });
+    StoreBoard(2, 2, 4);
+    Show();
+    EXPECT_EQ(events, std::vector<SoundEvent>{SoundEvent::GameStarted});
+
+    events.clear();
+    Click(1);
+    Tick();
+    EXPECT_TRUE(events.empty()) << "a wrong pick";
+    PlayCells({0});
+    EXPECT_EQ(events, std::vector<SoundEvent>{SoundEvent::TargetFound});
+
+    events.clear();
+    QTest::mouseClick(form.grpFind, Qt::LeftButton, {}, QPoint(70, 40));
+    QTest::mouseClick(form.Target, Qt::LeftButton);
+    EXPECT_TRUE(form.grpFind->hasFocus());
+    QTest::keyClick(form.grpFind, Qt::Key_Space);
+    QTest::keyClick(form.grpFind, Qt::Key_Return);
+    EXPECT_EQ(events, std::vector<SoundEvent>(4, SoundEvent::FindAsked));
+    // The focus shows as a black line round the picture, and goes on by Tab.
+    EXPECT_EQ(form.bvlTarget->frameShape(), QFrame::Box);
+    QTest::keyClick(form.grpFind, Qt::Key_Tab);
+    EXPECT_TRUE(form.btnNewGame->hasFocus());
+    EXPECT_EQ(form.bvlTarget->frameShape(), QFrame::Panel);
+
+    // Five tries against a best of 4: the end, with no new best, then the next game.
+    events.clear();
+    PlayCells({1, 2});
+    Click(3);
+    Tick();
+    EXPECT_EQ(events, (std::vector<SoundEvent>{SoundEvent::TargetFound, SoundEvent::TargetFound,
+                                               SoundEvent::AllFound, SoundEvent::GameStarted}));
 }
 
 TEST_F(GameFormTest, TheLastSquareShowsClearedUnderTheEndOfGameBox)
