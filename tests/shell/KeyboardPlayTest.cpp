@@ -5,6 +5,7 @@
 #include "ProgramRig.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/GlyphButton.h"
+#include "toolkit/GroupBox.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,7 @@ TEST_F(KeyboardPlayTest, AGameToItsEndAndTheScoresWithKeysAlone)
     Press(Qt::Key_Return);
     EXPECT_EQ(state.model.Tries, 0);
     Press(Qt::Key_Backtab);
-    EXPECT_EQ(Focus(), form().grpFind);
+    EXPECT_EQ(Focus(), static_cast<QWidget*>(form().grpFind));
     Press(Qt::Key_Backtab);
     EXPECT_EQ(Focus(), form().GameGrid);
 }
