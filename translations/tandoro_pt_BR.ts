@@ -416,6 +416,91 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     </message>
 </context>
 <context>
+    <name>SoundCues</name>
+    <message>
+        <source>Find the %1.</source>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
+        <translation>Encontre a figura: %1.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
+        <translation>Encontre a figura: %1 no fundo %2.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2 with stripes.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
+        <translation>Encontre a figura: %1 no fundo %2 com listras.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1.</source>
+        <translation>Encontre a letra %1.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2.</source>
+        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
+        <translation>Encontre a letra %1 no fundo %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
+        <translation>Encontre a letra %1 no fundo %2 com listras.</translation>
+    </message>
+    <message>
+        <source>Find number %1.</source>
+        <translation>Encontre o número %1.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2.</source>
+        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
+        <translation>Encontre o número %1 no fundo %2.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2 with stripes.</source>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
+        <translation>Encontre o número %1 no fundo %2 com listras.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2.</source>
+        <extracomment>%1 is a letter, %2 the number written after it (&quot;B1&quot;)</extracomment>
+        <translation>Encontre a letra %1 com o número %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
+        <translation>Encontre a letra %1 com o número %2 no fundo %3.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
+        <translation>Encontre a letra %1 com o número %2 no fundo %3 com listras.</translation>
+    </message>
+    <message>
+        <source>Find %1.</source>
+        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
+        <translation>Encontre a cor %1.</translation>
+    </message>
+    <message>
+        <source>Find %1 with stripes.</source>
+        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
+        <translation>Encontre a cor %1 com listras.</translation>
+    </message>
+    <message>
+        <source>All found!</source>
+        <translation>Tudo encontrado!</translation>
+    </message>
+    <message>
+        <source>All found! That is a new best!</source>
+        <extracomment>Said when the last square is found in fewer tries than ever on this board</extracomment>
+        <translation>Tudo encontrado! É um novo recorde!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play again!</source>
+        <extracomment>Said when the must-win rule ends a game that can no longer beat the best score</extracomment>
+        <translation>Vamos jogar de novo!</translation>
+    </message>
+</context>
+<context>
     <name>TRegIniFile</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -451,6 +536,10 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>o jogo não aceita argumentos, mas recebeu “%1”.</translation>
+    </message>
+    <message>
+        <source>Play without sound effects or speech this time; the settings stay as they are.</source>
+        <translation>Jogar desta vez sem sons nem voz; as configurações continuam como estão.</translation>
     </message>
 </context>
 <context>
@@ -744,6 +833,22 @@ Que pena, você não consegue mais bater o recorde!</translation>
     <message>
         <source>Numbers</source>
         <translation>Números</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>Check this to hear a sound when something is found</source>
+        <translation>Marque aqui para ouvir um som quando algo for encontrado</translation>
+    </message>
+    <message>
+        <source>Say what to find</source>
+        <translation>Dizer o que encontrar</translation>
+    </message>
+    <message>
+        <source>Check this to hear what to find, for children who cannot read yet</source>
+        <translation>Marque aqui para ouvir o que encontrar, para crianças que ainda não sabem ler</translation>
     </message>
 </context>
 </TS>
