@@ -7,8 +7,9 @@ It starts PulseAudio with a null sink on a private socket (never the user's own 
 of its own, and the game in a fresh config folder on a 2 x 2 board, and plays whole games with
 xdotool while parec records the sink's monitor:
 
-- sound on: a phrase is heard after the start, a sound starts within 150 ms of each find, and a
-  wrong pick stays silent;
+- sound on: a phrase is heard after the start, a sound starts within 150 ms of each find, a
+  wrong pick stays silent, and a press on the Find box says the phrase again, a second press
+  cutting off the first;
 - --mute, and the Sounds and Voice settings both off: the recording holds silence;
 - PULSE_SERVER pointing at nothing, and at a socket whose server never answers: the game plays
   a whole game, and SIGTERM ends it within a second.
@@ -35,6 +36,8 @@ SOUND_LEVEL = 328
 LATENCY_LIMIT = 0.150
 # The board's four squares, in the window's coordinates: the board fills the window's left part.
 SQUARES = [(120, 110), (120, 315), (330, 110), (330, 315)]
+# The Find box, in the window's coordinates.
+FIND_BOX = (516, 44)
 
 EVENT = re.compile(r"tandoro\.sound: event (\w+): effect (\w+), (.*) at (\d+)")
 
@@ -142,6 +145,24 @@ class Recording:
                 return (i / RATE + origin) - start
         return None
 
+    def span_after(self, start):
+        """From the first loud sample after start to the last one before 400 ms of silence: its
+        seconds and its energy (the sum of the squared samples, in full scales squared)."""
+        origin, values = self.levels()
+        first = max(0, int((start - origin) * RATE))
+        gap = int(0.4 * RATE)
+        onset = last = None
+        for i in range(first, len(values)):
+            if abs(values[i]) > SOUND_LEVEL:
+                onset = i if onset is None else onset
+                last = i
+            elif last is not None and i - last > gap:
+                break
+        if onset is None:
+            return None, 0.0
+        energy = sum((v / 32768) ** 2 for v in values[onset:last + 1])
+        return (last - onset) / RATE, energy
+
     def quiet_since(self, seconds):
         origin, values = self.levels()
         end = origin + len(values) / RATE
@@ -180,7 +201,9 @@ class Game:
                     for m in map(EVENT.search, f) if m]
 
     def click(self, square):
-        x, y = SQUARES[square]
+        self.click_at(*SQUARES[square])
+
+    def click_at(self, x, y):
         subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1"],
                        env=self.env, check=True)
 
@@ -244,6 +267,29 @@ def check_heard(program, display, folder, pulse):
         wait_for(lambda: any(e[0] == "started" for e in game.events()), 10, "the first game")
         started = [e for e in game.events() if e[0] == "started"][0][3]
         wait_for(lambda: recording.sound_between(started, started + 5) > 0.3, 5, "the first phrase")
+
+        # A press on the Find box says the thing to find again; a second press cuts that off
+        # and says it anew, so the two sound as one phrase and a little, not as two.
+        wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
+        pressed = time.monotonic()
+        game.click_at(*FIND_BOX)
+        time.sleep(0.2)
+        wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
+        once, once_energy = recording.span_after(pressed)
+        if once is None or once < 0.3:
+            fail("a press on the Find box was not answered: %s; the game logged %s" % (once, game.events()))
+        pressed = time.monotonic()
+        game.click_at(*FIND_BOX)
+        time.sleep(0.3)
+        game.click_at(*FIND_BOX)
+        time.sleep(0.2)
+        wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
+        twice, twice_energy = recording.span_after(pressed)
+        print("the Find box: a phrase of %.2f s; pressed twice 0.3 s apart, %.2f s of sound with %.2f times "
+              "its energy" % (once, twice, twice_energy / once_energy))
+        # Queued, the two would last twice as long; played over each other, hold twice the energy.
+        if twice > once + 0.6 or twice_energy > 1.6 * once_energy:
+            fail("the second press did not cut off the first phrase")
         silent_picks = []
 
         def wrong_pick(clicked):
@@ -265,6 +311,7 @@ def check_heard(program, display, folder, pulse):
         if any(seconds > 0 for seconds in silent_picks):
             fail("a wrong pick was heard: %s" % silent_picks)
         print("%d wrong picks, all silent" % len(silent_picks))
+
         if not game.terminate_within(1.0):
             fail("the game did not end within a second of SIGTERM")
     finally:

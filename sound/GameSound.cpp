@@ -9,6 +9,7 @@
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QThread>
+#include <QTimer>
 
 #include <string>
 
@@ -23,6 +24,8 @@ namespace {
 // An effect that cannot start within this many milliseconds of its event belongs to a moment
 // gone by, as after a sound server that answered late.
 constexpr qint64 StaleEffectMs = 500;
+// From the first frame to the loading of the module.
+constexpr int SettleMs = 1000;
 
 const char* EventName(SoundEvent event)
 {
@@ -139,6 +142,12 @@ TGameSound::~TGameSound()
 }
 
 void TGameSound::Start()
+{
+    if (m_thread != nullptr)
+        QTimer::singleShot(SettleMs, this, &TGameSound::Run);
+}
+
+void TGameSound::Run()
 {
     if (m_thread == nullptr || m_started || m_finished)
         return;

@@ -33,7 +33,10 @@ public:
     // Finish, waiting at most a moment.
     ~TGameSound() override;
 
-    // Lets the sound thread run; called once the first frame is on the screen.
+    // Lets the sound thread run a second after this call, made once the first frame is on the
+    // screen: the module's memory (some 8 MB of Qt Multimedia, the sound server's client and the
+    // voices) and its loading come once the window has settled, not while it starts. Cues made
+    // until then wait; the first game's phrase is said as soon as the module is loaded.
     void Start();
     // What the event gives under the settings' switches, a muted run and a screen reader,
     // played and said. target: as CueFor takes it.
@@ -45,6 +48,8 @@ public:
     bool muted() const { return m_muted; }
 
 private:
+    void Run();
+
     bool m_muted;
     QString m_language;
     QThread* m_thread = nullptr;

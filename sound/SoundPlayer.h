@@ -7,9 +7,11 @@
 
 #include <QByteArray>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 class QAudioSink;
@@ -29,16 +31,21 @@ public:
     void Say(const std::string& sentence) override;
 
 private:
-    // Made at the first phrase, for the synthesiser's sample rate.
+    // A new sink for the next phrase, at the synthesiser's sample rate; false without a device.
     bool MakeSink(int sampleRate);
+    // Cuts off the phrase playing, if any, and lets go of its sink.
+    void EndPhrase();
 
     // Index SoundEffect - 1; each loaded from the built-in WAV at creation.
     std::array<QSoundEffect*, 3> m_effects{};
     Speech m_speech;
+    // The phrase's sink, while it plays; null before the first and after each has ended.
     QAudioSink* m_sink = nullptr;
-    int m_sinkRate = 0;
     QByteArray m_samples;
     QBuffer m_buffer;
+    // The phrase playing: its length and the time since it started.
+    qint64 m_phraseMs = 0;
+    QElapsedTimer m_phraseClock;
 };
 
 }  // namespace tandoro
