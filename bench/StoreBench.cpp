@@ -1,6 +1,7 @@
 // The store on a full file: every setting, colour, fill and best score written, names included.
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
+#include "store/RegistryFile.h"
 #include "store/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <string>
 
 namespace tandoro::bench {
@@ -80,12 +82,15 @@ BENCHMARK(BM_SaveScores)->Unit(benchmark::kMicrosecond);
 struct LargeStore {
     static constexpr int ValueCount = 200000;
 
-    LargeStore()
+    // deleted: each value is deleted again by a line of its own ("ValueN"=-) after all are set.
+    explicit LargeStore(bool deleted = false)
     {
         std::string text =
             "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Tandoro\\Export]\r\n";
         for (int i = 0; i < ValueCount; ++i)
             text += "\"Value" + std::to_string(i) + "\"=\"" + std::to_string(i * 7) + "\"\r\n";
+        for (int i = 0; deleted && i < ValueCount; ++i)
+            text += "\"Value" + std::to_string(i) + "\"=-\r\n";
         text += "[HKEY_CURRENT_USER\\Tandoro\\Scores]\r\n\"Score25\"=\"28\"\r\n";
         std::FILE* out = std::fopen(file.c_str(), "wb");
         ready =
@@ -103,7 +108,7 @@ struct LargeStore {
 
 void BM_LoadSettingsLargeFile(benchmark::State& state)
 {
-    LargeStore large;
+    LargeStore large(state.range(0) != 0);
     if (!large.ready) {
         state.SkipWithError("the large store could not be written");
         return;
@@ -120,7 +125,44 @@ void BM_LoadSettingsLargeFile(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * large.bytes));
 }
-BENCHMARK(BM_LoadSettingsLargeFile)->Unit(benchmark::kMillisecond);
+// 0: 200,000 values; 1: the same, each deleted again by a line of its own (a deletion that
+// renumbered the key's index took 28 s for 40,000 of them).
+BENCHMARK(BM_LoadSettingsLargeFile)->ArgName("deleted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The largest file read, 16 MiB, of nothing but tiny keys: the memory the read tree holds,
+// reported as a multiple of the file's size (HeldPerFileByte), and the time.
+void BM_LoadTinyKeys16MiB(benchmark::State& state)
+{
+    std::string text = "Windows Registry Editor Version 5.00\n";
+    for (int i = 0; text.size() + 16 < MaxRegistryFileSize; ++i)
+        text += "[k" + std::to_string(i) + "]\n";
+    QTemporaryDir dir;
+    const std::filesystem::path file{dir.filePath(QStringLiteral("Tandoro.reg")).toStdString()};
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    const bool ready = out != nullptr && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (out != nullptr && std::fclose(out) != 0) {
+        state.SkipWithError("the store could not be written");
+        return;
+    }
+    if (!ready) {
+        state.SkipWithError("the store could not be written");
+        return;
+    }
+    double held = 0;
+    for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks + mallinfo2().hblkhd;
+        RegistryLoad load = LoadRegistryFile(file);
+        const std::size_t after = mallinfo2().uordblks + mallinfo2().hblkhd;
+        held = static_cast<double>(after - before) / static_cast<double>(text.size());
+        if (load.Tree.Keys().empty()) {
+            state.SkipWithError("the keys were not read");
+            break;
+        }
+    }
+    state.counters["HeldPerFileByte"] = held;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_LoadTinyKeys16MiB)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Opened, re-read under the lock, merged and written back with all 200,000 other values kept.
 void BM_SaveScoresLargeFile(benchmark::State& state)

@@ -24,6 +24,23 @@ else
     exit 1
 fi
 echo "Installing:$missing"
-$as_root apt-get update -qq
+# Another apt or dpkg at work (an unattended upgrade, a second build) holds the package manager's
+# locks: wait for them, up to ten minutes each, rather than fail at once. apt-get waits for the
+# dpkg lock itself; the package lists' lock, which only `update` takes, it does not wait for, so
+# that is tried again every five seconds while apt says the lock is held.
+lock_timeout=600
+lock_wait="-o DPkg::Lock::Timeout=$lock_timeout"
+waited=0
 # shellcheck disable=SC2086
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+until output=$($as_root env LC_ALL=C apt-get $lock_wait update -qq 2>&1); do
+    case $output in
+    *"Could not get lock"*) [ "$waited" -lt "$lock_timeout" ] || { printf '%s\n' "$output" >&2; exit 1; } ;;
+    *) printf '%s\n' "$output" >&2; exit 1 ;;
+    esac
+    [ "$waited" -gt 0 ] || echo "Waiting for another package manager to let go of the package lists" >&2
+    sleep 5
+    waited=$((waited + 5))
+done
+[ -z "$output" ] || printf '%s\n' "$output"
+# shellcheck disable=SC2086
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get $lock_wait install -y -qq --no-install-recommends $missing

@@ -4,8 +4,9 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-# The sound's smoke test plays the program against a private PulseAudio on an Xvfb of its own.
-scripts/deps.sh python3 pulseaudio pulseaudio-utils xvfb xdotool
+# The store's system-call test runs under strace; the sound's smoke test plays the program against a
+# private PulseAudio on an Xvfb of its own.
+scripts/deps.sh strace python3 pulseaudio pulseaudio-utils xvfb xdotool
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANDORO_WERROR=ON "$@"
 cmake --build "$build"

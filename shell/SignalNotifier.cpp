@@ -1,6 +1,8 @@
 // POSIX signals delivered as a Qt signal on the event loop's thread.
 #include "shell/SignalNotifier.h"
 
+#include "store/RegistryFile.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -17,6 +19,9 @@ volatile std::sig_atomic_t g_writeEnd = -1;
 void onSignal(int signalNumber)
 {
     const int savedErrno = errno;
+    // Every signal the program catches ends it; a save waiting for another game's lock would
+    // hold the loop, and the ending, until its timeout.
+    AbandonRegistryLockWaits();
     const auto byte = static_cast<unsigned char>(signalNumber);
     // When the pipe is full the byte is dropped: the loop has signals to read already.
     [[maybe_unused]] const ssize_t written = ::write(g_writeEnd, &byte, 1);

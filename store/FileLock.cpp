@@ -1,6 +1,7 @@
 // The lock file: flock polled until a deadline.
 #include "store/FileLock.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,6 +9,18 @@
 #include <unistd.h>
 
 namespace tandoro {
+namespace {
+
+// Lock-free, so a signal handler may set it.
+std::atomic<bool> waitsAbandoned{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+}  // namespace
+
+void FileLock::AbandonWaits() noexcept
+{
+    waitsAbandoned.store(true);
+}
 
 FileLock::~FileLock()
 {
@@ -25,6 +38,10 @@ int FileLock::Acquire(const std::filesystem::path& path, std::chrono::millisecon
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
+        if (waitsAbandoned.load()) {
+            ::close(fd);
+            return ECANCELED;
+        }
         if (error == EINTR)
             continue;
         if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {

@@ -16,8 +16,12 @@ public:
     ~FileLock();
 
     // Creates the lock file (mode 0600) when missing and waits at most timeout for the lock.
-    // Returns 0, ETIMEDOUT, or the errno of the failed call.
+    // Returns 0, ETIMEDOUT, ECANCELED once AbandonWaits was called, or the errno of the
+    // failed call (ENOLCK where the file system keeps no locks).
     int Acquire(const std::filesystem::path& path, std::chrono::milliseconds timeout);
+
+    // Ends every wait, now and later, with ECANCELED. Safe in a signal handler.
+    static void AbandonWaits() noexcept;
 
 private:
     int m_fd = -1;

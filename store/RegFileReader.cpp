@@ -113,34 +113,59 @@ public:
     {
         for (m_line = 1; m_line < m_lines.size(); ++m_line) {
             const std::string_view line = TrimLeft(m_lines[m_line]);
-            if (line.starts_with('['))
+            const std::size_t first = m_line;
+            if (line.empty())
+                continue;
+            if (line.starts_with('[')) {
                 ReadKeyLine(line);
-            else if (line.starts_with('"') || line.starts_with('@'))
-                ReadValueLine(line);
+            } else if ((line.starts_with('"') || line.starts_with('@')) && m_key != nullptr) {
+                if (!ReadValueLine(line))
+                    Keep(first);
+            } else {
+                Keep(first);
+            }
         }
         return std::move(m_tree);
     }
 
+    bool Damaged() const { return m_damaged; }
+
 private:
-    void ReadKeyLine(std::string_view line)
+    // Lines first..m_line as they stand, where they are: in the key they follow, or before
+    // every key. Lines after a deletion line go with the deleted key, as the format says.
+    // Carriage returns at a line's end are line-end noise: kept, they would lose one at each
+    // reading.
+    void Keep(std::size_t first)
     {
-        m_key = nullptr;
-        const std::size_t close = line.rfind(']');
-        if (close == std::string_view::npos)
-            return;
-        const std::string_view path = line.substr(1, close - 1);
-        if (path.starts_with('-')) {
-            if (RegistryTree::IsValidKeyPath(path.substr(1)))
-                m_tree.DeleteKey(path.substr(1));
-        } else if (RegistryTree::IsValidKeyPath(path)) {
-            m_key = &m_tree.CreateKey(path);
+        for (std::size_t n = first; n <= m_line; ++n) {
+            std::string_view line = m_lines[n];
+            while (line.ends_with('\r'))
+                line.remove_suffix(1);
+            if (m_key != nullptr)
+                m_key->KeepLine(line);
+            else if (!m_afterKeyLine)
+                m_tree.KeepLine(line);
         }
     }
 
-    void ReadValueLine(std::string_view line)
+    void ReadKeyLine(std::string_view line)
     {
-        if (!m_key)
-            return;
+        m_key = nullptr;
+        m_afterKeyLine = true;
+        const std::size_t close = line.rfind(']');
+        const std::string_view path = close == std::string_view::npos ? std::string_view()
+                                                                      : line.substr(1, close - 1);
+        if (path.starts_with('-') && RegistryTree::IsValidKeyPath(path.substr(1)))
+            m_tree.DeleteKey(path.substr(1));
+        else if (RegistryTree::IsValidKeyPath(path))
+            m_key = &m_tree.CreateKey(path);
+        else
+            m_damaged = true;
+    }
+
+    // False when the line is no value this reader can read.
+    bool ReadValueLine(std::string_view line)
+    {
         std::size_t pos = 0;
         std::string name;
         if (line.front() == '@') {
@@ -148,11 +173,11 @@ private:
         } else if (std::optional<std::string> quoted = ReadQuoted(line, pos)) {
             name = std::move(*quoted);
         } else {
-            return;
+            return false;
         }
         const std::string_view afterName = TrimLeft(line.substr(pos));
         if (!afterName.starts_with('='))
-            return;
+            return false;
         const std::string_view data = TrimLeft(afterName.substr(1));
 
         RegKey* key = m_key;
@@ -160,51 +185,61 @@ private:
             std::size_t end = 0;
             const std::optional<std::string> text = ReadQuoted(data, end);
             if (!text || !IsEmptyTail(data.substr(end)))
-                return;
+                return false;
             Utf16LeBytes bytes = EncodeUtf16Le(*text);
             bytes.insert(bytes.end(), {0, 0});
             key->SetValue(RegValue{std::move(name), REG_SZ, std::move(bytes)});
         } else if (data.starts_with('-')) {
-            if (IsEmptyTail(data.substr(1)))
-                key->DeleteValue(name);
+            if (!IsEmptyTail(data.substr(1)))
+                return false;
+            key->DeleteValue(name);
         } else if (StartsWithNoCase(data, "dword:")) {
             std::size_t digits = 0;
             const std::optional<std::uint32_t> dword = ReadHex32(data.substr(6), digits);
             if (!dword || !IsEmptyTail(data.substr(6 + digits)))
-                return;
+                return false;
             key->SetValue(
                 RegValue{std::move(name),
                          REG_DWORD,
                          {static_cast<std::uint8_t>(*dword), static_cast<std::uint8_t>(*dword >> 8),
                           static_cast<std::uint8_t>(*dword >> 16), static_cast<std::uint8_t>(*dword >> 24)}});
         } else if (StartsWithNoCase(data, "hex:")) {
-            ReadByteValue(std::move(name), REG_BINARY, data.substr(4));
+            return ReadByteValue(std::move(name), REG_BINARY, data.substr(4));
         } else if (StartsWithNoCase(data, "hex(")) {
             std::size_t digits = 0;
             const std::optional<std::uint32_t> type = ReadHex32(data.substr(4), digits);
             if (!type || data.substr(4 + digits, 2) != "):")
-                return;
-            ReadByteValue(std::move(name), *type, data.substr(4 + digits + 2));
+                return false;
+            return ReadByteValue(std::move(name), *type, data.substr(4 + digits + 2));
+        } else {
+            return false;
         }
+        return true;
     }
 
-    // A continuation line that is no byte list is left to be read as a line of its own, so a
-    // list broken by a hand edit loses its value and nothing after it.
-    void ReadByteValue(std::string name, std::uint32_t type, std::string_view chunk)
+    // A continuation line that is no byte list, or blank, is left to be read as a line of its
+    // own. The lines of the list before it make the file damaged: kept as they stand, they
+    // could read as a whole list when the file is read again, with whatever line is written
+    // after them.
+    bool ReadByteValue(std::string name, std::uint32_t type, std::string_view chunk)
     {
         std::vector<std::uint8_t> bytes;
         bool continues = false;
         if (!ReadByteChunk(chunk, bytes, continues))
-            return;
+            return false;
         while (continues && m_line + 1 < m_lines.size()) {
-            if (!ReadByteChunk(m_lines[m_line + 1], bytes, continues))
-                return;
+            const std::string_view next = m_lines[m_line + 1];
+            if (Trim(next).empty() || !ReadByteChunk(next, bytes, continues)) {
+                m_damaged = true;
+                return true;
+            }
             ++m_line;
         }
         const bool isText = type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
         if (isText && !m_unicode)
             bytes = EightBitToUtf16Le(bytes);
         m_key->SetValue(RegValue{std::move(name), type, std::move(bytes)});
+        return true;
     }
 
     // The older format keeps text data one byte per character: taken as UTF-8 where it is
@@ -234,6 +269,8 @@ private:
     // The key that value lines go to, if any. A map node stays where it is until it is erased,
     // and only a key line, which resets this, erases keys.
     RegKey* m_key = nullptr;
+    bool m_afterKeyLine = false;
+    bool m_damaged = false;
     RegistryTree m_tree;
 };
 
@@ -267,7 +304,9 @@ ParsedRegFile ParseRegFile(std::string_view bytes)
         result.Damaged = true;
         return result;
     }
-    result.Tree = Reader(std::move(lines), header == Version5Header).Read();
+    Reader reader(std::move(lines), header == Version5Header);
+    result.Tree = reader.Read();
+    result.Damaged = result.Damaged || reader.Damaged();
     return result;
 }
 

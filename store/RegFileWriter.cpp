@@ -108,12 +108,22 @@ void AppendValue(std::string& out, const RegValue& value)
 std::string FormatRegFile(const RegistryTree& tree)
 {
     std::string out = "Windows Registry Editor Version 5.00\n";
+    for (const std::string& line : tree.Preamble()) {
+        out += line;
+        out += '\n';
+    }
     for (const auto& [folded, key] : tree.Keys()) {
         out += "\n[";
         out += key.Path;
         out += "]\n";
-        for (const RegValue& value : key.Values())
-            AppendValue(out, value);
+        for (const RegLine& line : key.Lines()) {
+            if (line.What == RegLine::Kind::Value) {
+                AppendValue(out, line.Value);
+            } else if (line.What == RegLine::Kind::Kept) {
+                out += line.Text;
+                out += '\n';
+            }
+        }
     }
     return out;
 }

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <ctime>
 #include <string_view>
 #include <sys/stat.h>
@@ -18,8 +19,9 @@
 namespace tandoro {
 namespace {
 
-// Long enough for any other game's save to finish; a save holds the lock for milliseconds.
-constexpr std::chrono::milliseconds LockTimeout{5000};
+// Long enough for any other game's save to finish, as a save holds the lock for milliseconds,
+// and short enough that a lock that stays held is reported before the child wonders.
+constexpr std::chrono::milliseconds LockTimeout{RegistryLockTimeoutMs};
 constexpr int MaxKeepAsideNames = 100;
 // As the kernel's own limit on links followed in one path.
 constexpr int MaxLinkHops = 40;
@@ -38,18 +40,23 @@ RegistryWrite Failure(std::string reason)
     return RegistryWrite{false, std::move(reason), {}};
 }
 
+// Makes each missing folder from the top down. A path longer than the system takes is an error
+// of its own, before any folder is made.
 int MakeFolder(const std::filesystem::path& folder)
 {
     struct stat info {};
     if (folder.empty() || ::stat(folder.c_str(), &info) == 0)
         return 0;
-    if (folder.has_parent_path() && folder.parent_path() != folder) {
-        if (const int error = MakeFolder(folder.parent_path()); error != 0)
-            return error;
+    const std::string& path = folder.native();
+    if (path.size() >= PATH_MAX)
+        return ENAMETOOLONG;
+    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        const std::string part = path.substr(0, end);
+        if (!part.empty() && part.back() != '/' && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return errno;
+        if (end == std::string::npos)
+            return 0;
     }
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return errno;
-    return 0;
 }
 
 // Leftovers of writers killed before their rename. Only the lock holder writes temporary
@@ -137,13 +144,15 @@ std::string RegistryReadErrorText(int error)
 }
 
 RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
-                                 const std::function<void(RegistryTree&)>& change, RegistryTree* result)
+                                 const std::function<bool(RegistryTree&)>& change, RegistryTree* result)
 {
     if (const int error = MakeFolder(file.parent_path()); error != 0)
         return Failure(Explain(TANDORO_WORDS("RegistryFile", "its folder could not be made"), error));
 
     FileLock lock;
-    if (const int error = lock.Acquire(file.string() + ".lock", LockTimeout); error != 0) {
+    // Without locks the replacement still keeps the file whole; only a save of another game
+    // at the same moment could be lost, which is better than saving nothing at all.
+    if (const int error = lock.Acquire(file.string() + ".lock", LockTimeout); error != 0 && error != ENOLCK) {
         if (error == ETIMEDOUT)
             return Failure(
                 Words(WordsContext, TANDORO_WORDS("RegistryFile", "another program kept the file locked")));
@@ -170,13 +179,17 @@ RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
                        TANDORO_WORDS("RegistryFile", "the file as it is now could not be read (%1)")),
                  {RegistryReadErrorText(readError)}));
     ParsedRegFile parsed = ParseRegFile(contents);
-    change(parsed.Tree);
+    const bool changed = change(parsed.Tree);
+    // A file that already holds every value the change would write is left as it is: nothing
+    // to flush to disk, and its bytes, mode and links stay untouched.
+    if (!changed && !parsed.Damaged) {
+        if (result != nullptr)
+            *result = std::move(parsed.Tree);
+        return RegistryWrite{true, {}, {}};
+    }
     const std::string written = FormatRegFile(parsed.Tree);
     if (result != nullptr)
         *result = std::move(parsed.Tree);
-
-    // A file that already holds every byte the change would write is left as it is: nothing to
-    // flush to disk, and its mode and links stay untouched.
     if (readError == 0 && !parsed.Damaged && written == contents)
         return RegistryWrite{true, {}, {}};
 
@@ -197,6 +210,15 @@ RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
                     error.Error));
     }
     return RegistryWrite{true, {}, copy};
+}
+
+}  // namespace tandoro
+
+namespace tandoro {
+
+void AbandonRegistryLockWaits() noexcept
+{
+    FileLock::AbandonWaits();
 }
 
 }  // namespace tandoro

@@ -45,10 +45,21 @@ struct RegistryWrite {
 // that exists but cannot be read is never replaced. Where file is a symbolic link, the file it
 // leads to is replaced (its temporary file beside it), so the link stays; a link that leads
 // nowhere is an error. On failure nothing on disk has changed.
+// change returns whether it changed any value or key; when it did not, the file is left as it
+// is (a damaged file excepted, which is kept aside and replaced), so a hand-made file keeps
+// its inode, comments and encoding. A file system that refuses locks (ENOLCK, as some network
+// mounts do) does not stop the save: the replacement is still atomic.
 // result, when given, receives the tree as change left it, whether or not it was written; it is
 // untouched when change never ran.
 RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
-                                 const std::function<void(RegistryTree&)>& change,
+                                 const std::function<bool(RegistryTree&)>& change,
                                  RegistryTree* result = nullptr);
+
+// How long a save waits for another program's lock before it gives up with a notice.
+constexpr int RegistryLockTimeoutMs = 2000;
+
+// Gives every lock wait up at once, now and from now on: for a termination signal, whose
+// handler may call it (it only sets a flag).
+void AbandonRegistryLockWaits() noexcept;
 
 }  // namespace tandoro

@@ -42,32 +42,55 @@ std::string FoldCase(std::string_view text)
 const RegValue* RegKey::FindValue(std::string_view name) const
 {
     const auto it = m_index.find(FoldCase(name));
-    return it == m_index.end() ? nullptr : &m_values[it->second];
+    return it == m_index.end() ? nullptr : &m_lines[it->second].Value;
 }
 
-void RegKey::SetValue(RegValue value)
+bool RegKey::SetValue(RegValue value)
 {
-    const auto [it, added] = m_index.try_emplace(FoldCase(value.Name), m_values.size());
+    const auto [it, added] = m_index.try_emplace(FoldCase(value.Name), m_lines.size());
     if (added) {
-        m_values.push_back(std::move(value));
-    } else {
-        m_values[it->second].Type = value.Type;
-        m_values[it->second].Data = std::move(value.Data);
+        m_lines.push_back(RegLine{RegLine::Kind::Value, std::move(value), {}});
+        return true;
     }
+    RegValue& old = m_lines[it->second].Value;
+    if (old.Type == value.Type && old.Data == value.Data)
+        return false;
+    old.Type = value.Type;
+    old.Data = std::move(value.Data);
+    return true;
 }
 
-void RegKey::DeleteValue(std::string_view name)
+bool RegKey::DeleteValue(std::string_view name)
 {
     const auto it = m_index.find(FoldCase(name));
     if (it == m_index.end())
-        return;
-    const std::size_t place = it->second;
+        return false;
+    RegLine& line = m_lines[it->second];
+    line.What = RegLine::Kind::Deleted;
+    line.Value = RegValue{};
     m_index.erase(it);
-    m_values.erase(m_values.begin() + static_cast<std::ptrdiff_t>(place));
-    for (auto& [folded, at] : m_index) {
-        if (at > place)
-            --at;
+    return true;
+}
+
+void RegKey::KeepLine(std::string_view text)
+{
+    m_lines.push_back(RegLine{RegLine::Kind::Kept, {}, std::string(text)});
+}
+
+bool RegKey::operator==(const RegKey& other) const
+{
+    if (Path != other.Path)
+        return false;
+    const auto live = [](const RegLine& line) { return line.What != RegLine::Kind::Deleted; };
+    auto a = std::ranges::find_if(m_lines, live);
+    auto b = std::ranges::find_if(other.m_lines, live);
+    while (a != m_lines.end() && b != other.m_lines.end()) {
+        if (!(*a == *b))
+            return false;
+        a = std::find_if(a + 1, m_lines.end(), live);
+        b = std::find_if(b + 1, other.m_lines.end(), live);
     }
+    return a == m_lines.end() && b == other.m_lines.end();
 }
 
 bool RegistryTree::IsValidKeyPath(std::string_view path)
@@ -101,11 +124,13 @@ bool RegistryTree::KeyExists(std::string_view path) const
     return it != m_keys.end() && IsAtOrBelow(it->first, prefix);
 }
 
-RegKey& RegistryTree::CreateKey(std::string_view path)
+RegKey& RegistryTree::CreateKey(std::string_view path, bool* created)
 {
-    auto [it, created] = m_keys.try_emplace(FoldedComponents(path));
-    if (created)
+    auto [it, added] = m_keys.try_emplace(FoldedComponents(path));
+    if (added)
         it->second.Path = std::string(path);
+    if (created != nullptr)
+        *created = added;
     return it->second;
 }
 

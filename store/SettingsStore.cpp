@@ -2,6 +2,7 @@
 #include "store/SettingsStore.h"
 
 #include "rules/BestScores.h"
+#include "rules/PlayerName.h"
 #include "rules/SearchChoices.h"
 #include "rules/Settings.h"
 #include "rules/Words.h"
@@ -10,8 +11,11 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <functional>
+#include <random>
 #include <string_view>
+#include <unistd.h>
 
 namespace tandoro {
 namespace {
@@ -32,18 +36,18 @@ std::string Numbered(std::string_view name, int n)
     return std::string(name) + std::to_string(n);
 }
 
-// The flags in the order they are read and written, with their defaults.
+// The flags in the order they are read and written. A new flag is a row here.
 struct Flag {
     std::string_view Name;
     bool Settings::*Field;
-    bool Default;
+    SettingValue Value;
 };
 constexpr std::array<Flag, 5> Flags = {{
-    {"ShowNumbers", &Settings::ShowNumbers, false},
-    {"ShowLetters", &Settings::ShowLetters, false},
-    {"ShowColors", &Settings::ShowColors, false},
-    {"ShowPictures", &Settings::ShowPictures, true},
-    {"MustWin", &Settings::MustWin, false},
+    {"ShowNumbers", &Settings::ShowNumbers, SettingValue::ShowNumbers},
+    {"ShowLetters", &Settings::ShowLetters, SettingValue::ShowLetters},
+    {"ShowColors", &Settings::ShowColors, SettingValue::ShowColors},
+    {"ShowPictures", &Settings::ShowPictures, SettingValue::ShowPictures},
+    {"MustWin", &Settings::MustWin, SettingValue::MustWin},
 }};
 
 // Runs one read; a value of the wrong type gives the default and its message is kept.
@@ -102,25 +106,66 @@ std::string WrongTypeNote(const std::filesystem::path& file)
                 {file.string()});
 }
 
-void ReadSettingsValues(const TRegIniFile& store, Settings& settings, std::vector<std::string>& errors)
+// Whether the file holds a value for each setting (of any type).
+SettingValues HeldValues(const TRegIniFile& store)
 {
-    const Settings defaults = Settings::Defaults();
+    SettingValues held;
+    const auto has = [&](std::string_view section, std::string_view name) {
+        return store.ReadValue(section, name) != nullptr;
+    };
+    held[static_cast<std::size_t>(SettingValue::Rows)] = has(SettingsSection, "Rows");
+    held[static_cast<std::size_t>(SettingValue::Cols)] = has(SettingsSection, "Cols");
+    for (const Flag& flag : Flags)
+        held[static_cast<std::size_t>(flag.Value)] = has(SettingsSection, flag.Name);
+    for (int i = 0; i < ItemCount; ++i) {
+        if (has(ColorsSection, Numbered("Color", i)))
+            held.set(static_cast<std::size_t>(SettingValue::Colors));
+        if (has(StylesSection, Numbered("Style", i)))
+            held.set(static_cast<std::size_t>(SettingValue::Styles));
+    }
+    return held;
+}
+
+void ReadSettingsValues(const TRegIniFile& store, Settings& settings, const Settings& defaults,
+                        std::vector<std::string>& errors)
+{
     const auto integer = [&](std::string_view section, const std::string& name, std::int32_t def) {
         return ReadOr<std::int32_t>(errors, def, [&] { return store.ReadInteger(section, name, def); });
     };
     settings.Rows = integer(SettingsSection, "Rows", defaults.Rows);
     settings.Cols = integer(SettingsSection, "Cols", defaults.Cols);
     for (const Flag& flag : Flags) {
-        settings.*flag.Field = ReadOr<bool>(
-            errors, flag.Default, [&] { return store.ReadBool(SettingsSection, flag.Name, flag.Default); });
+        const bool def = defaults.*flag.Field;
+        settings.*flag.Field =
+            ReadOr<bool>(errors, def, [&] { return store.ReadBool(SettingsSection, flag.Name, def); });
     }
     // A store edited by hand may hold choices the setup dialog never makes; with all four off
     // every square would be the same plain aqua. What is stored stays until the next save.
     RepairSearchChoices(settings);
     for (int i = 0; i < ItemCount; ++i) {
-        settings.Colors[i] = integer(ColorsSection, Numbered("Color", i), DefaultColors[i]);
-        settings.Styles[i] =
-            static_cast<std::uint8_t>(integer(StylesSection, Numbered("Style", i), bsSolid) & 0xFF);
+        settings.Colors[i] = integer(ColorsSection, Numbered("Color", i), defaults.Colors[i]);
+        settings.Styles[i] = static_cast<std::uint8_t>(
+            integer(StylesSection, Numbered("Style", i), defaults.Styles[i]) & 0xFF);
+    }
+}
+
+// Sets the chosen settings' values as settings holds them, each as text.
+void WriteSettingsValues(TRegIniFile& store, const Settings& settings, SettingValues values)
+{
+    const auto chosen = [&](SettingValue value) { return values.test(static_cast<std::size_t>(value)); };
+    if (chosen(SettingValue::Rows))
+        store.WriteInteger(SettingsSection, "Rows", settings.Rows);
+    if (chosen(SettingValue::Cols))
+        store.WriteInteger(SettingsSection, "Cols", settings.Cols);
+    for (const Flag& flag : Flags) {
+        if (chosen(flag.Value))
+            store.WriteBool(SettingsSection, flag.Name, settings.*flag.Field);
+    }
+    for (int i = 0; i < ItemCount; ++i) {
+        if (chosen(SettingValue::Colors))
+            store.WriteInteger(ColorsSection, Numbered("Color", i), settings.Colors[i]);
+        if (chosen(SettingValue::Styles))
+            store.WriteInteger(StylesSection, Numbered("Style", i), settings.Styles[i]);
     }
 }
 
@@ -135,19 +180,44 @@ void ReadScoresValues(const TRegIniFile& store, BestScoreTable& scores, std::vec
     }
 }
 
-bool SameEntry(const ScoreEntry& a, const ScoreEntry& b)
+BestScoreTable ScoresOf(const TRegIniFile& store)
 {
-    return a.Score == b.Score && a.Name == b.Name;
+    BestScoreTable scores;
+    std::vector<std::string> ignored;
+    ReadScoresValues(store, scores, ignored);
+    return scores;
 }
 
-// Writes mine's field into store and result when it differs from what was read (or nothing was).
-template <typename T>
-void MergeField(const T& mine, const T* read, T& result, const std::function<void()>& write)
+void WriteEntry(TRegIniFile& store, int squares, const ScoreEntry& entry)
 {
-    if (read == nullptr || mine != *read) {
-        result = mine;
-        write();
+    store.WriteInteger(ScoresSection, Numbered("Score", squares), entry.Score);
+    store.WriteString(ScoresSection, Numbered("Name", squares), entry.Name);
+}
+
+// The name a game writes with its new score until the player has given one: empty text to
+// every reader (text ends at its first NUL), followed by bytes no other game writes, so that
+// the name lands only on the entry this very game wrote, whatever other games wrote since.
+RegValue PendingNameMark(int squares)
+{
+    static std::uint64_t count = 0;
+    std::random_device device;
+    const std::uint64_t parts[] = {
+        static_cast<std::uint64_t>(::getpid()),
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
+        ++count,
+        (static_cast<std::uint64_t>(device()) << 32) | device(),
+    };
+    std::vector<std::uint8_t> data = {0, 0};
+    for (std::uint64_t part : parts) {
+        for (int k = 0; k < 8; ++k)
+            data.push_back(static_cast<std::uint8_t>(part >> (8 * k)));
     }
+    return RegValue{Numbered("Name", squares), REG_SZ, std::move(data)};
+}
+
+bool IsMark(const RegValue* value, const RegValue& mark)
+{
+    return value != nullptr && value->Type == mark.Type && value->Data == mark.Data;
 }
 
 }  // namespace
@@ -161,10 +231,11 @@ std::filesystem::path SettingsStore::DefaultFilePath()
     return UserConfigHome() / "Tandoro" / "Tandoro.reg";
 }
 
-std::vector<std::string> SettingsStore::LoadSettings(Settings& settings, BestScoreTable& scores)
+std::vector<std::string> SettingsStore::LoadSettings(Settings& settings, BestScoreTable& scores,
+                                                     const Settings& defaults, SettingValues* held)
 {
     TRegIniFile store(KeyName, m_file);
-    return ReadFrom(store, settings, scores);
+    return ReadFrom(store, settings, scores, defaults, held);
 }
 
 void SettingsStore::CreateKey() const
@@ -172,14 +243,16 @@ void SettingsStore::CreateKey() const
     const TRegIniFile opened(KeyName, m_file);
 }
 
-std::vector<std::string> SettingsStore::ReadSettings(Settings& settings, BestScoreTable& scores)
+std::vector<std::string> SettingsStore::ReadSettings(Settings& settings, BestScoreTable& scores,
+                                                     const Settings& defaults, SettingValues* held)
 {
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::ReadOnly);
-    return ReadFrom(store, settings, scores);
+    return ReadFrom(store, settings, scores, defaults, held);
 }
 
 std::vector<std::string> SettingsStore::ReadFrom(TRegIniFile& store, Settings& settings,
-                                                 BestScoreTable& scores)
+                                                 BestScoreTable& scores, const Settings& defaults,
+                                                 SettingValues* held)
 {
     std::vector<std::string> errors;
     m_loadNotice.clear();
@@ -194,11 +267,11 @@ std::vector<std::string> SettingsStore::ReadFrom(TRegIniFile& store, Settings& s
             copy = store.Update({}).KeptAside;
         m_loadNotice = DamagedNotice(m_file, copy);
     }
-    ReadSettingsValues(store, settings, errors);
+    m_defaults = defaults;
+    ReadSettingsValues(store, settings, defaults, errors);
     ReadScoresValues(store, scores, errors);
-    m_settingsRead = settings;
-    m_scoresRead = scores;
-    m_clearPending = false;
+    if (held != nullptr)
+        *held = HeldValues(store);
     return errors;
 }
 
@@ -210,111 +283,125 @@ std::string SettingsStore::WrongTypeMessage(const std::vector<std::string>& erro
     return text + WrongTypeNote(m_file);
 }
 
-StoreSaveResult SettingsStore::SaveSettings(Settings& settings)
+StoreSaveResult SettingsStore::SaveSettings(Settings& settings, SettingValues values)
 {
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
-    const Settings* read = m_settingsRead ? &*m_settingsRead : nullptr;
-    Settings merged;
+    Settings result;
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
+        WriteSettingsValues(now, settings, values);
         std::vector<std::string> ignored;
-        ReadSettingsValues(now, merged, ignored);
-        const auto integer = [&](std::string_view section, const std::string& name, std::int32_t mine,
-                                 const std::int32_t* was, std::int32_t& result) {
-            MergeField<std::int32_t>(mine, was, result, [&] { now.WriteInteger(section, name, mine); });
-        };
-        integer(SettingsSection, "Rows", settings.Rows, read ? &read->Rows : nullptr, merged.Rows);
-        integer(SettingsSection, "Cols", settings.Cols, read ? &read->Cols : nullptr, merged.Cols);
-        for (const Flag& flag : Flags) {
-            const bool mine = settings.*flag.Field;
-            MergeField<bool>(mine, read ? &(read->*flag.Field) : nullptr, merged.*flag.Field,
-                             [&] { now.WriteBool(SettingsSection, flag.Name, mine); });
-        }
-        for (int i = 0; i < ItemCount; ++i) {
-            integer(ColorsSection, Numbered("Color", i), settings.Colors[i],
-                    read ? &read->Colors[i] : nullptr, merged.Colors[i]);
-        }
-        for (int i = 0; i < ItemCount; ++i) {
-            const std::uint8_t mine = settings.Styles[i];
-            MergeField<std::uint8_t>(mine, read ? &read->Styles[i] : nullptr, merged.Styles[i],
-                                     [&] { now.WriteInteger(StylesSection, Numbered("Style", i), mine); });
-        }
+        ReadSettingsValues(now, result, m_defaults, ignored);
     });
-    if (write.Ok) {
-        // Values kept from the file and values of this game's together may make a combination
-        // the setup dialog never makes.
-        RepairSearchChoices(merged);
-        settings = merged;
-        m_settingsRead = merged;
-    }
+    if (write.Ok)
+        settings = result;
     //: %1 is the file, %2 why the settings could not be saved ("the file could not be locked (...)")
     return Outcome(write, TANDORO_WORDS("SettingsStore", "Could not save the settings to \"%1\": %2."),
                    m_file);
 }
 
-StoreSaveResult SettingsStore::SaveScores(BestScoreTable& scores, bool cleared)
+void SettingsStore::ReadScores(BestScoreTable& scores) const
 {
-    m_clearPending = m_clearPending || cleared;
+    const TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::ReadOnly);
+    if (store.LoadError() == 0)
+        scores = ScoresOf(store);
+}
+
+StoreSaveResult SettingsStore::ClearScores(BestScoreTable& scores)
+{
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
-    BestScoreTable merged;
+    BestScoreTable result;
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
-        std::vector<std::string> ignored;
-        BestScoreTable onDisk;
-        ReadScoresValues(now, onDisk, ignored);
-        for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n) {
-            const ScoreEntry& mine = scores.Entry(n);
-            const ScoreEntry theirs = m_clearPending ? ScoreEntry{} : onDisk.Entry(n);
-            bool take = true;
-            if (m_scoresRead) {
-                const ScoreEntry& read = m_scoresRead->Entry(n);
-                take = !SameEntry(mine, read)
-                    && (SameEntry(onDisk.Entry(n), read) || mine.Score == 0 || theirs.Score == 0
-                        || mine.Score < theirs.Score);
-            }
-            const ScoreEntry& result = take ? mine : theirs;
-            if (take || m_clearPending) {
-                now.WriteInteger(ScoresSection, Numbered("Score", n), result.Score);
-                now.WriteString(ScoresSection, Numbered("Name", n), result.Name);
-            }
-            merged.SetEntry(n, result.Score, result.Name);
-        }
+        for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n)
+            WriteEntry(now, n, ScoreEntry{});
+        result = ScoresOf(now);
     });
-    if (write.Ok) {
-        scores = merged;
-        m_scoresRead = merged;
-        m_clearPending = false;
-    }
+    if (write.Ok)
+        scores = result;
+    else
+        ReadScores(scores);
+    //: %1 is the file, %2 why the scores could not be cleared ("the file could not be locked (...)")
+    return Outcome(write, TANDORO_WORDS("SettingsStore", "Could not clear the best scores in \"%1\": %2."),
+                   m_file);
+}
+
+StoreSaveResult SettingsStore::SaveScores(const BestScoreTable& scores)
+{
+    TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
+    const RegistryWrite write = store.Update([&](TRegIniFile& now) {
+        for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n)
+            WriteEntry(now, n, scores.Entry(n));
+    });
     //: %1 is the file, %2 why the scores could not be saved ("the file could not be locked (...)")
     return Outcome(write, TANDORO_WORDS("SettingsStore", "Could not save the best scores to \"%1\": %2."),
                    m_file);
 }
 
-bool SettingsStore::RecordBestScore(BestScoreTable& scores, const Settings& settings, std::int32_t tries,
-                                    const NameSource& askName)
+RecordedGame SettingsStore::RecordBestScore(BestScoreTable& scores, const Settings& settings,
+                                            std::int32_t tries, const NameSource& askName)
 {
-    SaveScores(scores);
+    //: %1 is the file, %2 why the scores could not be saved ("the file could not be locked (...)")
+    const char* const failure = TANDORO_WORDS("SettingsStore", "Could not save the best scores to \"%1\": %2.");
     const int squares = settings.SquareCount();
-    std::optional<BestScoreTable> stored;  // the store's table once the bare score was saved
-    const NameSource saveThenAsk = [&] {
-        // The table is brought up to the store only after the name is given, so the name can
-        // never land on another game's score.
-        BestScoreTable table = scores;
-        table.SetEntry(squares, tries, {});
-        if (SaveScores(table).Ok)
-            stored = std::move(table);
-        return askName();
+    RecordedGame game;
+    if (!BestScoreTable::HasEntry(squares))
+        return game;
+    const RegValue mark = PendingNameMark(squares);
+    const auto isNewBest = [&](const BestScoreTable& table) {
+        BestScoreTable judged = table;
+        return judged.RecordBestScore(settings, tries, {});
     };
-    if (!scores.RecordBestScore(settings, tries, saveThenAsk))
-        return false;
-    if (stored) {
-        const ScoreEntry mine = scores.Entry(squares);
-        const ScoreEntry& kept = stored->Entry(squares);
-        const bool ours = kept.Score == tries && kept.Name.empty();
-        scores = *stored;
-        if (ours)
-            scores.SetEntry(squares, mine.Score, mine.Name);
+
+    // The score, judged against the file as it is under the lock.
+    bool judged = false;
+    BestScoreTable result;
+    {
+        TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
+        const RegistryWrite write = store.Update([&](TRegIniFile& now) {
+            result = ScoresOf(now);
+            judged = true;
+            game.NewBest = isNewBest(result);
+            if (!game.NewBest)
+                return;
+            now.WriteInteger(ScoresSection, Numbered("Score", squares), tries);
+            now.WriteValue(ScoresSection, mark);
+            result.SetEntry(squares, tries, {});
+        });
+        game.Saved = Outcome(write, failure, m_file);
     }
-    SaveScores(scores);
-    return true;
+    if (!judged) {
+        // The file could not be locked: judged against the file as a reader sees it.
+        result = scores;
+        ReadScores(result);
+        game.NewBest = isNewBest(result);
+        if (game.NewBest)
+            result.SetEntry(squares, tries, {});
+    }
+    const bool scoreSaved = game.Saved.Ok;
+    scores = result;
+    if (!game.NewBest)
+        return game;
+
+    const std::string name = EnteredName(askName ? askName() : std::string());
+    // The name: on the entry this game wrote, or with the score when that could not be saved.
+    TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
+    const RegistryWrite write = store.Update([&](TRegIniFile& now) {
+        const bool ours = scoreSaved && IsMark(now.ReadValue(ScoresSection, Numbered("Name", squares)), mark)
+            && ScoresOf(now).Entry(squares).Score == tries;
+        if (ours)
+            now.WriteString(ScoresSection, Numbered("Name", squares), name);
+        else if (!scoreSaved && isNewBest(ScoresOf(now)))
+            WriteEntry(now, squares, ScoreEntry{tries, name});
+        result = ScoresOf(now);
+    });
+    if (write.Ok) {
+        scores = result;
+    } else {
+        // Shown with the name as given, though not saved; the message says so.
+        scores.SetEntry(squares, tries, name);
+        if (game.Saved.Ok)
+            game.Saved = Outcome(write, failure, m_file);
+    }
+    return game;
 }
 
 }  // namespace tandoro

@@ -4,8 +4,9 @@
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
 
+#include <bitset>
+#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,37 @@ namespace tandoro {
 
 class TRegIniFile;
 
+// The settings the store keeps, each a value of the Settings section or, for Colors and
+// Styles, the 25 values of a section together. A new setting is a name here and a row in the
+// store's table of settings (SettingsStore.cpp).
+enum class SettingValue { Rows, Cols, ShowNumbers, ShowLetters, ShowColors, ShowPictures, MustWin, Colors, Styles, Count };
+using SettingValues = std::bitset<static_cast<std::size_t>(SettingValue::Count)>;
+
+constexpr SettingValues Only(SettingValue value)
+{
+    return SettingValues(1ULL << static_cast<unsigned>(value));
+}
+// Every setting the setup dialog shows, and so every one its OK sets.
+const SettingValues SetupValues = SettingValues().set();
+
 // The outcome of a save: Ok, or one message naming the file and the reason, for an error box.
 struct StoreSaveResult {
     bool Ok = true;
     std::string Message;  // UTF-8; empty when Ok
 };
 
-// Each operation opens the file, reads or writes, and is done. The store remembers what it last
-// read or wrote, so that a save writes only what this game changed since then and two games on
-// one file lose nothing of each other's.
+// What a finished game did: whether it made a new best, and how saving it went.
+struct RecordedGame {
+    bool NewBest = false;
+    StoreSaveResult Saved;  // the first failure of the score's or the name's save
+};
+
+// Each thing the player does is one operation, applied under the lock to the file as it is
+// now and written only when the result differs from what the file holds (by value, so an
+// untouched hand-made file keeps its bytes): Setup OK sets the settings the dialog showed, a
+// finished game records its score and then its name, a confirmed Reset clears the table.
+// Nothing else writes. After each operation the game's settings and table are the file's, so
+// another game's changes show and the next start deals the board this game plays now.
 class SettingsStore {
 public:
     // The user's store: $XDG_CONFIG_HOME/Tandoro/Tandoro.reg (see UserConfigHome).
@@ -32,18 +55,22 @@ public:
     const std::filesystem::path& FilePath() const { return m_file; }
 
     // Assigns every field of settings and every entry 4..25 of scores, from the store or from
-    // the defaults of Settings::Defaults() (scores 0, names empty). The four search choices are
-    // repaired (RepairSearchChoices); no other range is checked. A value of a type other than
-    // text takes its default and loading goes on; the messages of all such values come back in
-    // load order ("Invalid data type for 'Rows'"), for one error box (see
-    // WrongTypeMessage). A file that cannot be read loads as an empty one and is left as it is;
-    // a damaged one is kept aside and replaced by what could be read of it. Either way
-    // LoadNotice says so.
-    std::vector<std::string> LoadSettings(Settings& settings, BestScoreTable& scores);
+    // defaults (scores 0, names empty). The four search choices are repaired
+    // (RepairSearchChoices); no other range is checked. A value of a type other than text
+    // takes its default and loading goes on; the messages of all such values come back in
+    // load order ("Invalid data type for 'Rows'"), for one error box (see WrongTypeMessage).
+    // held, when given, receives the settings the file holds a value for (of any type). A
+    // file that cannot be read loads as an empty one and is left as it is; a damaged one is
+    // kept aside and replaced by what could be read of it. Either way LoadNotice says so.
+    std::vector<std::string> LoadSettings(Settings& settings, BestScoreTable& scores,
+                                          const Settings& defaults = Settings::Defaults(),
+                                          SettingValues* held = nullptr);
     // LoadSettings without making the key: on a first run it writes nothing, so it never waits
     // for the disk, and CreateKey afterwards completes it (the game window reads before its first
     // frame and makes the key after it). A damaged file is still kept aside and replaced here.
-    std::vector<std::string> ReadSettings(Settings& settings, BestScoreTable& scores);
+    std::vector<std::string> ReadSettings(Settings& settings, BestScoreTable& scores,
+                                          const Settings& defaults = Settings::Defaults(),
+                                          SettingValues* held = nullptr);
     // Makes the key when it is missing, as opening the store for any operation does.
     void CreateKey() const;
 
@@ -54,38 +81,42 @@ public:
     // defaults were used.
     std::string WrongTypeMessage(const std::vector<std::string>& errors) const;
 
-    // Under the lock, merged with the file as it is now: the sections Settings, Colors and
-    // Styles get the values of settings that differ from what the store last read or wrote
-    // (every value before anything was read); the rest stay as the file has them, other games'
-    // changes included, and settings is brought up to the result. Other values are kept.
-    StoreSaveResult SaveSettings(Settings& settings);
+    // Setup OK (every setting, SetupValues) or any other choice of settings: sets those values
+    // as settings holds them, whatever the file holds (another game's value, a value of the
+    // wrong type, none). Then settings is the file's, other games' values of the rest
+    // included, read over the defaults the last load started from. On failure settings stays as the player chose it and the file is unchanged.
+    StoreSaveResult SaveSettings(Settings& settings, SettingValues values = SetupValues);
 
-    // Under the lock, merged with the file as it is now, entry by entry: one this game left as
-    // it last read it takes the file's; one this game changed is written when the file's is
-    // still what this game last read, when this game's is 0 (cleared), or when this game's is
-    // the better score (the file's is 0 or greater); else the file's better score stands.
-    // cleared: the player confirmed a reset since the last save, so every score in the file is
-    // cleared, also one another game recorded meanwhile; it holds until a save succeeds.
-    // scores is brought up to the result. Before anything was read every entry is written.
-    StoreSaveResult SaveScores(BestScoreTable& scores, bool cleared = false);
+    // The table as the file holds it now, for the scores dialog and a game's judging; a file
+    // that cannot be read leaves scores as it is.
+    void ReadScores(BestScoreTable& scores) const;
 
-    // The table's rule for a finished game (BestScoreTable::RecordBestScore), judged against
-    // the scores as the store holds them now, so a better score another game saved counts. A
-    // new best is saved at once, its score without a name while askName runs and then with
-    // the name, so neither waits for the scores dialog to close or is lost with the session;
-    // another game's better score saved meanwhile stands, and takes the name's place. A save
-    // that fails here is left for the dialog's closing to retry and report.
-    bool RecordBestScore(BestScoreTable& scores, const Settings& settings, std::int32_t tries,
-                         const NameSource& askName);
+    // A finished game: the score is recorded if it is strictly better than the file's for the
+    // board (a tie is none), judged against the file, not this game's copy. Then askName runs,
+    // and its answer is set on that entry only if the entry is still the very one this game
+    // wrote (known by a mark no other game writes, not by its value): a reset or a better
+    // score saved meanwhile wins, and the name is dropped. When the score could not be saved,
+    // the name's save records score and name together if they are still a new best. scores
+    // ends as the file's table.
+    RecordedGame RecordBestScore(BestScoreTable& scores, const Settings& settings, std::int32_t tries,
+                                 const NameSource& askName);
+
+    // A confirmed Reset: every entry of the file as it is now cleared. A failed reset is
+    // reported and forgotten, never replayed over bests saved later. scores ends as the
+    // file's table.
+    StoreSaveResult ClearScores(BestScoreTable& scores);
+
+    // Sets every entry of the file to scores: for preparing a store (tests, benchmarks); the
+    // game itself never writes its table whole.
+    StoreSaveResult SaveScores(const BestScoreTable& scores);
 
 private:
     // Reads the settings and scores from the store as opened, and what the load found of the file.
-    std::vector<std::string> ReadFrom(TRegIniFile& store, Settings& settings, BestScoreTable& scores);
+    std::vector<std::string> ReadFrom(TRegIniFile& store, Settings& settings, BestScoreTable& scores,
+                                      const Settings& defaults, SettingValues* held);
 
     std::filesystem::path m_file;
-    std::optional<Settings> m_settingsRead;      // as last read or written
-    std::optional<BestScoreTable> m_scoresRead;  // as last read or written
-    bool m_clearPending = false;
+    Settings m_defaults = Settings::Defaults();  // as the last load was given them
     std::string m_loadNotice;
 };
 

@@ -75,7 +75,10 @@ void TRegIniFile::Write(std::string_view section, RegValue value)
     const std::string path = SectionPath(section);
     if (!RegistryTree::IsValidKeyPath(path) || !RegistryTree::IsValidValueName(value.Name))
         return;
-    m_tree.CreateKey(path).SetValue(value);
+    bool created = false;
+    RegKey& key = m_tree.CreateKey(path, &created);
+    if (key.SetValue(value) || created)
+        m_changed = true;
     m_pending.push_back(PendingWrite{path, std::move(value)});
 }
 
@@ -109,14 +112,18 @@ RegistryWrite TRegIniFile::Update(const std::function<void(TRegIniFile&)>& chang
         m_file,
         [&](RegistryTree& tree) {
             m_tree = std::move(tree);
+            m_changed = false;
             for (const PendingWrite& write : m_pending) {
-                RegKey& key = m_tree.CreateKey(write.KeyPath);
-                if (write.Value)
-                    key.SetValue(*write.Value);
+                bool created = false;
+                RegKey& key = m_tree.CreateKey(write.KeyPath, &created);
+                const bool set = write.Value && key.SetValue(*write.Value);
+                if (created || set)
+                    m_changed = true;
             }
             if (change)
                 change(*this);
             tree = std::move(m_tree);
+            return m_changed;
         },
         &m_tree);
     if (result.Ok)

@@ -45,6 +45,11 @@ public:
                              std::int32_t defaultValue) const;
     // ReadInteger with the default 0 or 1; true when not 0.
     bool ReadBool(std::string_view section, std::string_view name, bool defaultValue) const;
+    // The value as stored, of any type; none when missing.
+    const RegValue* ReadValue(std::string_view section, std::string_view name) const
+    {
+        return FindValue(section, name);
+    }
 
     // Each writer stores a REG_SZ value, creating the section when missing, and is seen by the
     // reads at once; the file changes only at Commit. A section or name that the file format
@@ -54,10 +59,13 @@ public:
     void WriteInteger(std::string_view section, std::string_view name, std::int32_t value);
     // 1 for true, 0 for false.
     void WriteBool(std::string_view section, std::string_view name, bool value);
+    // A value of any type, data as given.
+    void WriteValue(std::string_view section, RegValue value) { Write(section, std::move(value)); }
 
     // Writes the values written since the last Commit into the file as it is on disk now,
-    // leaving every other key and value there as it is. On failure the file is unchanged and
-    // the writes stay pending.
+    // leaving every other key and value there as it is. A file that already holds every value
+    // written is left as it is, bytes, comments and encoding. On failure the file is unchanged
+    // and the writes stay pending.
     RegistryWrite Commit();
 
     // Under the file's lock: the reads see the file as it is now (with the writes still
@@ -65,8 +73,6 @@ public:
     // committed. So change can merge with what another process wrote since this view was
     // opened. On failure the file is unchanged and the writes stay pending.
     RegistryWrite Update(const std::function<void(TRegIniFile&)>& change);
-
-    const std::filesystem::path& FileName() const { return m_file; }
 
     // How the file was found when this view was opened: see RegistryLoad.
     int LoadError() const { return m_loadError; }
@@ -88,6 +94,7 @@ private:
     std::string m_keyPath;
     RegistryTree m_tree;
     std::vector<PendingWrite> m_pending;
+    bool m_changed = false;  // since Update began: some write gave a value or key the file lacked
     int m_loadError = 0;
     bool m_loadDamaged = false;
     std::filesystem::path m_keptAside;

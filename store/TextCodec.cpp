@@ -8,37 +8,6 @@ namespace {
 
 constexpr char32_t Replacement = ReplacementCharacter;
 
-// Decodes one sequence at bytes[i]; returns its length, 0 when it is undecodable.
-std::size_t DecodeOne(std::string_view bytes, std::size_t i, char32_t& c)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length;
-    char32_t min;
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, min = 0x80, c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, min = 0x800, c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, min = 0x10000, c = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (bytes.size() - i < length)
-        return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return 0;
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return 0;
-    return length;
-}
-
 // Windows-1252's bytes 80..9F; 0 marks the five it leaves unassigned. The rest is Latin-1.
 constexpr char16_t Windows1252High[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -72,16 +41,14 @@ DecodedText DecodeUtf8(std::string_view bytes)
     text.Utf8.reserve(bytes.size());
     std::size_t i = 0;
     while (i < bytes.size()) {
-        char32_t c = 0;
-        const std::size_t length = DecodeOne(bytes, i, c);
-        if (length == 0) {
+        const Utf8Char read = DecodeUtf8Char(bytes.substr(i));
+        if (read.Valid) {
+            text.Utf8.append(bytes.substr(i, read.Length));
+        } else {
             AppendUtf8(text.Utf8, Replacement);
             text.Clean = false;
-            ++i;
-        } else {
-            text.Utf8.append(bytes.substr(i, length));
-            i += length;
         }
+        i += read.Length;
     }
     return text;
 }
@@ -158,14 +125,9 @@ Utf16LeBytes EncodeUtf16Le(std::string_view utf8)
     };
     std::size_t i = 0;
     while (i < utf8.size()) {
-        char32_t c = 0;
-        const std::size_t length = DecodeOne(utf8, i, c);
-        if (length == 0) {
-            c = Replacement;
-            ++i;
-        } else {
-            i += length;
-        }
+        const Utf8Char read = DecodeUtf8Char(utf8.substr(i));
+        const char32_t c = read.Char;
+        i += read.Length;
         if (c >= 0x10000) {
             push(0xD800 + ((c - 0x10000) >> 10));
             push(0xDC00 + ((c - 0x10000) & 0x3FF));

@@ -12,47 +12,24 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <vector>
 
 namespace tandoro {
 
 namespace {
 
-// The first C string literal after the opening brace of an XPM, comments skipped.
-std::optional<QByteArray> XpmValuesLine(const QByteArray& text)
-{
-    if (!text.contains("XPM"))
-        return std::nullopt;
-    qsizetype i = text.indexOf('{');
-    if (i < 0)
-        return std::nullopt;
-    while (++i < text.size()) {
-        if (text.mid(i, 2) == "/*") {
-            i = text.indexOf("*/", i + 2);
-            if (i < 0)
-                return std::nullopt;
-            ++i;
-        } else if (text[i] == '"') {
-            const qsizetype end = text.indexOf('"', i + 1);
-            if (end < 0)
-                return std::nullopt;
-            return text.mid(i + 1, end - i - 1);
-        } else if (!std::isspace(static_cast<unsigned char>(text[i]))) {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
-// The C strings of an XPM between its braces, in order, comments skipped; none when the text
-// holds anything else there, or a string with an escape in it.
-std::optional<std::vector<QByteArrayView>> XpmStrings(const QByteArray& text)
+// The C strings of an XPM between its braces, in order, comments skipped, up to the closing
+// brace or the first `limit` of them, whichever comes first; none when the text holds anything
+// else there, a string or comment left open, or a string with an escape in it.
+std::optional<std::vector<QByteArrayView>> XpmStrings(const QByteArray& text,
+                                                      std::size_t limit = SIZE_MAX)
 {
     qsizetype i = text.indexOf('{');
     if (i < 0)
         return std::nullopt;
     std::vector<QByteArrayView> strings;
-    while (++i < text.size()) {
+    while (strings.size() < limit && ++i < text.size()) {
         const char c = text[i];
         if (c == '}')
             return strings;
@@ -74,7 +51,9 @@ std::optional<std::vector<QByteArrayView>> XpmStrings(const QByteArray& text)
             return std::nullopt;
         }
     }
-    return std::nullopt;
+    if (strings.size() < limit)
+        return std::nullopt;
+    return strings;
 }
 
 // The program's own XPM pictures, read here without an image reader: the first use of one
@@ -83,7 +62,9 @@ std::optional<std::vector<QByteArrayView>> XpmStrings(const QByteArray& text)
 // for any other XPM, which is then left to Qt's reader. Transparent pixels are 0.
 QImage ReadPlainXpm(const QByteArray& text)
 {
-    constexpr int MaxSide = 4096;
+    // Wider or higher than any picture of ours by far; a guard against a size that would
+    // ask for gigabytes.
+    constexpr int MaxXpmSide = 4096;
     const std::optional<std::vector<QByteArrayView>> strings = XpmStrings(text);
     if (!strings || strings->empty())
         return QImage();
@@ -96,7 +77,7 @@ QImage ReadPlainXpm(const QByteArray& text)
     const int colours = values[2].toInt(&ok[2]);
     const int charsPerPixel = values[3].toInt(&ok[3]);
     if (!ok[0] || !ok[1] || !ok[2] || !ok[3] || charsPerPixel != 1 || width < 1 || height < 1
-        || width > MaxSide || height > MaxSide || colours < 1 || colours > 256
+        || width > MaxXpmSide || height > MaxXpmSide || colours < 1 || colours > 256
         || strings->size() != static_cast<std::size_t>(1 + colours + height))
         return QImage();
 
@@ -207,10 +188,13 @@ TIcon LoadIconOnFirstUse(const QString& name)
 
 std::optional<QPoint> XpmHotSpot(const QByteArray& text)
 {
-    const std::optional<QByteArray> values = XpmValuesLine(text);
-    if (!values)
+    if (!text.contains("XPM"))
         return std::nullopt;
-    const QList<QByteArray> fields = values->simplified().split(' ');
+    // Only the values line is read: the rest may be anything an image reader accepts.
+    const std::optional<std::vector<QByteArrayView>> values = XpmStrings(text, 1);
+    if (!values || values->empty())
+        return std::nullopt;
+    const QList<QByteArray> fields = values->front().toByteArray().simplified().split(' ');
     if (fields.size() < 6)
         return std::nullopt;
     bool xOk = false;

@@ -414,6 +414,11 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
         <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>Die Rekorde ließen sich nicht in „%1“ speichern: %2.</translation>
     </message>
+    <message>
+        <source>Could not clear the best scores in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Die Rekorde in „%1“ ließen sich nicht löschen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>
@@ -583,8 +588,9 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Version 1.1  %1 Bit (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Version %1  %2 Bit (%3)</translation>
     </message>
 </context>
 <context>

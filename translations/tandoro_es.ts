@@ -414,6 +414,11 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
         <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>No se pudieron guardar los récords en «%1»: %2.</translation>
     </message>
+    <message>
+        <source>Could not clear the best scores in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>No se pudieron borrar los mejores resultados de «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>
@@ -583,8 +588,9 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Versión 1.1  %1 bits (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Versión %1  %2 bits (%3)</translation>
     </message>
 </context>
 <context>

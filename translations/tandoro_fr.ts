@@ -414,6 +414,11 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
         <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>Les records n’ont pas pu être enregistrés dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>Could not clear the best scores in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Impossible d’effacer les meilleurs scores dans « %1 » : %2.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>
@@ -583,8 +588,9 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Version 1.1  %1 bits (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Version %1  %2 bits (%3)</translation>
     </message>
 </context>
 <context>

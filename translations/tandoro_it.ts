@@ -414,6 +414,11 @@ che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui 
         <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>Non è stato possibile salvare i record in «%1»: %2.</translation>
     </message>
+    <message>
+        <source>Could not clear the best scores in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Impossibile cancellare i punteggi migliori in «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>
@@ -583,8 +588,9 @@ che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui 
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Versione 1.1  %1 bit (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Versione %1  %2 bit (%3)</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,11 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
         <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>Nie udało się zapisać rekordów w „%1”: %2.</translation>
     </message>
+    <message>
+        <source>Could not clear the best scores in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Nie udało się wyczyścić najlepszych wyników w „%1”: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>
@@ -583,8 +588,9 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
         <translation>Zamknij</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Wersja 1.1  %1 bity (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Wersja %1  %2 bity (%3)</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,11 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <extracomment>%1 is the file, %2 why the scores could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>Não deu para salvar os recordes em “%1”: %2.</translation>
     </message>
+    <message>
+        <source>Could not clear the best scores in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Não foi possível apagar as melhores pontuações em &quot;%1&quot;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>
@@ -583,8 +588,9 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>Version 1.1  %1 bit (%2)</source>
-        <translation>Versão 1.1  %1 bits (%2)</translation>
+        <source>Version %1  %2 bit (%3)</source>
+        <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
+        <translation>Versão %1  %2 bits (%3)</translation>
     </message>
 </context>
 <context>

@@ -38,10 +38,9 @@ QString VersionLine()
 #else
     const QString system = QSysInfo::kernelType();
 #endif
-    // The build's word size and system, in the line's old form.
-    return QCoreApplication::translate("tandoro::TAboutBox", "Version 1.1  %1 bit (%2)")
-        .arg(QSysInfo::WordSize)
-        .arg(system);
+    //: %1 is the version, major and minor ("1.1"), %2 the build's word size, %3 the system.
+    return QCoreApplication::translate("tandoro::TAboutBox", "Version %1  %2 bit (%3)")
+        .arg(QStringLiteral(TANDORO_VERSION_SHOWN), QString::number(QSysInfo::WordSize), system);
 }
 
 }  // namespace

@@ -374,11 +374,15 @@ void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
 {
     // The prompt is asked for only when there is a new best, so a game that ends without one
     // never makes it.
-    const bool newBest = m_state.store.RecordBestScore(m_state.scores, settings, tries, [this] {
+    // Judged against the file, so another game's better score counts; the score is saved before
+    // the name is asked, the name after, on that very entry only.
+    const RecordedGame game = m_state.store.RecordBestScore(m_state.scores, settings, tries, [this] {
         TdlgAskName* const askName = m_dialogs.dlgAskName;
         return askName != nullptr ? askName->AskPlayerName() : std::string();
     });
-    if (newBest)
+    if (!game.Saved.Ok)
+        MessageDlg(QString::fromStdString(game.Saved.Message), mtError, mbOK);
+    if (game.NewBest)
         ShowScoresAfterNewBest();
     else
         MessageDlg(tr(AllDoneText), mtInformation, mbOK);

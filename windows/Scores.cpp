@@ -70,6 +70,8 @@ void TdlgScores::FillScoreGrid()
 
 void TdlgScores::FormActivate()
 {
+    // The file's table, another game's bests included.
+    m_store.ReadScores(m_scores);
     m_cells[0][0] = tr("Board");
     m_cells[1][0] = tr("Squares");
     m_cells[2][0] = tr("Best score");
@@ -80,31 +82,19 @@ void TdlgScores::FormActivate()
     btnOK->setFocus(Qt::OtherFocusReason);
 }
 
-void TdlgScores::FormClose()
-{
-    const StoreSaveResult saved = m_store.SaveScores(m_scores, m_cleared);
-    m_cleared = false;
-    if (!saved.Ok)
-        MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
-}
 
 void TdlgScores::btnClearScoresClick()
 {
     if (MessageDlg(tr("Are you sure you want to clear all the scores?"), mtConfirmation, mbYes | mbNo)
         != mrYes)
         return;
-    m_scores.ClearBestScores();
-    m_cleared = true;
-    // The grid is not refilled: the dialog closes at once and its closing saves the cleared table.
+    // The file's table as it is now is cleared; a reset that could not be saved is reported
+    // once and forgotten, so it never clears a best recorded after it.
+    const StoreSaveResult saved = m_store.ClearScores(m_scores);
+    if (!saved.Ok)
+        MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
+    // The grid is not refilled: the dialog closes at once.
     close();
-}
-
-void TdlgScores::done(int result)
-{
-    // Every way of closing ends here (accept, reject, the close box), once per showing.
-    if (isVisible())
-        FormClose();
-    QDialog::done(result);
 }
 
 void TdlgScores::showEvent(QShowEvent* event)

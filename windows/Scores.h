@@ -16,10 +16,9 @@ namespace tandoro {
 class SettingsStore;
 class TDrawGrid;
 
-// Every showing rebuilds the grid from the table; every closing (OK, Enter, the close box, a
-// confirmed reset) saves the table with the store, which merges it with the file and brings
-// the table up to the result; a failed save is reported in an error box while the table in
-// memory stays as it was. Escape closes nothing.
+// Every showing reads the table from the file (another game's bests included) and rebuilds the
+// grid from it; a confirmed reset clears the file's table, reported in an error box when it
+// could not be saved, and closes the dialog. Nothing else writes. Escape closes nothing.
 class TdlgScores : public QDialog {
     Q_OBJECT
 
@@ -42,20 +41,16 @@ public:
     // The text the grid shows in a cell, 0 <= col < ColCount, 0 <= row < RowCount.
     const QString& Cells(int col, int row) const { return m_cells.at(col).at(row); }
 
-    void done(int result) override;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void FormActivate();
-    void FormClose();
     void btnClearScoresClick();
     void ScoreGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const;
 
     BestScoreTable& m_scores;
     SettingsStore& m_store;
-    bool m_cleared = false;  // a confirmed reset not yet saved
     std::array<std::array<QString, RowCount>, ColCount> m_cells;
 };
 

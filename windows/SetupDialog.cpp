@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace tandoro {
 
@@ -524,8 +525,16 @@ void TdlgSetup::EditCellColor(int col, int row)
         UseGamePalette(*ColorDialog);
     }
     ColorDialog->setCurrentColor(ColorOf(WorkColors[item]));
-    if (ColorDialog->exec() != QDialog::Accepted)
+    // The custom colours are the application's, shared by every chooser: only a confirmed
+    // chooser keeps those the player added.
+    std::vector<QColor> customColors;
+    for (int k = 0; k < QColorDialog::customCount(); ++k)
+        customColors.push_back(QColorDialog::customColor(k));
+    if (ColorDialog->exec() != QDialog::Accepted) {
+        for (int k = 0; k < static_cast<int>(customColors.size()); ++k)
+            QColorDialog::setCustomColor(k, customColors[static_cast<std::size_t>(k)]);
         return;
+    }
     WorkColors[item] = ColorValue(ColorDialog->selectedColor());
     // At once, so the new colour shows as the chooser closes.
     ColorsGrid->refresh();

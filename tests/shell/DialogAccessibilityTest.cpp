@@ -87,6 +87,7 @@ TEST_F(DialogAccessibilityTest, TheColourGridNamesEachItemAndItsFill)
 TEST_F(DialogAccessibilityTest, TheScoresTableReadsCellByCell)
 {
     state.scores.SetEntry(6, 7, "Ann");
+    ASSERT_TRUE(state.store.SaveScores(state.scores).Ok);
     TdlgScores& scores = *windows.dlgScores;
     scores.show();
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(scores.ScoreGrid);

@@ -67,7 +67,8 @@ TEST(RegFileReaderTest, FixtureFilesReadAsTheFormatSays)
              {"Extra", "Long", REG_BINARY, counting},
              {"Extra", "Path", REG_EXPAND_SZ, Text("%HOME%")},
              {"Extra", "Spaced", REG_BINARY, {0x0a, 0x0b, 0x0c}},
-             // Its continuation is no byte list: the value is lost, the line after it is not.
+             // Its continuation is no byte list: the value is lost (the file is kept aside), the
+             // line after it is not.
              {"Extra", "Broken", -1, {}},
              {"Extra", "After", REG_SZ, Text("kept")},
          }},
@@ -115,7 +116,10 @@ TEST(RegFileReaderTest, FixtureFilesReadAsTheFormatSays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         const ParsedRegFile file = ParseFixture(c.fixture);
-        EXPECT_FALSE(file.Damaged);
+        // A key line that cannot be read leaves its values to no key, and a byte list broken
+        // off could read whole once written again: either way the file is kept aside.
+        EXPECT_EQ(file.Damaged, c.fixture == std::string_view("bad-line.reg")
+                      || c.fixture == std::string_view("continuations.reg"));
         ExpectValues(file, c.values);
     }
 }
@@ -162,8 +166,10 @@ TEST(RegFileReaderTest, DeletedAndSetAgainValuesKeepTheKeysOrderAndAreFoundByAny
     const RegKey* key = file.Tree.FindKey("k");
     ASSERT_NE(key, nullptr);
     std::vector<std::string> names;
-    for (const RegValue& value : key->Values())
-        names.push_back(value.Name);
+    for (const RegLine& line : key->Lines()) {
+        if (line.What == RegLine::Kind::Value)
+            names.push_back(line.Value.Name);
+    }
     EXPECT_EQ(names, (std::vector<std::string>{"B", "d", "a"}));
     for (const auto& [name, text] :
          std::vector<std::pair<std::string, std::string>>{{"b", "5"}, {"D", "4"}, {"A", "6"}}) {
@@ -213,6 +219,24 @@ TEST(RegFileReaderTest, DeletedKeysGoWithTheirSubkeysWhateverTheCase)
     EXPECT_EQ(file.Tree.FindKey("HKEY_CURRENT_USER\\Tandoro\\Old"), nullptr);
     EXPECT_EQ(file.Tree.FindKey("HKEY_CURRENT_USER\\Tandoro\\Old\\Sub"), nullptr);
     EXPECT_NE(file.Tree.FindKey("hkey_current_user\\tandoro\\scores"), nullptr);
+}
+
+// Lines kept as they stand come back as they were, at each reading and writing again (inputs the
+// fuzzer found).
+TEST(RegFileWriterTest, KeptLinesReadBackKept)
+{
+    for (const std::string body : {
+             "[K]\n\"a\"=hex:25,0\r\r\r\n\"b\"=\"1\"\n",       // carriage returns at the end
+             "; before any key\n[K]\n; within\n\"a\"=\"1\n",
+
+         }) {
+        const ParsedRegFile first = ParseRegFile("Windows Registry Editor Version 5.00\n\n" + body);
+        const std::string written = FormatRegFile(first.Tree);
+        const ParsedRegFile second = ParseRegFile(written);
+        EXPECT_FALSE(first.Damaged);
+        EXPECT_TRUE(second.Tree == first.Tree) << written;
+        EXPECT_EQ(FormatRegFile(second.Tree), written);
+    }
 }
 
 TEST(RegFileWriterTest, WritesTheCanonicalFormBackUnchanged)

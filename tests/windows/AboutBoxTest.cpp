@@ -83,9 +83,11 @@ TEST(AboutBoxTest, ComponentsLieWhereTheyBelongWithTheirCaptionsAndFonts)
     }
 
     EXPECT_EQ(box.ProductName->text(), QStringLiteral("Tandoro"));
-    // What the build is, in the line's old form.
-    EXPECT_EQ(box.Version->text(),
-              QStringLiteral("Version 1.1  %1 bit (Linux)").arg(static_cast<int>(sizeof(void*) * 8)));
+    // What the build is, in the line's old form ("Version 1.1  64 bit (Linux)"), its version the
+    // project's.
+    EXPECT_EQ(box.Version->text(), QStringLiteral("Version %1  %2 bit (Linux)")
+                                       .arg(QStringLiteral(TANDORO_VERSION_SHOWN))
+                                       .arg(static_cast<int>(sizeof(void*) * 8)));
     EXPECT_EQ(box.OKButton->text(), QStringLiteral("Close"));
     EXPECT_TRUE(box.OKButton->isDefault());
 

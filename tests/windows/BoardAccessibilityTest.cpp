@@ -184,5 +184,18 @@ TEST_F(PlayAccessibilityTest, WhatChangesWithoutAKeyIsAnnounced)
     EXPECT_EQ(boxes[0].text, "All done!");
 }
 
+// A reader keeps the names it was told: after New game the found squares must be told again.
+TEST_F(PlayAccessibilityTest, AfterNewGameFoundSquaresAreToldFaceDownAgain)
+{
+    Listening listening;
+    Show();
+    PlayCells({0});
+    ASSERT_EQ(Square(0, 0), "column 1, row 1, found");
+    listening.heard.clear();
+    form.btnNewGame->click();
+    EXPECT_TRUE(listening.Heard(QAccessible::NameChanged, "column 1, row 1, face down"));
+    EXPECT_EQ(Square(0, 0), "column 1, row 1, face down");
+}
+
 }  // namespace
 }  // namespace tandoro::test

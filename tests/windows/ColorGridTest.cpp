@@ -244,5 +244,43 @@ TEST_F(SetupTest, CustomColoursLastForTheRunAndNothingIsWrittenForThem)
               QStringList{QStringLiteral("QtProject.conf")});
 }
 
+TEST_F(SetupTest, ADismissedChooserKeepsNoneOfTheCustomColoursAddedInIt)
+{
+    SetSearch(settings, "C");
+    Show();
+    const QColor before(200, 100, 50);
+    const QColor added(10, 20, 30);
+    for (int k = 0; k < QColorDialog::customCount(); ++k)
+        QColorDialog::setCustomColor(k, before);
+    const auto held = [&] {
+        int count = 0;
+        for (int k = 0; k < QColorDialog::customCount(); ++k)
+            count += QColorDialog::customColor(k) == added ? 1 : 0;
+        return count;
+    };
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "dismissed");
+        ModalScript script;
+        script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.menuColor); });
+        script.OnModal<QColorDialog>([&](QColorDialog& chooser) {
+            chooser.setCurrentColor(added);
+            for (QPushButton* button : chooser.findChildren<QPushButton*>()) {
+                if (button->text().contains(QStringLiteral("Custom")))
+                    button->click();
+            }
+            EXPECT_EQ(held(), 1) << "the button adds it";
+            if (confirm)
+                chooser.accept();
+            else
+                chooser.reject();
+        });
+        ClickCell(2, 3);
+        EXPECT_EQ(script.StepsMet(), 2u);
+        EXPECT_EQ(held(), confirm ? 1 : 0);
+    }
+    delete dialog.ColorDialog;
+    dialog.ColorDialog = nullptr;
+}
+
 }  // namespace
 }  // namespace tandoro::test

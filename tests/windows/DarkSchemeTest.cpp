@@ -176,6 +176,7 @@ void ScoresDialog(Readings& readings)
     BestScoreTable scores;
     scores.SetEntry(4, 7, "Ann");
     SettingsStore store((folder.path() + QStringLiteral("/Tandoro.reg")).toStdString());
+    store.SaveScores(scores);
     TdlgScores dialog(scores, store);
     dialog.show();
     QCoreApplication::processEvents();

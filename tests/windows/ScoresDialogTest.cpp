@@ -21,11 +21,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace tandoro {
 namespace {
+
+std::string ReadBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 using test::ExecWith;
 
@@ -78,6 +85,9 @@ protected:
         return table;
     }
 
+    // The dialog shows the file's table: the test's table is put there first.
+    void Save() { ASSERT_TRUE(store.SaveScores(scores).Ok); }
+
     QTemporaryDir folder;
     std::filesystem::path storeFile = std::filesystem::path(folder.path().toStdString()) / "Tandoro.reg";
     BestScoreTable scores;
@@ -95,6 +105,7 @@ TEST_F(ScoresDialogTest, TheGridListsEveryShapeInOrderWithItsBest)
     scores.SetEntry(10, 0, "Ghost");       // a name beside no score is not shown
     scores.SetEntry(25, -3, "Neg");        // a hand-edited store: any score but 0 is a best
     scores.SetEntry(5, 4, "Nobody");       // no board has 5 squares: not listed
+    Save();
 
     const Rows expected = {
         {"Board", "Squares", "Best score", "Name"},
@@ -118,12 +129,16 @@ TEST_F(ScoresDialogTest, TheGridListsEveryShapeInOrderWithItsBest)
 TEST_F(ScoresDialogTest, EachShowingReadsTheTableAgain)
 {
     scores.SetEntry(16, 30, "Ann");
+    Save();
     ExecWith(dialog, [&](QDialog&) {
         EXPECT_EQ(dialog.Cells(2, 8), "30");
         dialog.btnOK->click();
     });
-    scores.SetEntry(16, 25, "Bo");
-    scores.SetEntry(20, 44, "Cy");
+    // Another game's bests, saved while the dialog was closed.
+    BestScoreTable other = scores;
+    other.SetEntry(16, 25, "Bo");
+    other.SetEntry(20, 44, "Cy");
+    ASSERT_TRUE(SettingsStore(storeFile).SaveScores(other).Ok);
     ExecWith(dialog, [&](QDialog&) {
         EXPECT_EQ(GridTexts(dialog)[8], (std::vector<std::string>{"4 x 4", "16", "25", "Bo"}));
         EXPECT_EQ(GridTexts(dialog)[9], (std::vector<std::string>{"4 x 5", "20", "44", "Cy"}));
@@ -142,7 +157,7 @@ TEST_F(ScoresDialogTest, ABestMadeWhileTheDialogIsOpenIsShownAndSaved)
             test::TypeText(prompt.edName, QStringLiteral("Eve"));
             prompt.btnOK->click();
         });
-        ASSERT_TRUE(scores.RecordBestScore(Board(2, 3), 9, [&] { return prompt.AskPlayerName(); }));
+        ASSERT_TRUE(store.RecordBestScore(scores, Board(2, 3), 9, [&] { return prompt.AskPlayerName(); }).NewBest);
         ASSERT_TRUE(dialog.isVisible());
         dialog.FillScoreGrid();
         EXPECT_EQ(GridTexts(dialog)[2], (std::vector<std::string>{"2 x 3", "6", "9", "Eve"}));
@@ -152,7 +167,7 @@ TEST_F(ScoresDialogTest, ABestMadeWhileTheDialogIsOpenIsShownAndSaved)
     EXPECT_EQ(Stored().Entry(6).Name, "Eve");
 }
 
-TEST_F(ScoresDialogTest, EveryWayOfClosingSavesTheWholeTable)
+TEST_F(ScoresDialogTest, NoWayOfClosingWrites)
 {
     struct Case {
         const char* how;
@@ -165,13 +180,10 @@ TEST_F(ScoresDialogTest, EveryWayOfClosingSavesTheWholeTable)
          QDialog::Accepted},
         {"close box", [](TdlgScores& d) { d.close(); }, QDialog::Rejected},
     };
-    int score = 40;
     for (const Case& c : cases) {
-        scores.SetEntry(16, ++score, c.how);
-        scores.SetEntry(23, score, "unlisted");
+        scores.SetEntry(16, 40, c.how);
         EXPECT_EQ(ExecWith(dialog, [&](QDialog&) { c.close(dialog); }), c.result) << c.how;
-        EXPECT_EQ(AllEntries(Stored()), AllEntries(scores)) << c.how;
-        EXPECT_EQ(Stored().Entry(16).Name, c.how);
+        EXPECT_FALSE(std::filesystem::exists(storeFile)) << c.how;
     }
 }
 
@@ -180,6 +192,8 @@ TEST_F(ScoresDialogTest, ResetNotConfirmedChangesNothingAndStaysOpen)
     scores.SetEntry(9, 14, "Ann");
     const std::vector<EntryValue> before = AllEntries(scores);
     for (const ModalResult answer : {mrNo, mrCancel}) {
+        Save();
+        const std::string bytes = ReadBytes(storeFile);
         // A store and dialog of each round's own, as the file is removed between rounds.
         SettingsStore roundStore(storeFile);
         TdlgScores roundDialog(scores, roundStore);
@@ -200,7 +214,7 @@ TEST_F(ScoresDialogTest, ResetNotConfirmedChangesNothingAndStaysOpen)
             EXPECT_TRUE(roundDialog.isVisible());
             EXPECT_EQ(AllEntries(scores), before);
             EXPECT_EQ(roundDialog.Cells(3, 5), "Ann");
-            EXPECT_FALSE(std::filesystem::exists(storeFile)) << "nothing is saved until the dialog closes";
+            EXPECT_EQ(ReadBytes(storeFile), bytes);
             SetMessageDlgHook({});
             roundDialog.btnOK->click();
         });
@@ -213,6 +227,7 @@ TEST_F(ScoresDialogTest, ResetConfirmedClearsEveryEntryClosesAndSaves)
 {
     for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n)
         scores.SetEntry(n, n * 2, "Player " + std::to_string(n));
+    Save();
     SetMessageDlgHook([](QMessageBox&) { return mrYes; });
     const int result = ExecWith(dialog, [&](QDialog&) { dialog.btnClearScores->click(); });
     SetMessageDlgHook({});
@@ -230,7 +245,7 @@ TEST_F(ScoresDialogTest, ResetConfirmedClearsEveryEntryClosesAndSaves)
     });
 }
 
-TEST_F(ScoresDialogTest, AFailedSaveIsReportedAndTheTableKept)
+TEST_F(ScoresDialogTest, AFailedResetIsReportedAndTheTableKept)
 {
     // A folder that cannot be made, even by root: its parent is a plain file.
     const std::filesystem::path blocker = storeFile.parent_path() / "not-a-folder";
@@ -244,16 +259,18 @@ TEST_F(ScoresDialogTest, AFailedSaveIsReportedAndTheTableKept)
     QString text;
     int shown = 0;
     SetMessageDlgHook([&](QMessageBox& box) {
-        ++shown;
+        if (++shown == 1)
+            return mrYes;  // the Reset confirmed
         title = box.windowTitle();
         text = box.text();
         return mrOK;
     });
-    EXPECT_EQ(ExecWith(badDialog, [&](QDialog&) { badDialog.btnOK->click(); }), QDialog::Accepted);
+    ExecWith(badDialog, [&](QDialog&) { badDialog.btnClearScores->click(); });
 
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shown, 2);
     EXPECT_EQ(title, "Error");
-    const StoreSaveResult again = badStore.SaveScores(scores);
+    BestScoreTable copy = scores;
+    const StoreSaveResult again = badStore.ClearScores(copy);
     ASSERT_FALSE(again.Ok);
     EXPECT_EQ(text.toStdString(), again.Message);
     EXPECT_NE(text.toStdString().find("Tandoro.reg"), std::string::npos);
@@ -314,6 +331,7 @@ TEST_F(ScoresDialogTest, FocusGoesBetweenOkAndResetOnly)
 TEST_F(ScoresDialogTest, TheHeaderIsRaisedAndLongTextsAreCutAtTheCellEdge)
 {
     scores.SetEntry(4, 7, std::string(30, 'W'));
+    Save();
     ExecWith(dialog, [&](QDialog&) {
         TDrawGrid& grid = *dialog.ScoreGrid;
         const QImage image = grid.grab().toImage();

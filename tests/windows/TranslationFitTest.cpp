@@ -47,7 +47,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 namespace tandoro {
 namespace {
 
-// What the program ships, beside English.
+// What the program ships, beside English; every window is looked at in each and in English.
 const QStringList Shipped = {QStringLiteral("de"),   QStringLiteral("es"), QStringLiteral("fr"),
                              QStringLiteral("it"),   QStringLiteral("nl"), QStringLiteral("pl"),
                              QStringLiteral("pt_BR")};
@@ -287,9 +287,7 @@ TEST_P(TranslationFitTest, EveryItemHasWordsOfItsOwnInTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationFitTest,
-                         ::testing::Values(QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"),
-                                           QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("nl"),
-                                           QStringLiteral("pl"), QStringLiteral("pt_BR")),
+                         ::testing::ValuesIn(QStringList{QStringLiteral("en")} + Shipped),
                          [](const ::testing::TestParamInfo<QString>& info) {
                              return info.param.toStdString();
                          });

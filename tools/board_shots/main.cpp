@@ -2,6 +2,7 @@
 //   board_shots FOLDER    writes board-<cols>x<rows>-<look>.png and find-boxes.png there
 //   board_shots --show    a 600 × 450 window with a 5 × 5 board and its Find box; clicks pick,
 //                         and the pointer over the board is the hand
+//   board_shots --help    the usage
 #include "rules/BestScores.h"
 #include "rules/BoardModel.h"
 #include "rules/Random.h"
@@ -173,17 +174,34 @@ int Show(QApplication& app)
     return app.exec();
 }
 
+const char Usage[] =
+    "usage: board_shots FOLDER | --show | --help\n"
+    "  FOLDER   writes board-<cols>x<rows>-<look>.png and find-boxes.png there\n"
+    "  --show   opens one 5 x 5 board in a window\n"
+    "  --help   prints this and exits\n";
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+    }
     const bool show = argc == 2 && std::string(argv[1]) == "--show";
     if (!show && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own options (-platform, -style ...) are taken out of the arguments here.
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: board_shots FOLDER | --show\n");
+    // A folder whose name starts with a dash is given as ./-name.
+    const bool showing = argc == 2 && std::string(argv[1]) == "--show";
+    if (argc != 2 || (argv[1][0] == '-' && !showing)) {
+        if (argc == 2)
+            std::fprintf(stderr, "board_shots: unknown option %s\n", argv[1]);
+        std::fputs(Usage, stderr);
         return 2;
     }
-    return show ? Show(app) : WriteShots(QString::fromLocal8Bit(argv[1]));
+    return showing ? Show(app) : WriteShots(QString::fromLocal8Bit(argv[1]));
 }

@@ -10,6 +10,6 @@ constexpr int PortraitWidth = 294;
 constexpr int PortraitHeight = 366;
 
 // The portrait in true colour, the same every time it is painted.
-QImage paintChildPortrait();
+QImage PaintChildPortrait();
 
 }  // namespace tandoro

@@ -47,7 +47,7 @@ struct Box {
     }
 };
 
-std::vector<QRgb> medianCut(std::vector<Rgb> pixels)
+std::vector<QRgb> MedianCut(std::vector<Rgb> pixels)
 {
     std::vector<Box> boxes{{pixels.begin(), pixels.end()}};
     while (boxes.size() < PaletteSize) {
@@ -79,7 +79,7 @@ std::vector<QRgb> medianCut(std::vector<Rgb> pixels)
     return palette;
 }
 
-int nearest(const std::vector<QRgb>& palette, int r, int g, int b)
+int Nearest(const std::vector<QRgb>& palette, int r, int g, int b)
 {
     int best = 0;
     int bestDistance = INT32_MAX;
@@ -98,7 +98,7 @@ int nearest(const std::vector<QRgb>& palette, int r, int g, int b)
 
 }  // namespace
 
-QImage toIndexed256(const QImage& image)
+QImage ToIndexed256(const QImage& image)
 {
     const QImage source = image.convertToFormat(QImage::Format_RGB32);
     const int w = source.width();
@@ -111,7 +111,7 @@ QImage toIndexed256(const QImage& image)
             const QRgb p = source.pixel(x, y);
             pixels.push_back({qRed(p), qGreen(p), qBlue(p)});
         }
-    const std::vector<QRgb> palette = medianCut(pixels);
+    const std::vector<QRgb> palette = MedianCut(pixels);
 
     QImage indexed(w, h, QImage::Format_Indexed8);
     indexed.setColorTable(QList<QRgb>(palette.begin(), palette.end()));
@@ -128,7 +128,7 @@ QImage toIndexed256(const QImage& image)
             const int r = std::clamp(qRed(p) + carried[0] / 16, 0, 255);
             const int g = std::clamp(qGreen(p) + carried[1] / 16, 0, 255);
             const int b = std::clamp(qBlue(p) + carried[2] / 16, 0, 255);
-            const int index = nearest(palette, r, g, b);
+            const int index = Nearest(palette, r, g, b);
             indexed.setPixel(x, y, uint(index));
             const std::array<int, 3> error{r - qRed(palette[index]), g - qGreen(palette[index]),
                                            b - qBlue(palette[index])};

@@ -33,7 +33,7 @@ private:
 };
 
 // Fills path with gradient g, its colours given as (position 0..1, colour) stops.
-void fillPath(QPainter& p, const QPainterPath& path, QGradient g, const QGradientStops& stops)
+void FillPath(QPainter& p, const QPainterPath& path, QGradient g, const QGradientStops& stops)
 {
     g.setStops(stops);
     p.setPen(Qt::NoPen);
@@ -42,7 +42,7 @@ void fillPath(QPainter& p, const QPainterPath& path, QGradient g, const QGradien
 }
 
 // A blurred blob: colour at the centre fading to nothing at radius.
-void softSpot(QPainter& p, QPointF centre, double rx, double ry, QColor colour)
+void SoftSpot(QPainter& p, QPointF centre, double rx, double ry, QColor colour)
 {
     p.save();
     p.translate(centre);
@@ -58,15 +58,15 @@ void softSpot(QPainter& p, QPointF centre, double rx, double ry, QColor colour)
     p.restore();
 }
 
-void paintBackdrop(QPainter& p)
+void PaintBackdrop(QPainter& p)
 {
     QPainterPath all;
     all.addRect(QRectF(0, 0, PortraitWidth, PortraitHeight));
-    fillPath(p, all, QRadialGradient(QPointF(CentreX - 30, 120), 330),
+    FillPath(p, all, QRadialGradient(QPointF(CentreX - 30, 120), 330),
              {{0.0, QColor(196, 218, 236)}, {0.55, QColor(140, 174, 206)}, {1.0, QColor(70, 104, 146)}});
 }
 
-void paintShirt(QPainter& p)
+void PaintShirt(QPainter& p)
 {
     QPainterPath shirt;
     shirt.moveTo(-10, PortraitHeight + 10);
@@ -74,12 +74,12 @@ void paintShirt(QPainter& p)
     shirt.lineTo(192, 288);
     shirt.cubicTo(254, 296, 298, 318, 304, PortraitHeight + 10);
     shirt.closeSubpath();
-    fillPath(p, shirt, QLinearGradient(QPointF(40, 290), QPointF(260, 366)),
+    FillPath(p, shirt, QLinearGradient(QPointF(40, 290), QPointF(260, 366)),
              {{0.0, QColor(236, 84, 64)}, {1.0, QColor(156, 36, 34)}});
 
     // Folds and the round collar's rim.
-    softSpot(p, QPointF(70, 356), 70, 30, QColor(120, 20, 24, 70));
-    softSpot(p, QPointF(232, 352), 80, 34, QColor(110, 18, 22, 90));
+    SoftSpot(p, QPointF(70, 356), 70, 30, QColor(120, 20, 24, 70));
+    SoftSpot(p, QPointF(232, 352), 80, 34, QColor(110, 18, 22, 90));
     QPainterPath collar;
     collar.moveTo(100, 290);
     collar.cubicTo(116, 326, 178, 326, 194, 290);
@@ -88,7 +88,7 @@ void paintShirt(QPainter& p)
     p.drawPath(collar);
 }
 
-void paintNeck(QPainter& p)
+void PaintNeck(QPainter& p)
 {
     QPainterPath neck;
     neck.moveTo(114, 240);
@@ -96,15 +96,15 @@ void paintNeck(QPainter& p)
     neck.cubicTo(128, 318, 166, 318, 180, 292);
     neck.lineTo(180, 240);
     neck.closeSubpath();
-    fillPath(p, neck, QLinearGradient(QPointF(114, 0), QPointF(180, 0)),
+    FillPath(p, neck, QLinearGradient(QPointF(114, 0), QPointF(180, 0)),
              {{0.0, QColor(226, 170, 138)}, {1.0, QColor(188, 128, 100)}});
     // The chin's shadow on the neck.
-    softSpot(p, QPointF(CentreX, 272), 44, 20, QColor(140, 80, 60, 190));
+    SoftSpot(p, QPointF(CentreX, 272), 44, 20, QColor(140, 80, 60, 190));
 }
 
 // A ragged edge of hair tips from one point to another: tips hang down by about depth, with
 // the generator's jitter so no two are alike.
-void raggedEdge(QPainterPath& path, QPointF from, QPointF to, int tips, double depth, StrandNoise& noise)
+void RaggedEdge(QPainterPath& path, QPointF from, QPointF to, int tips, double depth, StrandNoise& noise)
 {
     const QPointF step = (to - from) / tips;
     for (int i = 0; i < tips; ++i) {
@@ -119,23 +119,23 @@ void raggedEdge(QPainterPath& path, QPointF from, QPointF to, int tips, double d
 }
 
 // Hair: a bob that frames the face, its ends turned in under the jaw.
-QPainterPath hairMass()
+QPainterPath HairMass()
 {
     StrandNoise noise;
     QPainterPath hair;
     hair.moveTo(CentreX, 34);
     hair.cubicTo(236, 34, 270, 104, 262, 188);
     hair.cubicTo(259, 222, 254, 246, 244, 260);
-    raggedEdge(hair, QPointF(244, 260), QPointF(184, 250), 6, 10, noise);
+    RaggedEdge(hair, QPointF(244, 260), QPointF(184, 250), 6, 10, noise);
     hair.lineTo(110, 250);
-    raggedEdge(hair, QPointF(110, 250), QPointF(50, 260), 6, 10, noise);
+    RaggedEdge(hair, QPointF(110, 250), QPointF(50, 260), 6, 10, noise);
     hair.cubicTo(40, 246, 35, 222, 32, 188);
     hair.cubicTo(24, 104, 58, 34, CentreX, 34);
     hair.closeSubpath();
     return hair;
 }
 
-QPainterPath faceOutline()
+QPainterPath FaceOutline()
 {
     QPainterPath face;
     face.moveTo(CentreX, 66);
@@ -148,7 +148,7 @@ QPainterPath faceOutline()
 }
 
 // The fringe: the hair over the forehead, ending in uneven tips above the brows.
-QPainterPath fringe()
+QPainterPath Fringe()
 {
     StrandNoise noise;
     QPainterPath f;
@@ -156,13 +156,13 @@ QPainterPath fringe()
     f.cubicTo(38, 100, 80, 46, CentreX, 46);
     f.cubicTo(214, 46, 256, 100, 248, 196);
     f.cubicTo(242, 168, 236, 146, 226, 128);
-    raggedEdge(f, QPointF(226, 126), QPointF(68, 126), 11, 12, noise);
+    RaggedEdge(f, QPointF(226, 126), QPointF(68, 126), 11, 12, noise);
     f.cubicTo(60, 146, 52, 168, 46, 196);
     f.closeSubpath();
     return f;
 }
 
-void paintStrands(QPainter& p, const QPainterPath& area, QPointF crown, int count)
+void PaintStrands(QPainter& p, const QPainterPath& area, QPointF crown, int count)
 {
     StrandNoise noise;
     p.save();
@@ -185,40 +185,40 @@ void paintStrands(QPainter& p, const QPainterPath& area, QPointF crown, int coun
     p.restore();
 }
 
-void paintHairBehind(QPainter& p)
+void PaintHairBehind(QPainter& p)
 {
-    const QPainterPath hair = hairMass();
-    fillPath(p, hair, QRadialGradient(QPointF(110, 90), 220),
+    const QPainterPath hair = HairMass();
+    FillPath(p, hair, QRadialGradient(QPointF(110, 90), 220),
              {{0.0, QColor(122, 74, 40)}, {0.6, QColor(84, 48, 24)}, {1.0, QColor(46, 24, 12)}});
-    paintStrands(p, hair, QPointF(CentreX, 40), 260);
+    PaintStrands(p, hair, QPointF(CentreX, 40), 260);
 }
 
-void paintFace(QPainter& p)
+void PaintFace(QPainter& p)
 {
-    const QPainterPath face = faceOutline();
-    fillPath(p, face, QRadialGradient(QPointF(124, 150), 170),
+    const QPainterPath face = FaceOutline();
+    FillPath(p, face, QRadialGradient(QPointF(124, 150), 170),
              {{0.0, QColor(252, 218, 192)}, {0.55, QColor(240, 190, 158)}, {1.0, QColor(198, 134, 104)}});
 
     p.save();
     p.setClipPath(face);
     // The jaw turning away from the light, and the cheeks' colour.
-    softSpot(p, QPointF(224, 210), 40, 80, QColor(170, 102, 76, 120));
-    softSpot(p, QPointF(CentreX, 290), 90, 30, QColor(170, 100, 74, 110));
-    softSpot(p, QPointF(98, 222), 30, 22, QColor(240, 122, 120, 120));
-    softSpot(p, QPointF(196, 222), 30, 22, QColor(230, 110, 110, 120));
+    SoftSpot(p, QPointF(224, 210), 40, 80, QColor(170, 102, 76, 120));
+    SoftSpot(p, QPointF(CentreX, 290), 90, 30, QColor(170, 100, 74, 110));
+    SoftSpot(p, QPointF(98, 222), 30, 22, QColor(240, 122, 120, 120));
+    SoftSpot(p, QPointF(196, 222), 30, 22, QColor(230, 110, 110, 120));
     // Where the light catches: forehead, cheekbone, chin.
-    softSpot(p, QPointF(124, 150), 34, 14, QColor(255, 236, 220, 110));
-    softSpot(p, QPointF(100, 206), 16, 10, QColor(255, 232, 216, 120));
-    softSpot(p, QPointF(CentreX - 6, 262), 14, 6, QColor(255, 230, 214, 90));
+    SoftSpot(p, QPointF(124, 150), 34, 14, QColor(255, 236, 220, 110));
+    SoftSpot(p, QPointF(100, 206), 16, 10, QColor(255, 232, 216, 120));
+    SoftSpot(p, QPointF(CentreX - 6, 262), 14, 6, QColor(255, 230, 214, 90));
     // The hair's shadow along the temples and on the forehead.
-    softSpot(p, QPointF(62, 190), 16, 60, QColor(150, 86, 60, 140));
-    softSpot(p, QPointF(232, 190), 18, 60, QColor(130, 72, 50, 160));
+    SoftSpot(p, QPointF(62, 190), 16, 60, QColor(150, 86, 60, 140));
+    SoftSpot(p, QPointF(232, 190), 18, 60, QColor(130, 72, 50, 160));
     // The fringe's shadow on the forehead.
-    softSpot(p, QPointF(CentreX, 138), 96, 16, QColor(150, 90, 66, 120));
+    SoftSpot(p, QPointF(CentreX, 138), 96, 16, QColor(150, 90, 66, 120));
     p.restore();
 }
 
-void paintEye(QPainter& p, double cx, double cy, bool left)
+void PaintEye(QPainter& p, double cx, double cy, bool left)
 {
     QPainterPath eye;
     eye.moveTo(cx - 19, cy + 1);
@@ -243,7 +243,7 @@ void paintEye(QPainter& p, double cx, double cy, bool left)
     p.setBrush(QColor(18, 10, 6));
     p.drawEllipse(iris, 5.2, 5.2);
     // The upper lid's shadow on the eyeball.
-    softSpot(p, QPointF(cx, cy - 10), 22, 8, QColor(120, 80, 60, 150));
+    SoftSpot(p, QPointF(cx, cy - 10), 22, 8, QColor(120, 80, 60, 150));
     p.restore();
 
     p.setBrush(QColor(255, 255, 255));
@@ -279,18 +279,18 @@ void paintEye(QPainter& p, double cx, double cy, bool left)
     p.drawPath(brow);
 }
 
-void paintNose(QPainter& p)
+void PaintNose(QPainter& p)
 {
-    softSpot(p, QPointF(CentreX + 4, 206), 12, 20, QColor(190, 120, 92, 80));
-    softSpot(p, QPointF(CentreX, 222), 18, 8, QColor(170, 100, 76, 130));
-    softSpot(p, QPointF(CentreX - 3, 212), 7, 6, QColor(255, 236, 220, 200));
+    SoftSpot(p, QPointF(CentreX + 4, 206), 12, 20, QColor(190, 120, 92, 80));
+    SoftSpot(p, QPointF(CentreX, 222), 18, 8, QColor(170, 100, 76, 130));
+    SoftSpot(p, QPointF(CentreX - 3, 212), 7, 6, QColor(255, 236, 220, 200));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 80, 64, 200));
     p.drawEllipse(QPointF(CentreX - 8, 222), 3.6, 2.2);
     p.drawEllipse(QPointF(CentreX + 8, 222), 3.6, 2.2);
 }
 
-void paintSmile(QPainter& p)
+void PaintSmile(QPainter& p)
 {
     QPainterPath mouth;
     mouth.moveTo(114, 238);
@@ -314,41 +314,41 @@ void paintSmile(QPainter& p)
     p.setPen(QPen(QColor(204, 104, 104), 2.8, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(mouth);
     // Dimples at the corners, and the lower lip's light.
-    softSpot(p, QPointF(110, 240), 6, 8, QColor(170, 96, 80, 110));
-    softSpot(p, QPointF(184, 240), 6, 8, QColor(170, 96, 80, 110));
-    softSpot(p, QPointF(CentreX, 266), 16, 4, QColor(255, 210, 200, 130));
+    SoftSpot(p, QPointF(110, 240), 6, 8, QColor(170, 96, 80, 110));
+    SoftSpot(p, QPointF(184, 240), 6, 8, QColor(170, 96, 80, 110));
+    SoftSpot(p, QPointF(CentreX, 266), 16, 4, QColor(255, 210, 200, 130));
 }
 
-void paintFringe(QPainter& p)
+void PaintFringe(QPainter& p)
 {
-    const QPainterPath f = fringe();
-    fillPath(p, f, QLinearGradient(QPointF(0, 46), QPointF(0, 140)),
+    const QPainterPath f = Fringe();
+    FillPath(p, f, QLinearGradient(QPointF(0, 46), QPointF(0, 140)),
              {{0.0, QColor(116, 70, 36)}, {1.0, QColor(70, 40, 20)}});
-    paintStrands(p, f, QPointF(CentreX, 40), 180);
+    PaintStrands(p, f, QPointF(CentreX, 40), 180);
     // The sheen where the light meets the crown.
     p.save();
     p.setClipPath(f);
-    softSpot(p, QPointF(112, 78), 46, 16, QColor(196, 146, 96, 120));
+    SoftSpot(p, QPointF(112, 78), 46, 16, QColor(196, 146, 96, 120));
     p.restore();
 }
 
 }  // namespace
 
-QImage paintChildPortrait()
+QImage PaintChildPortrait()
 {
     QImage image(PortraitWidth, PortraitHeight, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    paintBackdrop(p);
-    paintHairBehind(p);
-    paintShirt(p);
-    paintNeck(p);
-    paintFace(p);
-    paintEye(p, 111, 182, true);
-    paintEye(p, 183, 182, false);
-    paintNose(p);
-    paintSmile(p);
-    paintFringe(p);
+    PaintBackdrop(p);
+    PaintHairBehind(p);
+    PaintShirt(p);
+    PaintNeck(p);
+    PaintFace(p);
+    PaintEye(p, 111, 182, true);
+    PaintEye(p, 183, 182, false);
+    PaintNose(p);
+    PaintSmile(p);
+    PaintFringe(p);
     // A gentle vignette, as a lens gives.
     QRadialGradient vignette(QPointF(CentreX, 170), 260);
     vignette.setColorAt(0.6, QColor(0, 0, 0, 0));

@@ -1,5 +1,5 @@
 // Build step: paints the about box's portrait into a 256-colour PNG.
-// Usage: paint_about_photo OUTPUT.png
+// Usage: about_photo OUTPUT.png
 #include "ChildPortrait.h"
 #include "Indexed256.h"
 
@@ -14,7 +14,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
         return 2;
     }
-    const QImage photo = tandoro::toIndexed256(tandoro::paintChildPortrait());
+    const QImage photo = tandoro::ToIndexed256(tandoro::PaintChildPortrait());
     if (!photo.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
         return 1;

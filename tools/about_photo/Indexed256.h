@@ -6,6 +6,6 @@
 namespace tandoro {
 
 // An 8-bit indexed copy of image, at most 256 colours chosen for it, every pixel opaque.
-QImage toIndexed256(const QImage& image);
+QImage ToIndexed256(const QImage& image);
 
 }  // namespace tandoro
