@@ -42,12 +42,14 @@ struct Flag {
     bool Settings::*Field;
     SettingValue Value;
 };
-constexpr std::array<Flag, 5> Flags = {{
+constexpr std::array<Flag, 7> Flags = {{
     {"ShowNumbers", &Settings::ShowNumbers, SettingValue::ShowNumbers},
     {"ShowLetters", &Settings::ShowLetters, SettingValue::ShowLetters},
     {"ShowColors", &Settings::ShowColors, SettingValue::ShowColors},
     {"ShowPictures", &Settings::ShowPictures, SettingValue::ShowPictures},
     {"MustWin", &Settings::MustWin, SettingValue::MustWin},
+    {"Sounds", &Settings::Sounds, SettingValue::Sounds},
+    {"Voice", &Settings::Voice, SettingValue::Voice},
 }};
 
 // Runs one read; a value of the wrong type gives the default and its message is kept.
