@@ -1,14 +1,15 @@
 #!/bin/sh
 # Builds the Debian package and checks it as a family's machine would get it: lintian finds no
 # error, the package holds exactly the game's files where they belong and depends on Qt 6 and
-# the font, the desktop entry and the metainfo pass their validators and name each other, and
+# the font, the manual in every language is wholly translated and formats without a warning,
+# the desktop entry and the metainfo pass their validators and name each other, and
 # the program from the unpacked package starts on the offscreen platform, loads its settings and
 # ends cleanly when told to. Then `cmake --install` is checked with a prefix and DESTDIR.
 # BUILD_DIR picks the build folder (default build-package).
 set -eu
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh dpkg-dev file desktop-file-utils appstream lintian
+scripts/deps.sh dpkg-dev file desktop-file-utils appstream lintian man-db
 build=${BUILD_DIR:-build-package}
 BUILD_DIR=$build scripts/package.sh
 deb=$(ls "$build"/tandoro_*.deb)
@@ -25,6 +26,8 @@ app_id=org.tandoro.Tandoro
 icon_sizes="16 24 32 48 64 128 256"
 # Where the build installs the sound module, relative to the prefix.
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
+# The languages the manual is translated into, beside the English.
+man_languages="de es fr it nl pl pt_BR"
 # Every file of the game, relative to the prefix.
 game_files() {
     echo games/tandoro
@@ -36,6 +39,9 @@ game_files() {
         echo "share/icons/hicolor/${size}x$size/apps/$app_id.png"
     done
     echo share/man/man6/tandoro.6.gz
+    for language in $man_languages; do
+        echo "share/man/$language/man6/tandoro.6.gz"
+    done
     echo share/metainfo/$app_id.metainfo.xml
 }
 
@@ -65,7 +71,19 @@ check_tree() {
             fail "$png is no $size × $size PNG with transparency"
     done
     [ -x "$root/games/tandoro" ] || fail "$root/games/tandoro is not executable"
+
+    # Every manual formats without a warning from groff or man, and names the program first.
+    for page in "$root/share/man/man6/tandoro.6.gz" "$root"/share/man/*/man6/tandoro.6.gz; do
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) ||
+            fail "man cannot format $page"
+        [ -z "$warnings" ] || fail "man --warnings on $page: $warnings"
+        lexgrog "$page" | grep -q ': "tandoro - ' || fail "$page has no whatis line for tandoro"
+    done
 }
+
+echo "== the manual's translations"
+cmake -DSOURCE_DIR="$PWD" -DWORK_DIR="$scratch/man-translations" -P tests/ManTranslationsComplete.cmake ||
+    fail "the manual's translations lag behind data/tandoro.6"
 
 echo "== lintian"
 lintian --fail-on error --display-info "$deb" || fail "lintian finds errors in $deb"

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>pink</source>
-        <translation>rosa</translation>
+        <translation>pink</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -339,7 +339,7 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     </message>
     <message>
         <source>checkerboard</source>
-        <translation>Damebrett</translation>
+        <translation>Schachbrett</translation>
     </message>
     <message>
         <source>standing person</source>
@@ -366,7 +366,7 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
-        <translation>die Datei ist ein symbolischer Link auf „%1“, und das gibt es nicht</translation>
+        <translation>die Datei ist ein symbolischer Link auf „%1“, das es nicht gibt</translation>
     </message>
     <message>
         <source>the file as it is now could not be read (%1)</source>
@@ -536,7 +536,7 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     </message>
     <message>
         <source>See &apos;%1 --help&apos; for the options.</source>
-        <translation>Die Optionen nennt „%1 --help“.</translation>
+        <translation>„%1 --help“ zeigt die Optionen.</translation>
     </message>
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>

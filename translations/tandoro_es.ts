@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>pink</source>
-        <translation>rosa</translation>
+        <translation>fucsia</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -263,7 +263,7 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
     <message>
         <source>globe</source>
-        <translation>globo terráqueo</translation>
+        <translation>bola del mundo</translation>
     </message>
     <message>
         <source>key</source>
@@ -390,11 +390,11 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not be read (%2), so the defaults are used. The file is left as it is.</source>
         <extracomment>%1 is the file, %2 why it could not be read (&quot;it is not a regular file&quot;)</extracomment>
-        <translation>No se pudieron leer las opciones y los récords de «%1» (%2), así que se usan los valores de siempre. El archivo se deja como está.</translation>
+        <translation>No se pudieron leer las opciones y los récords de «%1» (%2), así que se usan los valores predeterminados. El archivo se deja como está.</translation>
     </message>
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
-        <translation>No se pudieron leer todas las opciones y los récords de «%1», así que los que no se pudieron leer han vuelto a su valor de siempre.</translation>
+        <translation>No se pudieron leer todas las opciones y los récords de «%1», así que los que no se pudieron leer han vuelto a su valor predeterminado.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
@@ -402,7 +402,7 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
     <message>
         <source>These values in &quot;%1&quot; are not text, so their defaults were used.</source>
-        <translation>Estos valores de «%1» no son texto, así que se usaron sus valores de siempre.</translation>
+        <translation>Estos valores de «%1» no son texto, así que se usaron sus valores predeterminados.</translation>
     </message>
     <message>
         <source>Could not save the settings to &quot;%1&quot;: %2.</source>
@@ -536,7 +536,7 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
     <message>
         <source>See &apos;%1 --help&apos; for the options.</source>
-        <translation>Vea «%1 --help» para las opciones.</translation>
+        <translation>Consulte «%1 --help» para ver las opciones.</translation>
     </message>
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
@@ -597,7 +597,7 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     <name>tandoro::TGameForm</name>
     <message>
         <source>All done!</source>
-        <translation>¡Lo lograste!</translation>
+        <translation>¡Lo has conseguido!</translation>
     </message>
     <message>
         <source>Game stopped! <byte value="xd"/>

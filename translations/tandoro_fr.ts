@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>pink</source>
-        <translation>rose</translation>
+        <translation>rose vif</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>sea green</source>
-        <translation>vert d&apos;eau</translation>
+        <translation>vert d’eau</translation>
     </message>
     <message>
         <source>lavender</source>
@@ -390,11 +390,11 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not be read (%2), so the defaults are used. The file is left as it is.</source>
         <extracomment>%1 is the file, %2 why it could not be read (&quot;it is not a regular file&quot;)</extracomment>
-        <translation>Les réglages et les records de «&#xa0;%1&#xa0;» n’ont pas pu être lus (%2), alors les réglages de départ sont utilisés. Le fichier reste tel quel.</translation>
+        <translation>Les réglages et les records de «&#xa0;%1&#xa0;» n’ont pas pu être lus (%2), alors les réglages par défaut sont utilisés. Le fichier reste tel quel.</translation>
     </message>
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
-        <translation>Les réglages et les records de «&#xa0;%1&#xa0;» n’ont pas tous pu être lus&#xa0;; ceux qui n’ont pas pu l’être ont repris leur valeur de départ.</translation>
+        <translation>Les réglages et les records de «&#xa0;%1&#xa0;» n’ont pas tous pu être lus&#xa0;; ceux qui n’ont pas pu l’être ont repris leur valeur par défaut.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
@@ -402,7 +402,7 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     </message>
     <message>
         <source>These values in &quot;%1&quot; are not text, so their defaults were used.</source>
-        <translation>Ces valeurs de «&#xa0;%1&#xa0;» ne sont pas du texte, alors leurs valeurs de départ ont été utilisées.</translation>
+        <translation>Ces valeurs de «&#xa0;%1&#xa0;» ne sont pas du texte, alors leurs valeurs par défaut ont été utilisées.</translation>
     </message>
     <message>
         <source>Could not save the settings to &quot;%1&quot;: %2.</source>
@@ -581,7 +581,7 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     </message>
     <message>
         <source>Photograph of a child</source>
-        <translation>Photo d&apos;un enfant</translation>
+        <translation>Photo d’un enfant</translation>
     </message>
     <message>
         <source>Close</source>
@@ -611,7 +611,7 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation>Plateau</translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>The arrow keys, Home, End, Page Up and Page Down move to a square and uncover it; Space turns over the square you are on.</source>
@@ -782,7 +782,7 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>Check the things you want to match</source>
-        <translation>Coche ce qu&apos;il faut retrouver</translation>
+        <translation>Coche ce qu’il faut retrouver</translation>
     </message>
     <message>
         <source>Click here to turn letters on or off</source>
@@ -798,7 +798,7 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>If you check this, you have to beat the best score or else you&apos;ll get shut down!</source>
-        <translation>Si tu coches ceci, tu dois battre le record, sinon la partie s&apos;arrête&#xa0;!</translation>
+        <translation>Si tu coches ceci, tu dois battre le record, sinon la partie s’arrête&#xa0;!</translation>
     </message>
     <message>
         <source>Color...</source>

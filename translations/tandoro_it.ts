@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>pink</source>
-        <translation>rosa</translation>
+        <translation>fucsia</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):</source>
-        <translation>Su un computer senza display, dategli un display virtuale con Xvfb (pacchetto Debian xvfb):</translation>
+        <translation>Su un computer senza display, dagli un display virtuale con Xvfb (pacchetto Debian xvfb):</translation>
     </message>
     <message>
         <source>that is not the name of an X display</source>
@@ -199,7 +199,7 @@
         <source>A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may name a display
 this user cannot reach: start the game from the desktop session it is to show on.</source>
         <translation>Un DISPLAY o WAYLAND_DISPLAY rimasto da un’altra sessione, come dopo sudo o ssh, può indicare un display
-che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui deve apparire.</translation>
+che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui deve apparire.</translation>
     </message>
     <message>
         <source>there is no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
@@ -207,7 +207,7 @@ che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui 
     </message>
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
-        <translation>Tandoro è un gioco con una finestra: avviatelo da una sessione desktop.</translation>
+        <translation>Tandoro è un gioco con una finestra: avvialo da una sessione desktop.</translation>
     </message>
 </context>
 <context>
@@ -311,7 +311,7 @@ che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui 
     </message>
     <message>
         <source>magnifying glass</source>
-        <translation>lente</translation>
+        <translation>lente d’ingrandimento</translation>
     </message>
     <message>
         <source>stop sign</source>
@@ -339,7 +339,7 @@ che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui 
     </message>
     <message>
         <source>checkerboard</source>
-        <translation>dama</translation>
+        <translation>scacchiera</translation>
     </message>
     <message>
         <source>standing person</source>
@@ -390,11 +390,11 @@ che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui 
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not be read (%2), so the defaults are used. The file is left as it is.</source>
         <extracomment>%1 is the file, %2 why it could not be read (&quot;it is not a regular file&quot;)</extracomment>
-        <translation>Non è stato possibile leggere le impostazioni e i record in «%1» (%2), quindi si usano quelle di partenza. Il file resta com’è.</translation>
+        <translation>Non è stato possibile leggere le impostazioni e i record in «%1» (%2), quindi si usano quelle predefinite. Il file resta com’è.</translation>
     </message>
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
-        <translation>Non è stato possibile leggere tutte le impostazioni e i record in «%1», quindi quelli illeggibili sono tornati ai valori di partenza.</translation>
+        <translation>Non è stato possibile leggere tutte le impostazioni e i record in «%1», quindi quelli illeggibili sono tornati ai valori predefiniti.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
@@ -402,7 +402,7 @@ che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui 
     </message>
     <message>
         <source>These values in &quot;%1&quot; are not text, so their defaults were used.</source>
-        <translation>Questi valori in «%1» non sono testo, quindi si sono usati quelli di partenza.</translation>
+        <translation>Questi valori in «%1» non sono testo, quindi si sono usati quelli predefiniti.</translation>
     </message>
     <message>
         <source>Could not save the settings to &quot;%1&quot;: %2.</source>
@@ -536,7 +536,7 @@ che questo utente non raggiunge: avviate il gioco dalla sessione desktop in cui 
     </message>
     <message>
         <source>See &apos;%1 --help&apos; for the options.</source>
-        <translation>Vedere «%1 --help» per le opzioni.</translation>
+        <translation>Vedi «%1 --help» per le opzioni.</translation>
     </message>
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
@@ -611,7 +611,7 @@ Peccato, non puoi più battere il record!</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation>Tabellone</translation>
+        <translation>Griglia</translation>
     </message>
     <message>
         <source>The arrow keys, Home, End, Page Up and Page Down move to a square and uncover it; Space turns over the square you are on.</source>
@@ -695,7 +695,7 @@ Peccato, non puoi più battere il record!</translation>
     </message>
     <message>
         <source>You&apos;ve made the best score for this size board!</source>
-        <translation>Hai il record per questo tabellone!</translation>
+        <translation>Hai il record per questa griglia!</translation>
     </message>
     <message>
         <source>Enter your name:</source>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>pink</source>
-        <translation>roze</translation>
+        <translation>felroze</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -215,7 +215,7 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     <message>
         <source>%1 %2</source>
         <extracomment>%1 is how the square is filled (&quot;hatched&quot;, &quot;solid&quot;), %2 its colour (&quot;red&quot;)</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%2 %1</translation>
     </message>
     <message>
         <source>letter %1</source>
@@ -532,7 +532,7 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform, -display, -style and -reverse, are taken too.</source>
-        <translation>Ook de eigen opties van Qt, zoals -platform, -display, -style en -reverse, worden aangenomen.</translation>
+        <translation>Ook de eigen opties van Qt, zoals -platform, -display, -style en -reverse, worden geaccepteerd.</translation>
     </message>
     <message>
         <source>See &apos;%1 --help&apos; for the options.</source>
@@ -540,7 +540,7 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     </message>
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
-        <translation>het spel neemt geen argumenten, maar kreeg ‘%1’.</translation>
+        <translation>het spel accepteert geen argumenten, maar kreeg ‘%1’.</translation>
     </message>
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>pink</source>
-        <translation>różowy</translation>
+        <translation>jaskraworóżowy</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>ocean blue</source>
-        <translation>błękitny</translation>
+        <translation>lazurowy</translation>
     </message>
     <message>
         <source>cream</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>XDG_RUNTIME_DIR, where its socket lies, is not set</source>
-        <translation>XDG_RUNTIME_DIR, gdzie leży jego gniazdo, nie jest ustawiona</translation>
+        <translation>XDG_RUNTIME_DIR, gdzie znajduje się jego gniazdo, nie jest ustawiona</translation>
     </message>
     <message>
         <source>the Wayland display &quot;%1&quot; (%2)</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):</source>
-        <translation>Na komputerze bez ekranu daj mu ekran wirtualny przez Xvfb (pakiet Debiana xvfb):</translation>
+        <translation>Na komputerze bez ekranu daj mu ekran wirtualny za pomocą Xvfb (pakiet Debiana xvfb):</translation>
     </message>
     <message>
         <source>that is not the name of an X display</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>cannot open a display to show the game on:</source>
-        <translation>nie można otworzyć ekranu, na którym pokazać grę:</translation>
+        <translation>nie można otworzyć ekranu, by pokazać na nim grę:</translation>
     </message>
     <message>
         <source>A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may name a display
@@ -207,7 +207,7 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     </message>
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
-        <translation>Tandoro to gra w okienku: uruchom ją z sesji pulpitu.</translation>
+        <translation>Tandoro to gra w oknie: uruchom ją z sesji pulpitu.</translation>
     </message>
 </context>
 <context>
@@ -339,7 +339,7 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     </message>
     <message>
         <source>checkerboard</source>
-        <translation>warcaby</translation>
+        <translation>szachownica</translation>
     </message>
     <message>
         <source>standing person</source>
@@ -378,7 +378,7 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     </message>
     <message>
         <source>the new file could not be put in its place</source>
-        <translation>nie udało się postawić nowego pliku na jego miejscu</translation>
+        <translation>nie udało się umieścić nowego pliku na jego miejscu</translation>
     </message>
     <message>
         <source>the new file could not be written</source>
@@ -536,7 +536,7 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     </message>
     <message>
         <source>See &apos;%1 --help&apos; for the options.</source>
-        <translation>Opcje pokazuje „%1 --help”.</translation>
+        <translation>Listę opcji pokazuje „%1 --help”.</translation>
     </message>
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>pink</source>
-        <translation>rosa</translation>
+        <translation>rosa-choque</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>that is not the name of an X display</source>
-        <translation>isso não é nome de uma tela X</translation>
+        <translation>isso não é o nome de uma tela X</translation>
     </message>
     <message>
         <source>it has no such screen</source>
@@ -232,7 +232,7 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     </message>
     <message>
         <source>face down</source>
-        <translation>virada</translation>
+        <translation>virada para baixo</translation>
     </message>
     <message>
         <source>found</source>
@@ -240,7 +240,7 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     </message>
     <message>
         <source>uncovered</source>
-        <translation>desvirada</translation>
+        <translation>virada para cima</translation>
     </message>
 </context>
 <context>
@@ -390,11 +390,11 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not be read (%2), so the defaults are used. The file is left as it is.</source>
         <extracomment>%1 is the file, %2 why it could not be read (&quot;it is not a regular file&quot;)</extracomment>
-        <translation>Não deu para ler os ajustes e os recordes em “%1” (%2), então valem os ajustes de início. O arquivo fica como está.</translation>
+        <translation>Não deu para ler os ajustes e os recordes em “%1” (%2), então valem os ajustes padrão. O arquivo fica como está.</translation>
     </message>
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
-        <translation>Não deu para ler todos os ajustes e recordes em “%1”, então os que não puderam ser lidos voltaram ao valor de início.</translation>
+        <translation>Não deu para ler todos os ajustes e recordes em “%1”, então os que não puderam ser lidos voltaram ao valor padrão.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
@@ -402,7 +402,7 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     </message>
     <message>
         <source>These values in &quot;%1&quot; are not text, so their defaults were used.</source>
-        <translation>Estes valores em “%1” não são texto, então foram usados os valores de início.</translation>
+        <translation>Estes valores em “%1” não são texto, então foram usados os valores padrão.</translation>
     </message>
     <message>
         <source>Could not save the settings to &quot;%1&quot;: %2.</source>
@@ -615,7 +615,7 @@ Que pena, você não consegue mais bater o recorde!</translation>
     </message>
     <message>
         <source>The arrow keys, Home, End, Page Up and Page Down move to a square and uncover it; Space turns over the square you are on.</source>
-        <translation>As setas, Home, End, Page Up e Page Down levam a uma casa e a desviram; a barra de espaço vira a casa em que você está.</translation>
+        <translation>As setas, Home, End, Page Up e Page Down levam a uma casa e a viram; a barra de espaço vira a casa em que você está.</translation>
     </message>
     <message>
         <source>The best score can no longer be beaten.</source>
@@ -719,7 +719,7 @@ Que pena, você não consegue mais bater o recorde!</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation>Grade</translation>
+        <translation>Tabuleiro</translation>
     </message>
     <message>
         <source>Squares</source>

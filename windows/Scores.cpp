@@ -76,8 +76,19 @@ void TdlgScores::FormActivate()
     m_cells[1][0] = tr("Squares");
     m_cells[2][0] = tr("Best score");
     m_cells[3][0] = tr("Name");
+    // A heading that its column cannot hold in the language shown widens the column, and the
+    // names' column, the widest, gives up that room, so the grid keeps its width. A heading
+    // keeps as much room before its cell's shadow line on the right as it has on the left.
+    std::array<int, ColCount> widths = ColWidths;
+    for (int col = 0; col + 1 < ColCount; ++col) {
+        const int needed = fontMetrics().horizontalAdvance(m_cells[col][0]) + 2 * TextOffset.x() + 1;
+        if (needed > widths[col]) {
+            widths[ColCount - 1] -= needed - widths[col];
+            widths[col] = needed;
+        }
+    }
     for (int col = 0; col < ColCount; ++col)
-        ScoreGrid->setColWidth(col, ColWidths[col]);
+        ScoreGrid->setColWidth(col, widths[col]);
     FillScoreGrid();
     btnOK->setFocus(Qt::OtherFocusReason);
 }

@@ -240,7 +240,7 @@ TEST(StartupTest, WhatIsSaidBeforeTheWindowIsInTheDesktopsLanguage)
     EXPECT_EQ(refused.code, UsageError);
     EXPECT_TRUE(refused.err.contains(
         QStringLiteral("tandoro: das Spiel nimmt keine Argumente, bekam aber „scores.reg“.\n"
-                       "Die Optionen nennt „tandoro --help“.\n")))
+                       "„tandoro --help“ zeigt die Optionen.\n")))
         << refused.err.toStdString();
 }
 

@@ -246,12 +246,13 @@ TEST_P(TranslationFitTest, EveryCaptionFitsItsControlInsideItsWindowClearOfItsNe
     for (const QLabel* line : {prompt.lblBestMessage, prompt.lblEnterName})
         EXPECT_TRUE(prompt.bvlPrompt->geometry().adjusted(2, 2, -2, -2).contains(line->geometry()))
             << line->text().toStdString();
-    // The scores table's headings fit their columns, the grid drawing each two pixels in.
+    // The scores table's headings fit their columns, the grid drawing each two pixels in and
+    // keeping two more clear of the heading's shadow line on the right.
     windows.scores.show();
     for (int col = 0; col < TdlgScores::ColCount; ++col) {
         const QString heading = windows.scores.Cells(col, 0);
         EXPECT_FALSE(heading.isEmpty());
-        EXPECT_LE(windows.scores.fontMetrics().horizontalAdvance(heading) + 2,
+        EXPECT_LE(windows.scores.fontMetrics().horizontalAdvance(heading) + 5,
                   windows.scores.ScoreGrid->colWidth(col))
             << heading.toStdString();
     }
