@@ -425,70 +425,70 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     <message>
         <source>Find the %1.</source>
         <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
-        <translation>Such das Bild: %1.</translation>
+        <translation>Finde das Bild: %1.</translation>
     </message>
     <message>
         <source>Find the %1 on %2.</source>
         <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
-        <translation>Such das Bild: %1 auf %2.</translation>
+        <translation>Finde das Bild: %1 auf %2.</translation>
     </message>
     <message>
         <source>Find the %1 on %2 with stripes.</source>
         <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
-        <translation>Such das Bild: %1 auf %2 mit Streifen.</translation>
+        <translation>Finde das Bild: %1 auf %2 mit Streifen.</translation>
     </message>
     <message>
         <source>Find the letter %1.</source>
-        <translation>Such den Buchstaben %1.</translation>
+        <translation>Finde den Buchstaben %1.</translation>
     </message>
     <message>
         <source>Find the letter %1 on %2.</source>
         <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
-        <translation>Such den Buchstaben %1 auf %2.</translation>
+        <translation>Finde den Buchstaben %1 auf %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 on %2 with stripes.</source>
         <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
-        <translation>Such den Buchstaben %1 auf %2 mit Streifen.</translation>
+        <translation>Finde den Buchstaben %1 auf %2 mit Streifen.</translation>
     </message>
     <message>
         <source>Find number %1.</source>
-        <translation>Such die Zahl %1.</translation>
+        <translation>Finde die Zahl %1.</translation>
     </message>
     <message>
         <source>Find number %1 on %2.</source>
         <extracomment>%1 is a number, %2 the colour of its square</extracomment>
-        <translation>Such die Zahl %1 auf %2.</translation>
+        <translation>Finde die Zahl %1 auf %2.</translation>
     </message>
     <message>
         <source>Find number %1 on %2 with stripes.</source>
         <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
-        <translation>Such die Zahl %1 auf %2 mit Streifen.</translation>
+        <translation>Finde die Zahl %1 auf %2 mit Streifen.</translation>
     </message>
     <message>
         <source>Find the letter %1 with number %2.</source>
         <extracomment>%1 is a letter, %2 the number written after it (&quot;B1&quot;)</extracomment>
-        <translation>Such den Buchstaben %1 mit der Zahl %2.</translation>
+        <translation>Finde den Buchstaben %1 mit der Zahl %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3.</source>
         <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
-        <translation>Such den Buchstaben %1 mit der Zahl %2 auf %3.</translation>
+        <translation>Finde den Buchstaben %1 mit der Zahl %2 auf %3.</translation>
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3 with stripes.</source>
         <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
-        <translation>Such den Buchstaben %1 mit der Zahl %2 auf %3 mit Streifen.</translation>
+        <translation>Finde den Buchstaben %1 mit der Zahl %2 auf %3 mit Streifen.</translation>
     </message>
     <message>
         <source>Find %1.</source>
         <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
-        <translation>Such die Farbe %1.</translation>
+        <translation>Finde die Farbe %1.</translation>
     </message>
     <message>
         <source>Find %1 with stripes.</source>
         <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
-        <translation>Such die Farbe %1 mit Streifen.</translation>
+        <translation>Finde die Farbe %1 mit Streifen.</translation>
     </message>
     <message>
         <source>All found!</source>

@@ -425,17 +425,17 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     <message>
         <source>Find the %1.</source>
         <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
-        <translation>Trouve l&apos;image : %1.</translation>
+        <translation>Trouve l&apos;image&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Find the %1 on %2.</source>
         <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
-        <translation>Trouve l&apos;image : %1 sur fond %2.</translation>
+        <translation>Trouve l&apos;image&#xa0;: %1 sur fond %2.</translation>
     </message>
     <message>
         <source>Find the %1 on %2 with stripes.</source>
         <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
-        <translation>Trouve l&apos;image : %1 sur fond %2 à rayures.</translation>
+        <translation>Trouve l&apos;image&#xa0;: %1 sur fond %2 à rayures.</translation>
     </message>
     <message>
         <source>Find the letter %1.</source>
@@ -492,17 +492,17 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     </message>
     <message>
         <source>All found!</source>
-        <translation>Tout est trouvé !</translation>
+        <translation>Tout est trouvé&#xa0;!</translation>
     </message>
     <message>
         <source>All found! That is a new best!</source>
         <extracomment>Said when the last square is found in fewer tries than ever on this board</extracomment>
-        <translation>Tout est trouvé ! C&apos;est un nouveau record !</translation>
+        <translation>Tout est trouvé&#xa0;! C&apos;est un nouveau record&#xa0;!</translation>
     </message>
     <message>
         <source>Let&apos;s play again!</source>
         <extracomment>Said when the must-win rule ends a game that can no longer beat the best score</extracomment>
-        <translation>On rejoue !</translation>
+        <translation>On rejoue&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -544,7 +544,7 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     </message>
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
-        <translation>Jouer cette fois sans sons ni voix ; les réglages restent tels quels.</translation>
+        <translation>Jouer cette fois sans sons ni voix&#xa0;; les réglages restent tels quels.</translation>
     </message>
 </context>
 <context>

@@ -425,70 +425,70 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     <message>
         <source>Find the %1.</source>
         <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
-        <translation>Encontre a figura: %1.</translation>
+        <translation>Ache a figura: %1.</translation>
     </message>
     <message>
         <source>Find the %1 on %2.</source>
         <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
-        <translation>Encontre a figura: %1 no fundo %2.</translation>
+        <translation>Ache a figura: %1 no fundo %2.</translation>
     </message>
     <message>
         <source>Find the %1 on %2 with stripes.</source>
         <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
-        <translation>Encontre a figura: %1 no fundo %2 com listras.</translation>
+        <translation>Ache a figura: %1 no fundo %2 com listras.</translation>
     </message>
     <message>
         <source>Find the letter %1.</source>
-        <translation>Encontre a letra %1.</translation>
+        <translation>Ache a letra %1.</translation>
     </message>
     <message>
         <source>Find the letter %1 on %2.</source>
         <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
-        <translation>Encontre a letra %1 no fundo %2.</translation>
+        <translation>Ache a letra %1 no fundo %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 on %2 with stripes.</source>
         <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
-        <translation>Encontre a letra %1 no fundo %2 com listras.</translation>
+        <translation>Ache a letra %1 no fundo %2 com listras.</translation>
     </message>
     <message>
         <source>Find number %1.</source>
-        <translation>Encontre o número %1.</translation>
+        <translation>Ache o número %1.</translation>
     </message>
     <message>
         <source>Find number %1 on %2.</source>
         <extracomment>%1 is a number, %2 the colour of its square</extracomment>
-        <translation>Encontre o número %1 no fundo %2.</translation>
+        <translation>Ache o número %1 no fundo %2.</translation>
     </message>
     <message>
         <source>Find number %1 on %2 with stripes.</source>
         <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
-        <translation>Encontre o número %1 no fundo %2 com listras.</translation>
+        <translation>Ache o número %1 no fundo %2 com listras.</translation>
     </message>
     <message>
         <source>Find the letter %1 with number %2.</source>
         <extracomment>%1 is a letter, %2 the number written after it (&quot;B1&quot;)</extracomment>
-        <translation>Encontre a letra %1 com o número %2.</translation>
+        <translation>Ache a letra %1 com o número %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3.</source>
         <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
-        <translation>Encontre a letra %1 com o número %2 no fundo %3.</translation>
+        <translation>Ache a letra %1 com o número %2 no fundo %3.</translation>
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3 with stripes.</source>
         <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
-        <translation>Encontre a letra %1 com o número %2 no fundo %3 com listras.</translation>
+        <translation>Ache a letra %1 com o número %2 no fundo %3 com listras.</translation>
     </message>
     <message>
         <source>Find %1.</source>
         <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
-        <translation>Encontre a cor %1.</translation>
+        <translation>Ache a cor %1.</translation>
     </message>
     <message>
         <source>Find %1 with stripes.</source>
         <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
-        <translation>Encontre a cor %1 com listras.</translation>
+        <translation>Ache a cor %1 com listras.</translation>
     </message>
     <message>
         <source>All found!</source>
