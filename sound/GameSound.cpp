@@ -60,7 +60,8 @@ qint64 Now()
         .count();
 }
 
-// The module's places, the installed one first: beside the program in a build folder.
+// Where the module may be: where the package installs it, relative to the program, then beside
+// the program, as in a build folder.
 QStringList ModulePaths()
 {
     const QString folder = QCoreApplication::applicationDirPath();
@@ -116,7 +117,6 @@ public:
     }
 
 private:
-
     QString m_language;
     bool m_tried = false;
     std::unique_ptr<SoundOutput> m_output;

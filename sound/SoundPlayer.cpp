@@ -7,9 +7,9 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
-#include <QUrl>
 
 namespace tandoro {
 
