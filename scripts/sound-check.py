@@ -40,6 +40,7 @@ SQUARES = [(120, 110), (120, 315), (330, 110), (330, 315)]
 FIND_BOX = (516, 44)
 
 EVENT = re.compile(r"tandoro\.sound: event (\w+): effect (\w+), (.*) at (\d+)")
+SAY = re.compile(r"tandoro\.sound: say at (\d+)")
 
 
 def fail(message):
@@ -145,9 +146,16 @@ class Recording:
                 return (i / RATE + origin) - start
         return None
 
+    def energy_between(self, start, end):
+        """The sum of the squared samples between two clock times, in full scales squared."""
+        origin, values = self.levels()
+        first = max(0, int((start - origin) * RATE))
+        last = min(len(values), int((end - origin) * RATE))
+        return sum((v / 32768) ** 2 for v in values[first:last])
+
     def span_after(self, start):
-        """From the first loud sample after start to the last one before 400 ms of silence: its
-        seconds and its energy (the sum of the squared samples, in full scales squared)."""
+        """Seconds from the first loud sample after start to the last one before 400 ms of
+        silence, or None when nothing sounds after it."""
         origin, values = self.levels()
         first = max(0, int((start - origin) * RATE))
         gap = int(0.4 * RATE)
@@ -158,10 +166,7 @@ class Recording:
                 last = i
             elif last is not None and i - last > gap:
                 break
-        if onset is None:
-            return None, 0.0
-        energy = sum((v / 32768) ** 2 for v in values[onset:last + 1])
-        return (last - onset) / RATE, energy
+        return None if onset is None else (last - onset) / RATE
 
     def quiet_since(self, seconds):
         origin, values = self.levels()
@@ -199,6 +204,12 @@ class Game:
         with open(self.log_path) as f:
             return [(m.group(1), m.group(2), m.group(3) != "nothing said", int(m.group(4)) / 1000)
                     for m in map(EVENT.search, f) if m]
+
+    def says(self):
+        """The clock time of each phrase handed to the sound server."""
+        self.log.flush()
+        with open(self.log_path) as f:
+            return [int(m.group(1)) / 1000 for m in map(SAY.search, f) if m]
 
     def click(self, square):
         self.click_at(*SQUARES[square])
@@ -269,26 +280,33 @@ def check_heard(program, display, folder, pulse):
         wait_for(lambda: recording.sound_between(started, started + 5) > 0.3, 5, "the first phrase")
 
         # A press on the Find box says the thing to find again; a second press cuts that off
-        # and says it anew, so the two sound as one phrase and a little, not as two.
+        # and says it anew. The game logs when it hands each phrase to the sound server; a
+        # stretch of the second phrase holds the energy of the same stretch of the phrase alone
+        # when the first was cut off, and more when the two play over each other.
         wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
-        pressed = time.monotonic()
+        said = len(game.says())
         game.click_at(*FIND_BOX)
+        wait_for(lambda: len(game.says()) > said, 5, "the phrase asked for")
+        alone = game.says()[-1]
         time.sleep(0.2)
         wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
-        once, once_energy = recording.span_after(pressed)
-        if once is None or once < 0.3:
-            fail("a press on the Find box was not answered: %s; the game logged %s" % (once, game.events()))
-        pressed = time.monotonic()
-        game.click_at(*FIND_BOX)
-        time.sleep(0.3)
+        length = recording.span_after(alone)
+        if length is None or length < 0.6:
+            fail("a press on the Find box was not answered: %s; the game logged %s" % (length, game.events()))
+        said = len(game.says())
         game.click_at(*FIND_BOX)
         time.sleep(0.2)
+        game.click_at(*FIND_BOX)
+        wait_for(lambda: len(game.says()) >= said + 2, 5, "both phrases asked for")
+        second = game.says()[-1]
+        time.sleep(0.2)
         wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
-        twice, twice_energy = recording.span_after(pressed)
-        print("the Find box: a phrase of %.2f s; pressed twice 0.3 s apart, %.2f s of sound with %.2f times "
-              "its energy" % (once, twice, twice_energy / once_energy))
-        # Queued, the two would last twice as long; played over each other, hold twice the energy.
-        if twice > once + 0.6 or twice_energy > 1.6 * once_energy:
+        body = (0.25, length - 0.1)
+        ratio = recording.energy_between(second + body[0], second + body[1]) / recording.energy_between(
+            alone + body[0], alone + body[1])
+        print("the Find box: a phrase of %.2f s; pressed again twice, the second phrase holds %.2f times the "
+              "energy of the phrase alone" % (length, ratio))
+        if ratio > 1.3 or ratio < 0.7:
             fail("the second press did not cut off the first phrase")
         silent_picks = []
 

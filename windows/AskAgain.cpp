@@ -30,7 +30,10 @@ bool TAskAgain::eventFilter(QObject* watched, QEvent* event)
     if (watched != &m_box)
         return false;
     switch (event->type()) {
+    // The second press of a quick pair comes as a double-click: a child who taps again is
+    // asked again.
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             m_asked();
         break;

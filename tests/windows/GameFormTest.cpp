@@ -263,6 +263,12 @@ TEST_F(GameFormTest, TheSoundHearsOfEachEventInPlayAndOfEachPressOnTheFindBox)
     QTest::keyClick(form.grpFind, Qt::Key_Space);
     QTest::keyClick(form.grpFind, Qt::Key_Return);
     EXPECT_EQ(events, std::vector<SoundEvent>(4, SoundEvent::FindAsked));
+    // The second press of a double-click, which a child tapping twice makes, asks again too: a
+    // click, then the press the platform gives as a double-click.
+    events.clear();
+    QTest::mouseClick(form.grpFind, Qt::LeftButton, {}, QPoint(70, 40));
+    QTest::mouseDClick(form.grpFind, Qt::LeftButton, {}, QPoint(70, 40));
+    EXPECT_EQ(events, std::vector<SoundEvent>(2, SoundEvent::FindAsked));
     // The focus shows as a black line round the picture, and goes on by Tab.
     EXPECT_EQ(form.bvlTarget->frameShape(), QFrame::Box);
     QTest::keyClick(form.grpFind, Qt::Key_Tab);
