@@ -1,4 +1,4 @@
-// Painting: a whole board, one cell, the Find box, and laying the board out on a shown grid.
+// Painting: a whole board, one cell, the Find box, and a new game dealt on a shown grid.
 #include "BenchBoards.h"
 #include "toolkit/DrawGrid.h"
 #include "view/BoardPictures.h"
@@ -23,14 +23,19 @@ struct BoardWindow {
         window.resize(600, 450);
         view.DesignBoardGrid(*grid);
         // Counted around the design's own painting.
-        grid->setOnDrawCell([this, paint = grid->onDrawCell()](QPainter& canvas, int col, int row,
-                                                               const QRect& rect,
-                                                               TDrawGrid::DrawState drawState) {
-            paint(canvas, col, row, rect, drawState);
-            ++cellsPainted;
-        });
+        grid->setOnDrawCell(
+            [this, paint = grid->onDrawCell()](QPainter& canvas, int col, int row, const QRect& rect) {
+                paint(canvas, col, row, rect);
+                ++cellsPainted;
+            });
         view.SetUpBoard(*grid);
-        view.LayOutBoard(*grid);
+        NewGame();
+    }
+
+    void NewGame()
+    {
+        board.model.NewGame([this] { view.LayOutBoard(*grid); });
+        view.InvalidateChangedCells(*grid);
     }
 
     BenchBoard board;
@@ -102,9 +107,10 @@ void BM_PaintTarget(benchmark::State& state, Look look)
 BENCHMARK_CAPTURE(BM_PaintTarget, pictures_and_text, Look::PicturesAndText);
 BENCHMARK_CAPTURE(BM_PaintTarget, colors_hatches_letters, Look::ColorsHatchesAndLetters);
 
-// One LayOutBoard of a side × side board on a shown grid: the sizes, the covering, and the
-// repaint of every cell before it returns, as each new game does.
-void BM_LayOutBoard(benchmark::State& state)
+// One new game of a side × side board on a shown grid, as the game window deals it: the model's
+// steps with the grid laid out between them, the squares whose look changed marked, and the
+// repaint. A game on the size in play repaints only the squares that were not face down.
+void BM_NewGame(benchmark::State& state)
 {
     const int side = static_cast<int>(state.range(0));
     BoardWindow rig(side);
@@ -113,14 +119,28 @@ void BM_LayOutBoard(benchmark::State& state)
         state.SkipWithError("the window was never exposed");
         return;
     }
-    rig.cellsPainted = 0;
-    for (auto _ : state)
-        rig.view.LayOutBoard(*rig.grid);
-    // side × side when every lay-out repainted the whole board before it returned.
+    QApplication::processEvents();
+    long painted = 0;
+    for (auto _ : state) {
+        // Every other square cleared, as a game given up half-way leaves them; not timed.
+        state.PauseTiming();
+        for (std::int32_t cell = 0; cell <= rig.board.model.LastCell; cell += 2)
+            rig.board.model.CellState[cell] = CellStatus::Cleared;
+        rig.view.InvalidateChangedCells(*rig.grid);
+        QApplication::processEvents();
+        const long before = rig.cellsPainted;
+        state.ResumeTiming();
+        rig.NewGame();
+        QApplication::processEvents();
+        state.PauseTiming();
+        painted += rig.cellsPainted - before;
+        state.ResumeTiming();
+    }
+    // The squares turned face down again: side × side / 2, rounded up.
     state.counters["cells_painted"] =
-        benchmark::Counter(static_cast<double>(rig.cellsPainted), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(painted), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_LayOutBoard)->DenseRange(2, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewGame)->DenseRange(2, 5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tandoro::bench

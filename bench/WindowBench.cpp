@@ -1,5 +1,5 @@
-// The game window at play: a pick through the board grid, and a tick of the timer, each with
-// what it repaints.
+// The game window at play: a pick through the board grid, a find, and a tick of the timer, each
+// with what it repaints.
 #include "SeededRandom.h"
 #include "toolkit/DrawGrid.h"
 #include "windows/GameForm.h"
@@ -115,6 +115,44 @@ void BM_PickCell(benchmark::State& state)
         benchmark::Counter(static_cast<double>(watch->paints), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PickCell)->Unit(benchmark::kMicrosecond);
+
+// A find: the target uncovered (not timed), then the tick that finds it, with what it paints.
+// A new game is dealt, untimed, before the last square would end the game.
+void BM_Find(benchmark::State& state)
+{
+    ShownGame game;
+    if (!game.exposed) {
+        state.SkipWithError("the window was never exposed");
+        return;
+    }
+    const BoardModel& model = game.state.model;
+    const auto watch = game.Watch();
+    long cells = 0;
+    long paints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (model.Found == model.LastCell)
+            game.form->NewGame();
+        game.Pick(model.TargetCell);
+        QApplication::processEvents();
+        const long cellsBefore = watch->cells;
+        const long paintsBefore = watch->paints;
+        state.ResumeTiming();
+        game.form->TimerTimer();
+        QApplication::processEvents();
+        state.PauseTiming();
+        cells += watch->cells - cellsBefore;
+        paints += watch->paints - paintsBefore;
+        state.ResumeTiming();
+    }
+    // One when a find repaints only the square found; the widgets painted are the grid, the
+    // Find box and the found counter.
+    state.counters["cells_painted"] =
+        benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kAvgIterations);
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Find)->Unit(benchmark::kMicrosecond);
 
 // One tick of the window's timer, and whatever it paints, with no cell uncovered or with a
 // wrong one uncovered: what four ticks a second cost while the child thinks.

@@ -9,8 +9,8 @@
 namespace tandoro {
 
 namespace {
-// Largest value of Cols and Rows: five columns or rows.
-constexpr std::int32_t MaxSide = 4;
+// Largest value of Cols and Rows: five columns or rows, less one.
+constexpr std::int32_t MaxColsOrRows = 4;
 }  // namespace
 
 BoardModel::BoardModel(Settings& settings, const BestScoreTable& scores, Random& random)
@@ -23,9 +23,11 @@ std::int32_t BoardModel::CellIndex(std::int32_t column, std::int32_t row) const
     return column * (m_settings.Rows + 1) + row;
 }
 
-void BoardModel::NewGame()
+void BoardModel::NewGame(const LayOutBoard& layOut)
 {
     BeginNewGame();
+    if (layOut)
+        layOut();
     CoverBoard();
     DealNewGame();
 }
@@ -34,8 +36,8 @@ void BoardModel::BeginNewGame()
 {
     // Values of 5 or more are lowered to 4; values below 1, possible only from a hand-edited
     // store, are raised to 1, so the square count always has an entry in the score table.
-    m_settings.Cols = std::clamp(m_settings.Cols, 1, MaxSide);
-    m_settings.Rows = std::clamp(m_settings.Rows, 1, MaxSide);
+    m_settings.Cols = std::clamp(m_settings.Cols, 1, MaxColsOrRows);
+    m_settings.Rows = std::clamp(m_settings.Rows, 1, MaxColsOrRows);
     LastCell = m_settings.SquareCount() - 1;
 }
 

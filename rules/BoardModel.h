@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace tandoro {
 
@@ -40,18 +41,15 @@ public:
 
     std::int32_t CellIndex(std::int32_t column, std::int32_t row) const;
 
-    // A new game without a board grid: every step below in order.
-    void NewGame();
+    // Sizes a window's board grid to the board, between bringing the size into range and
+    // covering the board; what the grid picks while it shrinks is undone by the covering.
+    using LayOutBoard = std::function<void()>;
 
-    // The steps of a new game, for a window that lays out its grid between them:
-    // BeginNewGame, then the grid takes its new size, then CoverBoard, then DealNewGame.
-    // Board sizes are brought into 1..4 (columns and rows 2..5) in the settings themselves,
-    // then LastCell is set.
-    void BeginNewGame();
-    // Every board cell 0..LastCell face down; cells past LastCell are not touched.
-    void CoverBoard();
-    // Found and Tries to 0, BestForBoard from the table, the items dealt, the first target.
-    void DealNewGame();
+    // A new game, every step in this one place: the board size brought into 1..4 (columns and
+    // rows 2..5) in the settings themselves and LastCell set; then layOut, when given; then
+    // every board cell 0..LastCell face down (cells past it are not touched); then Found and
+    // Tries to 0, BestForBoard from the table, the items dealt and the first target chosen.
+    void NewGame(const LayOutBoard& layOut = {});
 
     void ShuffleItems();
     std::int32_t CountUnfound() const;
@@ -74,6 +72,10 @@ public:
     const Settings& settings() const { return m_settings; }
 
 private:
+    void BeginNewGame();
+    void CoverBoard();
+    void DealNewGame();
+
     Settings& m_settings;
     const BestScoreTable& m_scores;
     Random& m_random;

@@ -10,9 +10,9 @@ TColor ContrastColor(TColor color, std::uint8_t style)
     const auto value = static_cast<std::uint32_t>(color);
     const std::uint32_t r = value & 0xFF;
     const std::uint32_t g = (value >> 8) & 0xFF;
-    // Deliberately unmasked: a non-zero top byte adds 256 times its value, so the system
-    // colours (top byte 0x80) always count as bright.
-    const std::uint32_t b = value >> 16;
+    // The top byte is no part of the colour painted (a hand-edited store may hold the old
+    // platform's system colours, top byte 0x80), so it is no part of the colour judged.
+    const std::uint32_t b = (value >> 16) & 0xFF;
     const std::uint32_t sum = r + g + b;
     // sum / 3 never ends in one half, so this is the integer nearest to it: sum <= 382 is dark.
     const std::int32_t brightness = Round(static_cast<double>(sum) / 3.0);

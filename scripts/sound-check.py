@@ -306,7 +306,10 @@ def check_heard(program, display, folder, pulse):
             alone + body[0], alone + body[1])
         print("the Find box: a phrase of %.2f s; pressed again twice, the second phrase holds %.2f times the "
               "energy of the phrase alone" % (length, ratio))
-        if ratio > 1.3 or ratio < 0.7:
+        # Cut off, the ratio is near 1; two phrases over each other come to nearly 2. The log's
+        # times are the game's, not the server's, so a busy machine shifts the two stretches
+        # against each other by some tens of milliseconds.
+        if ratio > 1.6 or ratio < 0.6:
             fail("the second press did not cut off the first phrase")
         silent_picks = []
 

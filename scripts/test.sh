@@ -4,9 +4,10 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-# The store's system-call test runs under strace; the sound's smoke test plays the program against a
-# private PulseAudio on an Xvfb of its own.
-scripts/deps.sh strace python3 pulseaudio pulseaudio-utils xvfb xdotool
+# The placement tests run the game on an X server of their own under a real window manager;
+# strace is for the store's tests; the sound's smoke test plays the game against a private
+# PulseAudio with xdotool.
+scripts/deps.sh xvfb openbox strace python3 pulseaudio pulseaudio-utils xdotool
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANDORO_WERROR=ON "$@"
 cmake --build "$build"

@@ -49,6 +49,8 @@ void SetApplicationOptions(QApplication& app)
     // what Qt makes on its own, such as a text box's context menu. Before the hints' colours,
     // which setting it would drop.
     QApplication::setPalette(GamePalette());
+    // Likewise the font, for what Qt makes on its own, such as that context menu.
+    QApplication::setFont(GameFont());
     // After the style, which would otherwise bring its own tooltip colours.
     QPalette hints = QToolTip::palette();
     hints.setColor(QPalette::ToolTipBase, ColorOf(clAqua));

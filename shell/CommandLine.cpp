@@ -1,9 +1,15 @@
-// Reading the command line with Qt's parser, and the help and version texts.
+// Reading the command line with Qt's parser beside Qt's own options, and the help and version
+// texts.
 #include "shell/CommandLine.h"
 
 #include "windows/Language.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace tandoro {
 
@@ -18,32 +24,115 @@ QString Say(const char* text)
     return Translate(WordsContext, text);
 }
 
-// Made anew each time, so each is described in the language loaded at the time.
-QCommandLineOption HelpOption()
+// One of the program's own options. A new option is a row of ProgramOptions; one that takes a
+// value names it (--language LANG), read through CommandLine::value.
+struct ProgramOption {
+    const char* shortName;  // nullptr when it has none
+    const char* longName;
+    const char* description;  // marked for translation in the context tandoro::CommandLine
+    const char* valueName;    // likewise; nullptr for an option without a value
+};
+
+// In the order --help lists them.
+const ProgramOption ProgramOptions[] = {
+    {"h", "help", QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show this help and exit."), nullptr},
+    {"v", "version", QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show the program's version and exit."),
+     nullptr},
+    {nullptr, "mute",
+     QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                       "Play without sound effects or speech this time; the settings stay as they are."),
+     nullptr},
+};
+
+// One of Qt 6's own options, which the application object takes out of its line.
+struct QtOption {
+    const char* name;
+    bool takesValue;  // as the next argument, or joined by '='
+};
+
+// Those every platform takes, then the widgets', then the X platform's, which elsewhere are
+// left in the line and mean nothing. -geometry, -title and -icon are the X names of
+// -qwindowgeometry, -qwindowtitle and -qwindowicon.
+constexpr QtOption QtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowtitle", true},
+    {"qwindowicon", true},
+    {"session", true},
+    {"reverse", false},
+    {"testability", false},
+    {"qmljsdebugger", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"qdevel", false},
+    {"qdebug", false},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"dograb", false},
+    {"nograb", false},
+};
+
+const QtOption* FindQtOption(const QString& name)
 {
-    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                              Say(QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show this help and exit.")));
+    const auto found = std::find_if(std::begin(QtOptions), std::end(QtOptions), [&](const QtOption& option) {
+        return name == QLatin1String(option.name);
+    });
+    return found == std::end(QtOptions) ? nullptr : found;
 }
 
-QCommandLineOption VersionOption()
+bool IsGeometryOption(const QString& name)
 {
-    return QCommandLineOption(
-        {QStringLiteral("v"), QStringLiteral("version")},
-        Say(QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show the program's version and exit.")));
+    return name == QLatin1String("geometry") || name == QLatin1String("qwindowgeometry");
 }
 
-QCommandLineOption MuteOption()
+// The place part of an X geometry, [=][WIDTHxHEIGHT][+X[+Y]] ("+100+50", "-0-0", or empty when
+// it gives none); nullopt when the text is no geometry at all.
+std::optional<QString> PlaceOf(const QString& geometry)
 {
-    return QCommandLineOption(
-        QStringLiteral("mute"),
-        Say(QT_TRANSLATE_NOOP("tandoro::CommandLine",
-                              "Play without sound effects or speech this time; the settings stay as they are.")));
+    static const QRegularExpression form(QStringLiteral("^=?\\d*(?:[xX]\\d+)?((?:[+-]\\d+){0,2})$"));
+    const QRegularExpressionMatch match = form.match(geometry);
+    if (geometry.isEmpty() || !match.hasMatch())
+        return std::nullopt;
+    return match.captured(1);
 }
 
 QString ProgramName(const QStringList& arguments)
 {
     const QString name = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
     return name.isEmpty() ? QStringLiteral("tandoro") : name;
+}
+
+// Made anew for each line, so each is described in the language loaded at the time.
+void Describe(QCommandLineParser& parser)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(Say(QT_TRANSLATE_NOOP(
+        "tandoro::CommandLine",
+        "Tandoro, a memory game for young children. It opens a window, on an X11 or Wayland display.")));
+    for (const ProgramOption& row : ProgramOptions) {
+        QStringList names;
+        if (row.shortName != nullptr)
+            names << QString::fromLatin1(row.shortName);
+        names << QString::fromLatin1(row.longName);
+        parser.addOption(QCommandLineOption(names, Say(row.description),
+                                            row.valueName != nullptr ? Say(row.valueName) : QString()));
+    }
+    // Only Qt's options that want a value and have none reach the parser, so it can say so.
+    for (const QtOption& qt : QtOptions) {
+        if (!qt.takesValue)
+            continue;
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 }
 
 }  // namespace
@@ -53,28 +142,67 @@ QString ProgramVersion()
     return QStringLiteral(TANDORO_VERSION);
 }
 
-void CommandLine::describe(QCommandLineParser& parser)
-{
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(Say(QT_TRANSLATE_NOOP(
-        "tandoro::CommandLine",
-        "Tandoro, a memory game for young children. It opens a window, on an X11 or Wayland display.")));
-    parser.addOption(HelpOption());
-    parser.addOption(VersionOption());
-    parser.addOption(MuteOption());
-}
-
 CommandLine::CommandLine(const QStringList& arguments) : m_program(ProgramName(arguments))
 {
-    describe(m_parser);
-    // Qt's options are still in the line and count as unknown here; only help and version
-    // matter now, the rest is judged once Qt has taken its own.
-    (void)m_parser.parse(arguments);
+    Describe(m_parser);
+    const QString help =
+        Say(QT_TRANSLATE_NOOP("tandoro::CommandLine", "See '%1 --help' for the options.")).arg(m_program)
+        + QLatin1Char('\n');
+    const QString first = arguments.isEmpty() ? QString() : arguments.first();
+    QStringList own{first};
+    m_qtLine = QStringList{first};
+    // As the application object reads its options: one or two dashes before the word, a value
+    // as the next argument, whatever it is; a value joined by '=' is read here too.
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const QString word = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = word.indexOf(QLatin1Char('='));
+        const QString name = word.left(equals);
+        const QtOption* qt = argument.startsWith(QLatin1Char('-')) ? FindQtOption(name) : nullptr;
+        if (qt != nullptr && !qt->takesValue && equals >= 0)
+            qt = nullptr;
+        if (qt != nullptr && qt->takesValue && equals < 0 && i + 1 == arguments.size())
+            qt = nullptr;
+        if (qt == nullptr) {
+            own << argument;
+            m_qtLine << argument;
+            continue;
+        }
+        if (!qt->takesValue) {
+            m_qtLine << argument;
+            continue;
+        }
+        QString value = equals >= 0 ? word.mid(equals + 1) : arguments[++i];
+        if (IsGeometryOption(name)) {
+            const std::optional<QString> place = PlaceOf(value);
+            if (!place && m_refusal.isEmpty()) {
+                //: %1 is what was given, %2 the option ("-geometry")
+                m_refusal = QStringLiteral("%1: ").arg(m_program)
+                    + Say(QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                                            "'%1' given to %2 is no place on the screen, such as +100+50."))
+                          .arg(value, QLatin1Char('-') + name)
+                    + QLatin1Char('\n') + help;
+            }
+            if (!place || place->isEmpty())
+                continue;
+            value = *place;
+        }
+        m_qtLine << QLatin1Char('-') + name << value;
+    }
+    if (!m_parser.parse(own)) {
+        m_refusal = QStringLiteral("%1: %2\n").arg(m_program, m_parser.errorText()) + help;
+    } else if (!m_parser.positionalArguments().isEmpty()) {
+        m_refusal = QStringLiteral("%1: ").arg(m_program)
+            + Say(QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                                    "the game takes no arguments, but was given '%1'."))
+                  .arg(m_parser.positionalArguments().first())
+            + QLatin1Char('\n') + help;
+    }
 }
 
 QString CommandLine::answer() const
 {
-    if (m_parser.isSet(QStringLiteral("help"))) {
+    if (isSet(QStringLiteral("help"))) {
         QString text = m_parser.helpText();
         // Qt names the program only when an application object exists, which needs none here,
         // and without one says its heading in English: both are said here instead.
@@ -88,33 +216,35 @@ QString CommandLine::answer() const
                                     "are taken too."))
             + QLatin1Char('\n');
     }
-    if (m_parser.isSet(QStringLiteral("version")))
+    if (isSet(QStringLiteral("version")))
         return QStringLiteral("Tandoro %1\n").arg(ProgramVersion());
     return QString();
 }
 
-bool CommandLine::muted() const
+QString CommandLine::refusal() const
 {
-    return m_parser.isSet(QStringLiteral("mute"));
+    return m_refusal;
 }
 
-QString CommandLine::refusal(const QStringList& remaining)
+bool CommandLine::isSet(const QString& name) const
 {
-    QCommandLineParser parser;
-    describe(parser);
-    const QString program = ProgramName(remaining);
-    const QString help =
-        Say(QT_TRANSLATE_NOOP("tandoro::CommandLine", "See '%1 --help' for the options.")).arg(program)
-        + QLatin1Char('\n');
-    if (!parser.parse(remaining))
-        return QStringLiteral("%1: %2\n").arg(program, parser.errorText()) + help;
-    if (!parser.positionalArguments().isEmpty())
-        return QStringLiteral("%1: ").arg(program)
-            + Say(QT_TRANSLATE_NOOP("tandoro::CommandLine",
-                                    "the game takes no arguments, but was given '%1'."))
-                  .arg(parser.positionalArguments().first())
-            + QLatin1Char('\n') + help;
-    return QString();
+    // Also on a line the parser refused, which may have asked for help beside the fault.
+    return m_parser.isSet(name);
+}
+
+QString CommandLine::value(const QString& name) const
+{
+    return m_parser.value(name);
+}
+
+ArgumentVector::ArgumentVector(const QStringList& arguments)
+{
+    for (const QString& argument : arguments)
+        m_bytes.push_back(argument.toLocal8Bit());
+    for (QByteArray& bytes : m_bytes)
+        m_pointers.push_back(bytes.data());
+    m_pointers.push_back(nullptr);
+    m_argc = static_cast<int>(m_bytes.size());
 }
 
 }  // namespace tandoro

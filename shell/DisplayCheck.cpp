@@ -4,9 +4,20 @@
 
 #include "rules/Words.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QStringList>
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -56,22 +67,30 @@ std::vector<std::string> Split(const std::string& list, char separator)
     return parts;
 }
 
-// The platforms Qt will try, each by the plugin's name without its options ("xcb:opt" is "xcb").
-std::vector<std::string> PlatformsTried(const std::vector<std::string>& arguments, const Environment& env)
+// A platform Qt will try: the plugin's name and the whole entry, its options with it
+// ("xcb" and "xcb:nograb").
+struct Platform {
+    std::string name;
+    std::string spec;
+};
+
+// The platforms Qt will try, in its order.
+std::vector<Platform> PlatformsTried(const std::vector<std::string>& arguments, const Environment& env)
 {
-    std::vector<std::string> names;
+    std::vector<std::string> specs;
     if (const std::optional<std::string> chosen = QtArgument(arguments, "platform")) {
-        names = Split(*chosen, ';');
+        specs = Split(*chosen, ';');
     } else if (const std::string fromEnv = Value(env, "QT_QPA_PLATFORM"); !fromEnv.empty()) {
-        names = Split(fromEnv, ';');
+        specs = Split(fromEnv, ';');
     } else {
         if (env("WAYLAND_DISPLAY").has_value() || Value(env, "XDG_SESSION_TYPE") == "wayland")
-            names.push_back("wayland");
-        names.push_back("xcb");
+            specs.push_back("wayland");
+        specs.push_back("xcb");
     }
-    for (std::string& name : names)
-        name = name.substr(0, name.find(':'));
-    return names;
+    std::vector<Platform> platforms;
+    for (const std::string& spec : specs)
+        platforms.push_back({spec.substr(0, spec.find(':')), spec});
+    return platforms;
 }
 
 // One display that was tried, or that there was none to try.
@@ -126,18 +145,77 @@ std::string HowToRunOnAVirtualDisplay(const std::string& program)
         + "\n    xvfb-run -s '-screen 0 1024x768x24' " + program + "\n";
 }
 
-// Why an X connection failed, from libxcb's error.
-std::string X11Failure(int error)
+// Why an X connection to the display failed, from libxcb's error.
+std::string X11Failure(int error, const std::string& display)
 {
     switch (error) {
     case XCB_CONN_CLOSED_PARSE_ERR:
         return Say(TANDORO_WORDS("DisplayCheck", "that is not the name of an X display"));
-    case XCB_CONN_CLOSED_INVALID_SCREEN: return Say(TANDORO_WORDS("DisplayCheck", "it has no such screen"));
+    case XCB_CONN_CLOSED_INVALID_SCREEN: {
+        int screen = 0;
+        char* host = nullptr;
+        int number = 0;
+        if (xcb_parse_display(display.c_str(), &host, &number, &screen) != 0)
+            std::free(host);
+        //: %1 is the number of the screen the display's name asks for (":0.7")
+        return Fill(Say(TANDORO_WORDS("DisplayCheck", "it has no screen %1")), {std::to_string(screen)});
+    }
     default: return Say(TANDORO_WORDS("DisplayCheck", "it does not answer, or does not let this user in"));
     }
 }
 
-std::string WaylandProbe(const std::string& path)
+// Writes all of the bytes, or fails.
+bool WriteAll(int fd, const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::send(fd, bytes, size, MSG_NOSIGNAL);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// After connecting: asks the compositor for a round trip (wl_display.sync, which creates the
+// callback object 2) and waits until it says something back or the deadline passes. Empty when
+// it answered.
+std::string AwaitWaylandAnswer(int fd, std::chrono::milliseconds deadline)
+{
+    // In the Wayland wire format, in the host's byte order: the object (the display is 1), then
+    // the message's size in bytes in the high half of a word and its opcode (sync is 0) in the
+    // low half, then the arguments.
+    const std::uint32_t sync[3] = {1, (12U << 16) | 0U, 2};
+    if (!WriteAll(fd, sync, sizeof sync))
+        return Say(TANDORO_WORDS("DisplayCheck", "it closed the connection without answering"));
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (true) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd waiting{fd, POLLIN, 0};
+        const int ready = ::poll(&waiting, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0) {
+            //: %1 is a number of milliseconds
+            return Fill(
+                Say(TANDORO_WORDS("DisplayCheck", "it took the connection but gave no answer in %1 ms")),
+                {std::to_string(deadline.count())});
+        }
+        char answer[64];
+        const ssize_t got = ::recv(fd, answer, sizeof answer, MSG_DONTWAIT);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got > 0)
+            return std::string();
+        return Say(TANDORO_WORDS("DisplayCheck", "it closed the connection without answering"));
+    }
+}
+
+std::string WaylandProbe(const std::string& path, std::chrono::milliseconds deadline)
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -151,14 +229,63 @@ std::string WaylandProbe(const std::string& path)
     const bool connected =
         ::connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     const int error = errno;
+    if (connected) {
+        const std::string silence = AwaitWaylandAnswer(socketFd, deadline);
+        ::close(socketFd);
+        return silence;
+    }
     ::close(socketFd);
-    if (connected)
-        return std::string();
     switch (error) {
     case ENOENT: return Say(TANDORO_WORDS("DisplayCheck", "there is no such socket"));
     case ECONNREFUSED: return Say(TANDORO_WORDS("DisplayCheck", "nothing listens on its socket"));
     default: return std::strerror(error);
     }
+}
+
+// The names of the platform plugins in the folders Qt looks in: -platformpluginpath or
+// QT_QPA_PLATFORM_PLUGIN_PATH, then "platforms" in each library path (QT_PLUGIN_PATH and
+// Qt's own). Read from the plugins' metadata, without loading them; lower case, as Qt
+// compares the names without regard to case.
+std::vector<std::string> InstalledPlatforms(const std::string& pluginPath)
+{
+    QStringList folders;
+    if (!pluginPath.empty())
+        folders << QString::fromLocal8Bit(pluginPath.c_str());
+    for (const QString& path : QCoreApplication::libraryPaths())
+        folders << path + QStringLiteral("/platforms");
+    std::vector<std::string> names;
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData();
+            if (!meta.value(QStringLiteral("IID"))
+                     .toString()
+                     .startsWith(
+                         QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
+                continue;
+            for (const QJsonValue key :
+                 meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
+                names.push_back(key.toString().toLower().toStdString());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string Joined(const std::vector<std::string>& parts)
+{
+    std::string joined;
+    for (const std::string& part : parts)
+        joined += (joined.empty() ? "" : ", ") + part;
+    return joined;
 }
 
 }  // namespace
@@ -176,16 +303,26 @@ Environment ProcessEnvironment()
 DisplayProbes SystemProbes::probes()
 {
     const auto x11 = [this](const std::string& display) {
-        xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+        int screen = 0;
+        // Asking for the screen has libxcb check that the server has it.
+        xcb_connection_t* connection = xcb_connect(display.c_str(), &screen);
         if (const int error = xcb_connection_has_error(connection); error != 0) {
             xcb_disconnect(connection);
-            return X11Failure(error);
+            return X11Failure(error, display);
         }
         release();
         m_held = connection;
         return std::string();
     };
-    return {x11, &WaylandProbe};
+    const auto wayland = [deadline = m_waylandDeadline](const std::string& path) {
+        return WaylandProbe(path, deadline);
+    };
+    const auto platforms = [this](const std::string& pluginPath) {
+        if (!m_platforms)
+            m_platforms = InstalledPlatforms(pluginPath);
+        return *m_platforms;
+    };
+    return {x11, wayland, platforms};
 }
 
 void SystemProbes::release()
@@ -195,39 +332,63 @@ void SystemProbes::release()
     m_held = nullptr;
 }
 
-std::string DisplayProblem(const std::vector<std::string>& arguments, const Environment& env,
-                           const DisplayProbes& probes)
+DisplayVerdict CheckDisplay(const std::vector<std::string>& arguments, const Environment& env,
+                            const DisplayProbes& probes)
 {
     const std::string program =
         arguments.empty() || arguments.front().empty() ? "tandoro" : arguments.front();
+    const std::vector<Platform> tried = PlatformsTried(arguments, env);
+    const std::string pluginPath =
+        QtArgument(arguments, "platformpluginpath").value_or(Value(env, "QT_QPA_PLATFORM_PLUGIN_PATH"));
     std::vector<Attempt> failed;
-    for (const std::string& platform : PlatformsTried(arguments, env)) {
+    bool displayFailed = false;
+    for (const Platform& platform : tried) {
+        // The one that goes ahead; named when it is not Qt's first, which failed or had no
+        // display to try, so that Qt does not try that one again.
+        const DisplayVerdict goAhead{std::string(),
+                                     &platform == &tried.front() ? std::string() : platform.spec};
+        const std::string name = Lower(platform.name);
+        if (name != "xcb" && probes.platforms) {
+            const std::vector<std::string> installed = probes.platforms(pluginPath);
+            if (std::find(installed.begin(), installed.end(), name) == installed.end()) {
+                //: %1 is the name of a Qt platform plugin ("wayland")
+                const std::string named = Say(TANDORO_WORDS("DisplayCheck", "the Qt platform \"%1\""));
+                //: %1 lists the names of the platform plugins installed ("offscreen, wayland, xcb")
+                const std::string missing =
+                    Say(TANDORO_WORDS("DisplayCheck", "its plugin is not installed (installed: %1)"));
+                failed.push_back({Fill(named, {platform.name}), Fill(missing, {Joined(installed)})});
+                continue;
+            }
+        }
         Attempt attempt;
-        if (platform == "xcb")
+        if (name == "xcb")
             attempt = TryX11(arguments, env, probes);
-        else if (platform.rfind("wayland", 0) == 0)
+        else if (name.rfind("wayland", 0) == 0)
             attempt = TryWayland(env, probes);
         else
-            return std::string();
+            return goAhead;
         if (attempt.display.empty())
             continue;
         if (attempt.failure.empty())
-            return std::string();
+            return goAhead;
+        displayFailed = true;
         failed.push_back(attempt);
     }
     if (failed.empty())
-        return NoDisplayMessage(program);
+        return {NoDisplayMessage(program), std::string()};
     std::string message =
         "tandoro: " + Say(TANDORO_WORDS("DisplayCheck", "cannot open a display to show the game on:")) + "\n";
     for (const Attempt& attempt : failed)
         message += "    " + attempt.display + ": " + attempt.failure + "\n";
-    return message
-        + Say(TANDORO_WORDS(
-            "DisplayCheck",
-            "A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may "
-            "name a display\nthis user cannot reach: start the game from the desktop session it "
-            "is to show on."))
-        + "\n" + HowToRunOnAVirtualDisplay(program);
+    if (displayFailed) {
+        message += Say(TANDORO_WORDS(
+                       "DisplayCheck",
+                       "A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may "
+                       "name a display\nthis user cannot reach: start the game from the desktop session it "
+                       "is to show on."))
+            + "\n";
+    }
+    return {message + HowToRunOnAVirtualDisplay(program), std::string()};
 }
 
 std::string NoDisplayMessage(const std::string& program)

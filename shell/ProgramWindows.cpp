@@ -16,10 +16,10 @@ ProgramWindows::ProgramWindows(GameState& state)
       dlgAskName([this] { return std::make_unique<TdlgAskName>(GameForm.get()); })
 {
     GameDialogs dialogs;
-    dialogs.AboutBox = DialogSource([this] { return AboutBox.get(); });
-    dialogs.dlgSetup = DialogSource([this] { return dlgSetup.get(); });
-    dialogs.dlgScores = DialogSource([this] { return dlgScores.get(); });
-    dialogs.dlgAskName = DialogSourceOf<TdlgAskName>([this] { return dlgAskName.get(); });
+    dialogs.AboutBox = [this] { return AboutBox.get(); };
+    dialogs.dlgSetup = [this] { return dlgSetup.get(); };
+    dialogs.dlgScores = [this] { return dlgScores.get(); };
+    dialogs.dlgAskName = [this] { return dlgAskName.get(); };
     // Called only while the scores dialog is open, so it is made by then.
     dialogs.FillScoreGrid = [this] { dlgScores->FillScoreGrid(); };
     GameForm->setDialogs(dialogs);

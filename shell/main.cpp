@@ -29,41 +29,45 @@ int main(int argc, char** argv)
     // The desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), for what is said before
     // the application object exists; installed in it once it does.
     tandoro::LoadLanguage(QLocale::system().uiLanguages());
-    // Help and the version need no display, so they come before anything looks for one.
-    bool muted = false;
-    {
-        QStringList line;
-        for (const std::string& argument : arguments)
-            line << QString::fromLocal8Bit(argument.c_str());
-        const tandoro::CommandLine commandLine(line);
-        if (const QString answer = commandLine.answer(); !answer.isEmpty()) {
-            std::fputs(answer.toLocal8Bit().constData(), stdout);
-            return EXIT_SUCCESS;
-        }
-        muted = commandLine.muted();
+    // The whole line is judged before anything looks for a display: help and the version need
+    // none, and an argument the program does not take is refused wherever it is started.
+    QStringList line;
+    for (const std::string& argument : arguments)
+        line << QString::fromLocal8Bit(argument.c_str());
+    const tandoro::CommandLine commandLine(line);
+    if (const QString answer = commandLine.answer(); !answer.isEmpty()) {
+        std::fputs(answer.toLocal8Bit().constData(), stdout);
+        return EXIT_SUCCESS;
     }
-    // A display that is missing or cannot be opened would have Qt's platform plugin abort.
-    tandoro::SystemProbes probes;
-    if (const std::string problem =
-            tandoro::DisplayProblem(arguments, tandoro::ProcessEnvironment(), probes.probes());
-        !problem.empty()) {
-        std::fputs(problem.c_str(), stderr);
-        return EXIT_FAILURE;
-    }
-    QApplication app(argc, argv);
-    probes.release();
-    // Before any window is made, and before the refusal, which Qt's own words may fill.
-    tandoro::InstallLanguage();
-    // Qt has taken out its own options; anything left must be the program's.
-    if (const QString refusal = tandoro::CommandLine::refusal(QCoreApplication::arguments());
-        !refusal.isEmpty()) {
+    if (const QString refusal = commandLine.refusal(); !refusal.isEmpty()) {
         std::fputs(refusal.toLocal8Bit().constData(), stderr);
         return tandoro::UsageError;
     }
+    // A display that is missing or cannot be opened, or a platform that is not there, would
+    // have Qt's platform plugin abort.
+    QStringList qtLine = commandLine.qtLine();
+    std::vector<std::string> qtArguments;
+    for (const QString& argument : qtLine)
+        qtArguments.push_back(argument.toLocal8Bit().toStdString());
+    tandoro::SystemProbes probes;
+    const tandoro::DisplayVerdict verdict =
+        tandoro::CheckDisplay(qtArguments, tandoro::ProcessEnvironment(), probes.probes());
+    if (!verdict.problem.empty()) {
+        std::fputs(verdict.problem.c_str(), stderr);
+        return EXIT_FAILURE;
+    }
+    // The last -platform is the one Qt takes.
+    if (!verdict.platform.empty())
+        qtLine << QStringLiteral("-platform") << QString::fromLocal8Bit(verdict.platform.c_str());
+    tandoro::ArgumentVector qtArgv(qtLine);
+    QApplication app(qtArgv.argc(), qtArgv.argv());
+    probes.release();
+    // Before any window is made.
+    tandoro::InstallLanguage();
     tandoro::SetApplicationOptions(app);
     tandoro::GameState state(std::make_unique<tandoro::ClockRandom>(), tandoro::SettingsStore());
     // Made before the windows, so that it outlives them; it loads nothing before the first frame.
-    tandoro::TGameSound sound(muted, tandoro::LoadedLanguage());
+    tandoro::TGameSound sound(commandLine.isSet(QStringLiteral("mute")), tandoro::LoadedLanguage());
     tandoro::ProgramWindows windows(state);
     windows.GameForm->setOnSoundEvent([&sound, &state](tandoro::SoundEvent event) {
         sound.Cue(event, state.settings, state.model.TargetItem());

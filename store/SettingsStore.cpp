@@ -236,8 +236,11 @@ std::filesystem::path SettingsStore::DefaultFilePath()
 std::vector<std::string> SettingsStore::LoadSettings(Settings& settings, BestScoreTable& scores,
                                                      const Settings& defaults, SettingValues* held)
 {
-    TRegIniFile store(KeyName, m_file);
-    return ReadFrom(store, settings, scores, defaults, held);
+    // The steps the game window takes, with nothing between them, so that whatever loads the
+    // store (the tests, the tools) goes the program's way.
+    std::vector<std::string> errors = ReadSettings(settings, scores, defaults, held);
+    CreateKey();
+    return errors;
 }
 
 void SettingsStore::CreateKey() const

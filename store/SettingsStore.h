@@ -75,6 +75,7 @@ public:
     // held, when given, receives the settings the file holds a value for (of any type). A
     // file that cannot be read loads as an empty one and is left as it is; a damaged one is
     // kept aside and replaced by what could be read of it. Either way LoadNotice says so.
+    // The program's own load in one call: ReadSettings, then CreateKey.
     std::vector<std::string> LoadSettings(Settings& settings, BestScoreTable& scores,
                                           const Settings& defaults = Settings::Defaults(),
                                           SettingValues* held = nullptr);

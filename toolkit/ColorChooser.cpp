@@ -1,6 +1,8 @@
 // Making colour choosers whose custom colours are never read from or written to a file.
 #include "toolkit/ColorChooser.h"
 
+#include "toolkit/Forms.h"
+
 #include <QColorDialog>
 #include <QSettings>
 
@@ -27,7 +29,9 @@ void KeepQtUserSettingsOffDisk()
 QColorDialog* NewColorChooser(QWidget* parent)
 {
     KeepQtUserSettingsOffDisk();
-    return new QColorDialog(parent);
+    auto* chooser = new QColorDialog(parent);
+    UseGameFont(*chooser);
+    return chooser;
 }
 
 }  // namespace tandoro

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace tandoro {
 
-// A new colour chooser, owned by its parent. Qt keeps the chooser's custom colours in a
+// A new colour chooser in the game's font, owned by its parent. Qt keeps the chooser's custom colours in a
 // per-user file of its own, QtProject.conf, read when the first chooser is made and written
 // whenever one is destroyed; the program writes nothing but its store, so before the first
 // chooser every setting Qt keeps per user is sent to a folder that cannot exist. Nothing is

@@ -66,13 +66,19 @@ void TDrawGrid::shrinkCurrentInside()
 
 void TDrawGrid::setColWidth(int col, int width)
 {
-    m_colWidths.at(col) = std::max(width, 0);
+    int& now = m_colWidths.at(col);
+    if (now == std::max(width, 0))
+        return;
+    now = std::max(width, 0);
     update();
 }
 
 void TDrawGrid::setRowHeight(int row, int height)
 {
-    m_rowHeights.at(row) = std::max(height, 0);
+    int& now = m_rowHeights.at(row);
+    if (now == std::max(height, 0))
+        return;
+    now = std::max(height, 0);
     update();
 }
 
@@ -243,25 +249,23 @@ void TDrawGrid::paintEvent(QPaintEvent* event)
 
 void TDrawGrid::drawCell(QPainter& painter, int col, int row, const QRect& rect)
 {
-    DrawState state;
-    state.Selected = isSelected(col, row);
-    state.Focused = col == m_col && row == m_row && hasFocus();
+    const bool focused = col == m_col && row == m_row && hasFocus();
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     if (m_defaultDrawing) {
-        const bool highlight = state.Selected && !state.Focused;
+        const bool highlight = isSelected(col, row) && !focused;
         painter.fillRect(rect, highlight ? palette().color(QPalette::Highlight) : m_color);
         painter.setPen(highlight ? palette().color(QPalette::HighlightedText)
                                  : palette().color(QPalette::Text));
     }
     if (m_onDrawCell) {
         painter.save();
-        m_onDrawCell(painter, col, row, rect, state);
+        m_onDrawCell(painter, col, row, rect);
         painter.restore();
     }
-    if (m_defaultDrawing && state.Focused)
+    if (m_defaultDrawing && focused)
         drawFocusRect(painter, rect);
-    else if (state.Focused && m_keyboardCue)
+    else if (focused && m_keyboardCue)
         drawKeyboardMark(painter, rect);
     painter.restore();
 }
@@ -320,14 +324,26 @@ bool TDrawGrid::selectCell(int col, int row)
     return true;
 }
 
+bool TDrawGrid::currentShows() const
+{
+    return m_defaultDrawing || (m_keyboardCue && hasFocus());
+}
+
+void TDrawGrid::invalidateCurrent()
+{
+    if (m_defaultDrawing)
+        invalidateRange();
+    else if (currentShows())
+        invalidateCell(m_col, m_row);
+}
+
 void TDrawGrid::moveCurrent(int col, int row)
 {
-    invalidateRange();
-    invalidateCell(m_col, m_row);
+    invalidateCurrent();
     const bool moved = col != m_col || row != m_row;
     m_col = m_anchorCol = col;
     m_row = m_anchorRow = row;
-    invalidateCell(m_col, m_row);
+    invalidateCurrent();
     // The names first, so that the cell the focus lands on is read as it is now.
     updateAccessibleNames();
     if (moved)
@@ -336,10 +352,11 @@ void TDrawGrid::moveCurrent(int col, int row)
 
 void TDrawGrid::moveAnchor(int col, int row)
 {
-    invalidateRange();
+    // Only default drawing shows the range.
+    invalidateCurrent();
     m_anchorCol = col;
     m_anchorRow = row;
-    invalidateRange();
+    invalidateCurrent();
 }
 
 void TDrawGrid::invalidateRange()
@@ -458,8 +475,8 @@ void TDrawGrid::focusInEvent(QFocusEvent* event)
 {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         setKeyboardCue(true);
-    invalidateRange();
     QWidget::focusInEvent(event);
+    invalidateCurrent();
     // After Qt has told readers that the grid has the focus, which it does once this returns;
     // they then go on to the cell.
     QTimer::singleShot(0, this, [this] { notifyFocusedCell(); });
@@ -467,7 +484,11 @@ void TDrawGrid::focusInEvent(QFocusEvent* event)
 
 void TDrawGrid::focusOutEvent(QFocusEvent* event)
 {
-    invalidateRange();
+    // Qt has moved the focus by now, so the keyboard's mark is looked for without it.
+    if (m_defaultDrawing)
+        invalidateRange();
+    else if (m_keyboardCue)
+        invalidateCell(m_col, m_row);
     QWidget::focusOutEvent(event);
 }
 

@@ -24,8 +24,11 @@ namespace tandoro {
 // None is raised for the second press of a double-click, for a drag, or, with range selection
 // on, for a Shift-click or a Shift-key move, which only mark a range. Space on its own acts as
 // a left press and release on the current cell: a select event for it, then a click. After an
-// accepted select event the cell becomes current and the old and new current cells are
-// repainted. The grid has no scroll bars and no fixed cells; every cell is always in view.
+// accepted select event the cell becomes current, and the old and new current cells are
+// repainted where the current cell shows: with default drawing, or while the keyboard's mark
+// is on. The grid repaints nothing else of its own accord but for a change of its sizes or
+// colour; what a cell shows is the owner's, who invalidates the cells it changes. The grid has
+// no scroll bars and no fixed cells; every cell is always in view.
 //
 // As desktops hide focus cues until the keyboard is used, the grid shows which cell the next
 // key acts on only to a keyboard user: from a key that moves or presses the current cell, or
@@ -37,16 +40,9 @@ class TDrawGrid : public QWidget {
     Q_OBJECT
 
 public:
-    // The drawing state of a cell: in the marked range (the current cell always is), and the
-    // current cell while the grid has the keyboard focus.
-    struct DrawState {
-        bool Selected = false;
-        bool Focused = false;
-    };
     // Paints one cell. The painter is clipped to the cell and its coordinates are the client
     // area's; its font is the grid's, and state set on it does not carry to the next cell.
-    using DrawCellEvent =
-        std::function<void(QPainter& canvas, int col, int row, const QRect& rect, DrawState state)>;
+    using DrawCellEvent = std::function<void(QPainter& canvas, int col, int row, const QRect& rect)>;
     // Returns false to refuse the move; the current cell then stays where it was.
     using SelectCellEvent = std::function<bool(int col, int row)>;
     // The words for a cell that assistive technology reads out. Asked whenever it looks, so it
@@ -83,7 +79,6 @@ public:
     // On (the default): a Shift-click or Shift-key move marks a range from the current cell
     // and a drag marks one from the pressed cell. Off: a Shift-click is a plain press, and a
     // drag carries the current cell along with the pointer. Neither raises select events.
-    bool rangeSelect() const { return m_rangeSelect; }
     void setRangeSelect(bool on);
 
     QColor color() const { return m_color; }
@@ -118,7 +113,7 @@ public:
     void updateAccessibleNames();
 
     void invalidateCell(int col, int row);
-    // Repaints the whole grid before returning.
+    // Repaints the whole grid before returning, for a window whose every cell has changed.
     void refresh();
 
     QSize sizeHint() const override;
@@ -145,6 +140,11 @@ private:
     int rowTop(int row) const;
     QPoint toClient(const QPointF& widgetPoint) const;
     void drawCell(QPainter& painter, int col, int row, const QRect& rect);
+    // Whether the current cell, or the marked range, looks other than the cells around it.
+    bool currentShows() const;
+    // The current cell, or with default drawing the marked range, marked for repainting when
+    // it shows.
+    void invalidateCurrent();
     void drawFocusRect(QPainter& painter, const QRect& rect);
     void drawKeyboardMark(QPainter& painter, const QRect& rect);
     // Repaints the current cell when the cue changes.

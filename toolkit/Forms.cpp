@@ -1,6 +1,8 @@
 // Fonts, text colours and centring for the windows.
 #include "toolkit/Forms.h"
 
+#include "toolkit/FrameExtents.h"
+
 #include <QScreen>
 #include <QWidget>
 
@@ -14,6 +16,16 @@ QFont ArialFont(int pixelSize, bool bold)
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+QFont GameFont()
+{
+    return ArialFont(13);
+}
+
+void UseGameFont(QWidget& window)
+{
+    window.setFont(GameFont());
 }
 
 QPalette GamePalette()
@@ -89,6 +101,8 @@ void CentreOnScreen(QWidget& window)
     QMargins frame = FrameMargins(window);
     if (frame.isNull() && owner != nullptr)
         frame = FrameMargins(*owner);
+    else if (frame.isNull())
+        frame = RequestFrameExtents(window).value_or(QMargins());
     const QRect outer = CentredOnArea(window.geometry().marginsAdded(frame), screen->availableGeometry());
     window.setGeometry(outer.marginsRemoved(frame));
 }

@@ -14,6 +14,15 @@ namespace tandoro {
 // "Arial" (fontconfig gives Liberation Sans, with the same metrics) at a height in pixels.
 QFont ArialFont(int pixelSize, bool bold = false);
 
+// The game's own font, every window's: Arial with characters 13 pixels high.
+QFont GameFont();
+
+// Gives the window the game's font, and through it every control it holds that has no font of
+// its own. Windows do not take their parent's font, nor message boxes and menus Qt makes, which
+// would otherwise take the desktop's (a desktop font of 12 points grows a question box by a
+// quarter), so each takes it itself.
+void UseGameFont(QWidget& window);
+
 // The game's own light palette: black text on the light grey face of the windows, white fields
 // and a dark blue selection. Every window of the game takes it, whatever the desktop's colour
 // scheme, so the design's fixed colours (black text, the blue, green and red counters, the
@@ -40,7 +49,9 @@ QRect CentredOnArea(const QRect& outer, const QRect& area);
 // Centres the window, frame and all, on the available area of its screen, as CentredOnArea.
 // Until a window has been framed once its frame is unknown; the frame of its parent's window,
 // drawn by the same window manager, stands in, so the first showing lands where the later
-// ones do. Placing the client area means the same whether the frame is known yet or not.
+// ones do. A window with no parent asks the window manager for its frame (RequestFrameExtents);
+// where none says, it is placed as a window without a frame. Placing the client area means
+// the same whether the frame is known yet or not.
 void CentreOnScreen(QWidget& window);
 
 }  // namespace tandoro

@@ -69,6 +69,7 @@ ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons butto
 {
     QMessageBox box(QApplication::activeWindow());
     UseGamePalette(box);
+    UseGameFont(box);
     SetKind(box, type);
     box.setTextFormat(Qt::PlainText);
     QString shown = text;

@@ -168,10 +168,6 @@
         <translation>das ist kein Name eines X-Displays</translation>
     </message>
     <message>
-        <source>it has no such screen</source>
-        <translation>es hat keinen solchen Bildschirm</translation>
-    </message>
-    <message>
         <source>it does not answer, or does not let this user in</source>
         <translation>es antwortet nicht oder lässt diesen Benutzer nicht herein</translation>
     </message>
@@ -208,6 +204,30 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
         <translation>Tandoro ist ein Spiel mit einem Fenster: Starten Sie es aus einer Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>it has no screen %1</source>
+        <extracomment>%1 is the number of the screen the display&apos;s name asks for (&quot;:0.7&quot;)</extracomment>
+        <translation>es hat keinen Bildschirm %1</translation>
+    </message>
+    <message>
+        <source>it closed the connection without answering</source>
+        <translation>es schloss die Verbindung, ohne zu antworten</translation>
+    </message>
+    <message>
+        <source>it took the connection but gave no answer in %1 ms</source>
+        <extracomment>%1 is a number of milliseconds</extracomment>
+        <translation>es nahm die Verbindung an, antwortete aber nicht in %1 ms</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot;</source>
+        <extracomment>%1 is the name of a Qt platform plugin (&quot;wayland&quot;)</extracomment>
+        <translation>die Qt-Plattform „%1“</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed (installed: %1)</source>
+        <extracomment>%1 lists the names of the platform plugins installed (&quot;offscreen, wayland, xcb&quot;)</extracomment>
+        <translation>ihr Plugin ist nicht installiert (installiert: %1)</translation>
     </message>
 </context>
 <context>
@@ -541,6 +561,11 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>das Spiel nimmt keine Argumente, bekam aber „%1“.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; given to %2 is no place on the screen, such as +100+50.</source>
+        <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
+        <translation>„%1“ bei %2 ist kein Platz auf dem Bildschirm wie etwa +100+50.</translation>
     </message>
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>

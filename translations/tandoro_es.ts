@@ -168,10 +168,6 @@
         <translation>no es el nombre de una pantalla X</translation>
     </message>
     <message>
-        <source>it has no such screen</source>
-        <translation>no tiene esa pantalla</translation>
-    </message>
-    <message>
         <source>it does not answer, or does not let this user in</source>
         <translation>no responde o no deja entrar a este usuario</translation>
     </message>
@@ -208,6 +204,30 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
         <translation>Tandoro es un juego con ventana: inícielo desde una sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>it has no screen %1</source>
+        <extracomment>%1 is the number of the screen the display&apos;s name asks for (&quot;:0.7&quot;)</extracomment>
+        <translation>no tiene la pantalla %1</translation>
+    </message>
+    <message>
+        <source>it closed the connection without answering</source>
+        <translation>cerró la conexión sin responder</translation>
+    </message>
+    <message>
+        <source>it took the connection but gave no answer in %1 ms</source>
+        <extracomment>%1 is a number of milliseconds</extracomment>
+        <translation>aceptó la conexión pero no respondió en %1 ms</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot;</source>
+        <extracomment>%1 is the name of a Qt platform plugin (&quot;wayland&quot;)</extracomment>
+        <translation>la plataforma Qt «%1»</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed (installed: %1)</source>
+        <extracomment>%1 lists the names of the platform plugins installed (&quot;offscreen, wayland, xcb&quot;)</extracomment>
+        <translation>su complemento no está instalado (instalados: %1)</translation>
     </message>
 </context>
 <context>
@@ -541,6 +561,11 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>el juego no admite argumentos, pero recibió «%1».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; given to %2 is no place on the screen, such as +100+50.</source>
+        <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
+        <translation>«%1», dado a %2, no es un lugar de la pantalla, como +100+50.</translation>
     </message>
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>

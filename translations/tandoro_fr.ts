@@ -168,10 +168,6 @@
         <translation>ce n’est pas un nom d’écran X</translation>
     </message>
     <message>
-        <source>it has no such screen</source>
-        <translation>il n’a pas cet écran</translation>
-    </message>
-    <message>
         <source>it does not answer, or does not let this user in</source>
         <translation>il ne répond pas, ou ne laisse pas entrer cet utilisateur</translation>
     </message>
@@ -208,6 +204,30 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
         <translation>Tandoro est un jeu avec une fenêtre&#xa0;: lancez-le depuis une session de bureau.</translation>
+    </message>
+    <message>
+        <source>it has no screen %1</source>
+        <extracomment>%1 is the number of the screen the display&apos;s name asks for (&quot;:0.7&quot;)</extracomment>
+        <translation>il n’a pas d’écran %1</translation>
+    </message>
+    <message>
+        <source>it closed the connection without answering</source>
+        <translation>il a fermé la connexion sans répondre</translation>
+    </message>
+    <message>
+        <source>it took the connection but gave no answer in %1 ms</source>
+        <extracomment>%1 is a number of milliseconds</extracomment>
+        <translation>il a accepté la connexion mais n’a pas répondu en %1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot;</source>
+        <extracomment>%1 is the name of a Qt platform plugin (&quot;wayland&quot;)</extracomment>
+        <translation>la plateforme Qt «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed (installed: %1)</source>
+        <extracomment>%1 lists the names of the platform plugins installed (&quot;offscreen, wayland, xcb&quot;)</extracomment>
+        <translation>son module n’est pas installé (installés&#xa0;: %1)</translation>
     </message>
 </context>
 <context>
@@ -541,6 +561,11 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>le jeu ne prend pas d’argument, mais a reçu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; given to %2 is no place on the screen, such as +100+50.</source>
+        <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
+        <translation>«&#xa0;%1&#xa0;» donné à %2 n’est pas une place sur l’écran, comme +100+50.</translation>
     </message>
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>

@@ -168,10 +168,6 @@
         <translation>non è il nome di un display X</translation>
     </message>
     <message>
-        <source>it has no such screen</source>
-        <translation>non ha questo schermo</translation>
-    </message>
-    <message>
         <source>it does not answer, or does not let this user in</source>
         <translation>non risponde, o non fa entrare questo utente</translation>
     </message>
@@ -208,6 +204,30 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
         <translation>Tandoro è un gioco con una finestra: avvialo da una sessione desktop.</translation>
+    </message>
+    <message>
+        <source>it has no screen %1</source>
+        <extracomment>%1 is the number of the screen the display&apos;s name asks for (&quot;:0.7&quot;)</extracomment>
+        <translation>non ha lo schermo %1</translation>
+    </message>
+    <message>
+        <source>it closed the connection without answering</source>
+        <translation>ha chiuso la connessione senza rispondere</translation>
+    </message>
+    <message>
+        <source>it took the connection but gave no answer in %1 ms</source>
+        <extracomment>%1 is a number of milliseconds</extracomment>
+        <translation>ha accettato la connessione ma non ha risposto entro %1 ms</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot;</source>
+        <extracomment>%1 is the name of a Qt platform plugin (&quot;wayland&quot;)</extracomment>
+        <translation>la piattaforma Qt «%1»</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed (installed: %1)</source>
+        <extracomment>%1 lists the names of the platform plugins installed (&quot;offscreen, wayland, xcb&quot;)</extracomment>
+        <translation>il suo plugin non è installato (installati: %1)</translation>
     </message>
 </context>
 <context>
@@ -541,6 +561,11 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>il gioco non accetta argomenti, ma ha ricevuto «%1».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; given to %2 is no place on the screen, such as +100+50.</source>
+        <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
+        <translation>«%1» dato a %2 non è una posizione sullo schermo, come +100+50.</translation>
     </message>
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>

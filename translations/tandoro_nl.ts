@@ -168,10 +168,6 @@
         <translation>dat is geen naam van een X-scherm</translation>
     </message>
     <message>
-        <source>it has no such screen</source>
-        <translation>het heeft zo’n scherm niet</translation>
-    </message>
-    <message>
         <source>it does not answer, or does not let this user in</source>
         <translation>het antwoordt niet of laat deze gebruiker niet toe</translation>
     </message>
@@ -208,6 +204,30 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
         <translation>Tandoro is een spel met een venster: start het vanuit een bureaubladsessie.</translation>
+    </message>
+    <message>
+        <source>it has no screen %1</source>
+        <extracomment>%1 is the number of the screen the display&apos;s name asks for (&quot;:0.7&quot;)</extracomment>
+        <translation>het heeft geen scherm %1</translation>
+    </message>
+    <message>
+        <source>it closed the connection without answering</source>
+        <translation>het sloot de verbinding zonder te antwoorden</translation>
+    </message>
+    <message>
+        <source>it took the connection but gave no answer in %1 ms</source>
+        <extracomment>%1 is a number of milliseconds</extracomment>
+        <translation>het nam de verbinding aan maar antwoordde niet binnen %1 ms</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot;</source>
+        <extracomment>%1 is the name of a Qt platform plugin (&quot;wayland&quot;)</extracomment>
+        <translation>het Qt-platform ‘%1’</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed (installed: %1)</source>
+        <extracomment>%1 lists the names of the platform plugins installed (&quot;offscreen, wayland, xcb&quot;)</extracomment>
+        <translation>de plug-in ervan is niet geïnstalleerd (geïnstalleerd: %1)</translation>
     </message>
 </context>
 <context>
@@ -541,6 +561,11 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>het spel accepteert geen argumenten, maar kreeg ‘%1’.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; given to %2 is no place on the screen, such as +100+50.</source>
+        <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
+        <translation>‘%1’ bij %2 is geen plek op het scherm, zoals +100+50.</translation>
     </message>
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>

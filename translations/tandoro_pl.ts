@@ -168,10 +168,6 @@
         <translation>to nie jest nazwa ekranu X</translation>
     </message>
     <message>
-        <source>it has no such screen</source>
-        <translation>nie ma takiego ekranu</translation>
-    </message>
-    <message>
         <source>it does not answer, or does not let this user in</source>
         <translation>nie odpowiada albo nie wpuszcza tego użytkownika</translation>
     </message>
@@ -208,6 +204,30 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
         <translation>Tandoro to gra w oknie: uruchom ją z sesji pulpitu.</translation>
+    </message>
+    <message>
+        <source>it has no screen %1</source>
+        <extracomment>%1 is the number of the screen the display&apos;s name asks for (&quot;:0.7&quot;)</extracomment>
+        <translation>nie ma ekranu numer %1</translation>
+    </message>
+    <message>
+        <source>it closed the connection without answering</source>
+        <translation>zamknął połączenie bez odpowiedzi</translation>
+    </message>
+    <message>
+        <source>it took the connection but gave no answer in %1 ms</source>
+        <extracomment>%1 is a number of milliseconds</extracomment>
+        <translation>przyjął połączenie, ale nie odpowiedział w ciągu %1 ms</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot;</source>
+        <extracomment>%1 is the name of a Qt platform plugin (&quot;wayland&quot;)</extracomment>
+        <translation>platforma Qt „%1”</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed (installed: %1)</source>
+        <extracomment>%1 lists the names of the platform plugins installed (&quot;offscreen, wayland, xcb&quot;)</extracomment>
+        <translation>jej wtyczka nie jest zainstalowana (zainstalowane: %1)</translation>
     </message>
 </context>
 <context>
@@ -541,6 +561,11 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>gra nie przyjmuje argumentów, a dostała „%1”.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; given to %2 is no place on the screen, such as +100+50.</source>
+        <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
+        <translation>„%1” podane dla %2 nie jest miejscem na ekranie, takim jak +100+50.</translation>
     </message>
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>

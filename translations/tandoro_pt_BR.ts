@@ -168,10 +168,6 @@
         <translation>isso não é o nome de uma tela X</translation>
     </message>
     <message>
-        <source>it has no such screen</source>
-        <translation>ela não tem essa tela</translation>
-    </message>
-    <message>
         <source>it does not answer, or does not let this user in</source>
         <translation>ela não responde ou não deixa este usuário entrar</translation>
     </message>
@@ -208,6 +204,30 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
         <translation>Tandoro é um jogo com janela: abra-o numa sessão da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>it has no screen %1</source>
+        <extracomment>%1 is the number of the screen the display&apos;s name asks for (&quot;:0.7&quot;)</extracomment>
+        <translation>ela não tem a tela número %1</translation>
+    </message>
+    <message>
+        <source>it closed the connection without answering</source>
+        <translation>fechou a conexão sem responder</translation>
+    </message>
+    <message>
+        <source>it took the connection but gave no answer in %1 ms</source>
+        <extracomment>%1 is a number of milliseconds</extracomment>
+        <translation>aceitou a conexão mas não respondeu em %1 ms</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot;</source>
+        <extracomment>%1 is the name of a Qt platform plugin (&quot;wayland&quot;)</extracomment>
+        <translation>a plataforma Qt “%1”</translation>
+    </message>
+    <message>
+        <source>its plugin is not installed (installed: %1)</source>
+        <extracomment>%1 lists the names of the platform plugins installed (&quot;offscreen, wayland, xcb&quot;)</extracomment>
+        <translation>o plugin dela não está instalado (instalados: %1)</translation>
     </message>
 </context>
 <context>
@@ -541,6 +561,11 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
         <translation>o jogo não aceita argumentos, mas recebeu “%1”.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; given to %2 is no place on the screen, such as +100+50.</source>
+        <extracomment>%1 is what was given, %2 the option (&quot;-geometry&quot;)</extracomment>
+        <translation>“%1”, dado a %2, não é uma posição na tela, como +100+50.</translation>
     </message>
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>

@@ -14,6 +14,8 @@
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
+
 namespace tandoro {
 
 namespace {
@@ -25,7 +27,7 @@ bool IsItem(std::int32_t item)
 
 }  // namespace
 
-BoardView::BoardView(BoardModel& model, const BoardPictures& pictures)
+BoardView::BoardView(const BoardModel& model, const BoardPictures& pictures)
     : m_model(model), m_pictures(pictures), m_target(TargetWidth, TargetHeight, QImage::Format_RGB32)
 {
     m_target.fill(Qt::white);
@@ -49,7 +51,7 @@ void BoardView::DesignBoardGrid(TDrawGrid& grid) const
     grid.setColCount(3);
     grid.setRowCount(3);
     grid.setDefaultDrawing(false);
-    grid.setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
+    grid.setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect) {
         GameGridDrawCell(canvas, col, row, rect);
     });
 }
@@ -61,7 +63,7 @@ void BoardView::SetUpBoard(TDrawGrid& grid)
     grid.setFont(BoardFont());
 }
 
-void BoardView::LayOutBoard(TDrawGrid& grid)
+void BoardView::LayOutBoard(TDrawGrid& grid) const
 {
     const Settings& settings = m_model.settings();
     grid.setColCount(settings.Cols + 1);
@@ -73,27 +75,62 @@ void BoardView::LayOutBoard(TDrawGrid& grid)
         grid.setColWidth(c, layout.ColWidth);
     for (int r = 0; r < layout.RowCount; ++r)
         grid.setRowHeight(r, layout.RowHeight);
-    m_model.CoverBoard();
-    grid.refresh();
+}
+
+bool BoardView::CellLook::operator==(const CellLook& other) const
+{
+    return State == other.State && Item == other.Item && Showing.Colors == other.Showing.Colors
+        && Showing.Pictures == other.Showing.Pictures && Showing.Letters == other.Showing.Letters
+        && Showing.Numbers == other.Showing.Numbers && Showing.Color == other.Showing.Color
+        && Showing.Style == other.Showing.Style;
+}
+
+BoardView::CellLook BoardView::LookOf(int col, int row) const
+{
+    const std::int32_t cell = m_model.CellIndex(col, row);
+    // A cell past the arrays can be asked for only by a grid larger than the board; it shows
+    // face down, as does a shown cell whose item is out of range.
+    CellLook look;
+    if (cell < 0 || cell >= ItemCount)
+        return look;
+    const std::int32_t item = m_model.CellItem[cell];
+    look.State = m_model.CellState[cell];
+    if (look.State == CellStatus::Shown) {
+        if (!IsItem(item)) {
+            look.State = CellStatus::Covered;
+            return look;
+        }
+        look.Item = item;
+        look.Showing = ShowingOf(m_model.settings(), item);
+    }
+    return look;
+}
+
+void BoardView::InvalidateChangedCells(TDrawGrid& grid)
+{
+    const int cols = std::min(grid.colCount(), MaxGridSide);
+    const int rows = std::min(grid.rowCount(), MaxGridSide);
+    for (int c = 0; c < cols; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            const CellLook look = LookOf(c, r);
+            CellLook& drawn = m_drawn[static_cast<std::size_t>(c * MaxGridSide + r)];
+            if (m_drawnKnown && look == drawn)
+                continue;
+            drawn = look;
+            grid.invalidateCell(c, r);
+        }
+    }
+    m_drawnKnown = true;
 }
 
 void BoardView::GameGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const
 {
-    const std::int32_t cell = m_model.CellIndex(col, row);
-    // A cell past the arrays can be asked for only by a grid larger than the board; it shows
-    // face down.
-    const bool onBoard = cell >= 0 && cell < ItemCount;
-    const CellStatus state = onBoard ? m_model.CellState[cell] : CellStatus::Covered;
-    const std::int32_t item = onBoard ? m_model.CellItem[cell] : 0;
-
-    switch (state) {
-    case CellStatus::Shown: {
-        if (!IsItem(item))
-            break;
-        PaintItem(canvas, rect, item, ShowingOf(m_model.settings(), item), m_pictures.Pictures[item],
+    const CellLook look = LookOf(col, row);
+    switch (look.State) {
+    case CellStatus::Shown:
+        PaintItem(canvas, rect, look.Item, look.Showing, m_pictures.Pictures[look.Item],
                   HatchGround::CoveredGrey);
         return;
-    }
     case CellStatus::Cleared: FillRect(canvas, rect, clSilver, bsSolid); return;
     case CellStatus::Covered: break;
     }

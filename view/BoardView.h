@@ -1,24 +1,31 @@
 // The board view: sizes the board grid for the board in play and paints its cells and the Find box.
 #pragma once
 
+#include "rules/BoardModel.h"
+#include "rules/ItemLook.h"
+
 #include <QFont>
 #include <QImage>
 #include <QRect>
 
+#include <array>
 #include <cstdint>
 
 class QPainter;
 
 namespace tandoro {
 
-class BoardModel;
 class TDrawGrid;
 struct BoardPictures;
 
-// Reads the model, its settings and the pictures, and changes none of them except that
-// LayOutBoard covers the board as it lays the grid out. Hatched fills paint their lines over
-// the covered grey, the look a square had the moment before it was uncovered, so black and
-// white text both read on it and what shows never depends on what was painted before.
+// Reads the model, its settings and the pictures, and changes none of them. Hatched fills paint
+// their lines over the covered grey, the look a square had the moment before it was uncovered,
+// so black and white text both read on it and what shows never depends on what was painted
+// before.
+//
+// The view remembers the look each cell of the grid was last given (its draw state); after any
+// change of the model the window calls InvalidateChangedCells, which marks for repainting
+// exactly the cells whose look has changed since, and nothing else of the grid.
 class BoardView {
 public:
     // The Find box, in pixels.
@@ -26,7 +33,7 @@ public:
     static constexpr int TargetHeight = 49;
 
     // The model and the pictures must outlive the view.
-    BoardView(BoardModel& model, const BoardPictures& pictures);
+    BoardView(const BoardModel& model, const BoardPictures& pictures);
 
     // The outer size of the board area in pixels, taken from the grid once by SetUpBoard.
     std::int32_t AvailWidth = 0;
@@ -52,12 +59,15 @@ public:
     // out, and the board font on the grid.
     void SetUpBoard(TDrawGrid& grid);
 
-    // For the board size in play (the model's BeginNewGame has brought it into range): the grid
-    // takes the columns and rows, then its cell sizes and its outer size from the board area,
-    // the board is covered, and the grid is repainted before this returns. The grid's own
-    // select events while it shrinks come before the covering, so they change nothing that
-    // lasts. The grid keeps its position and shrinks toward its top-left corner.
-    void LayOutBoard(TDrawGrid& grid);
+    // For the board size in play, as the model's NewGame calls it once the size is in range:
+    // the grid takes the columns and rows, then its cell sizes and its outer size from the
+    // board area. The grid keeps its position and shrinks toward its top-left corner; a grid
+    // whose sizes change repaints itself whole.
+    void LayOutBoard(TDrawGrid& grid) const;
+
+    // Marks for repainting each cell of the grid whose look differs from the one it was last
+    // given, and remembers the new looks. Run after every change of the model.
+    void InvalidateChangedCells(TDrawGrid& grid);
 
     // Paints one cell by its state: covered grey with the logo centred, shown with the item's
     // fill, text and picture, cleared plain silver. Uses the canvas's current font.
@@ -69,9 +79,23 @@ public:
     const QImage& TargetPicture() const { return m_target; }
 
 private:
-    BoardModel& m_model;
+    // What a cell shows; two looks that compare equal paint the same pixels in the same cell.
+    struct CellLook {
+        CellStatus State = CellStatus::Covered;
+        // For a shown item only; 0 and the default showing otherwise.
+        std::int32_t Item = 0;
+        ItemShowing Showing;
+        bool operator==(const CellLook& other) const;
+    };
+    CellLook LookOf(int col, int row) const;
+
+    const BoardModel& m_model;
     const BoardPictures& m_pictures;
     QImage m_target;
+    // By col × MaxGridSide + row; unknown until the first InvalidateChangedCells.
+    static constexpr int MaxGridSide = 5;
+    std::array<CellLook, MaxGridSide * MaxGridSide> m_drawn{};
+    bool m_drawnKnown = false;
 };
 
 }  // namespace tandoro

@@ -49,10 +49,10 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      Panel1(new QFrame(this)),
-      ProgramIcon(new QLabel(Panel1)),
-      ProductName(new QLabel(QStringLiteral("Tandoro"), Panel1)),
-      Version(new QLabel(VersionLine(), Panel1)),
+      pnlProductInfo(new QFrame(this)),
+      ProgramIcon(new QLabel(pnlProductInfo)),
+      ProductName(new QLabel(QStringLiteral("Tandoro"), pnlProductInfo)),
+      Version(new QLabel(VersionLine(), pnlProductInfo)),
       OKButton(new TGlyphButton(this))
 {
     setWindowTitle(tr("About Tandoro"));
@@ -61,10 +61,10 @@ TAboutBox::TAboutBox(QWidget* parent)
     UseGamePalette(*this);
 
     // A one-pixel lowered outer edge with a one-pixel raised edge inside it.
-    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Panel1->setLineWidth(1);
-    Panel1->setMidLineWidth(0);
-    Panel1->setGeometry(8, 8, 313, 161);
+    pnlProductInfo->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    pnlProductInfo->setLineWidth(1);
+    pnlProductInfo->setMidLineWidth(0);
+    pnlProductInfo->setGeometry(8, 8, 313, 161);
 
     ProgramIcon->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("ABOUT_PHOTO"))));
     ProgramIcon->setScaledContents(true);

@@ -19,8 +19,8 @@ class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
-    // Parents first: ProgramIcon, ProductName and Version lie on Panel1.
-    QFrame* const Panel1;
+    // Parents first: ProgramIcon, ProductName and Version lie on pnlProductInfo.
+    QFrame* const pnlProductInfo;
     QLabel* const ProgramIcon;
     QLabel* const ProductName;
     QLabel* const Version;

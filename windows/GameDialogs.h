@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 
 class QDialog;
 
@@ -10,39 +9,28 @@ namespace tandoro {
 
 class TdlgAskName;
 
-// Where the game window gets one of its dialogs: a dialog that exists already, or a source
-// asked at each use, which may make the dialog at the first. The game window uses it as the
-// dialog's pointer, and only when it is about to show the dialog or look at it, so a dialog
-// made at the first use is made exactly when it is first needed. Null when nothing is set.
-template <typename Dialog> class DialogSourceOf {
-public:
-    DialogSourceOf() = default;
-    // Implicit, so that a dialog's address can be handed over as it is.
-    DialogSourceOf(Dialog* dialog) : m_dialog(dialog) {}
-    // Precondition: the source gives the same dialog at every call.
-    explicit DialogSourceOf(std::function<Dialog*()> source) : m_source(std::move(source)) {}
+// How the game window gets one of its dialogs: asked only when the window is about to show the
+// dialog or look at it, so that a dialog made at its first use (MadeOnFirstUse) is made exactly
+// when first needed. Empty when there is no such dialog; it then gives none.
+template <typename Dialog> using DialogSource = std::function<Dialog*()>;
 
-    operator Dialog*() const { return m_source ? m_source() : m_dialog; }
-    Dialog* operator->() const { return *this; }
-
-private:
-    Dialog* m_dialog = nullptr;
-    std::function<Dialog*()> m_source;
-};
-
-using DialogSource = DialogSourceOf<QDialog>;
+// The dialog the source gives, made now if it is made at first use; null for an empty source.
+template <typename Dialog> Dialog* DialogOf(const DialogSource<Dialog>& source)
+{
+    return source ? source() : nullptr;
+}
 
 // Every dialog is one for the run, hidden between showings and shown modally with exec(). A
 // missing dialog makes its button do nothing; the dialogs must outlive the game window's use
 // of them.
 struct GameDialogs {
-    DialogSource AboutBox;
+    DialogSource<QDialog> AboutBox;
     // Accepted means OK: the choices are already in the settings.
-    DialogSource dlgSetup;
+    DialogSource<QDialog> dlgSetup;
     // Saves the table with the store each time it closes.
-    DialogSource dlgScores;
+    DialogSource<QDialog> dlgScores;
     // Asked for the name of a new best's holder; without it the best is recorded with no name.
-    DialogSourceOf<TdlgAskName> dlgAskName;
+    DialogSource<TdlgAskName> dlgAskName;
     // The scores dialog's FillScoreGrid: refills its grid from the table while it is open.
     std::function<void()> FillScoreGrid;
 };

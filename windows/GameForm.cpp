@@ -39,7 +39,9 @@ namespace {
 
 constexpr int ClientWidth = 600;
 constexpr int ClientHeight = 450;
-// A screen this wide or narrower has the window maximised at its first activation.
+// A screen this wide or narrower has the window maximised at its first activation, counted in
+// the screen's own pixels: at a scale of 2 a screen 1024 pixels wide, 512 of the window's, keeps
+// the window at its size with its top-left corner on the screen.
 constexpr int SmallScreenWidth = 640;
 constexpr int TickMilliseconds = 250;
 // The counters' height; their width follows their text.
@@ -184,12 +186,12 @@ void TGameForm::BuildComponents()
 
     btnNewGame = Button(this, QRect(448, 184, 137, 41), tr("New game"), "GLYPH_NEWGAME", QSize(25, 25));
     btnAbout = Button(this, QRect(448, 232, 137, 41), tr("About..."), "GLYPH_ABOUT", QSize(16, 16));
-    btnColors = Button(this, QRect(448, 279, 137, 41), tr("Setup..."), "GLYPH_SETUP", QSize(32, 32));
+    btnSetup = Button(this, QRect(448, 279, 137, 41), tr("Setup..."), "GLYPH_SETUP", QSize(32, 32));
     btnScores = Button(this, QRect(448, 327, 137, 41), tr("Scores..."), nullptr, QSize());
     btnExit = Button(this, QRect(448, 374, 137, 41), tr("Exit"), "GLYPH_EXIT", QSize(18, 18));
     connect(btnNewGame, &QPushButton::clicked, this, &TGameForm::btnNewGameClick);
     connect(btnAbout, &QPushButton::clicked, this, &TGameForm::btnAboutClick);
-    connect(btnColors, &QPushButton::clicked, this, &TGameForm::btnColorsClick);
+    connect(btnSetup, &QPushButton::clicked, this, &TGameForm::btnSetupClick);
     connect(btnScores, &QPushButton::clicked, this, &TGameForm::btnScoresClick);
     connect(btnExit, &QPushButton::clicked, this, &TGameForm::btnExitClick);
 
@@ -197,8 +199,8 @@ void TGameForm::BuildComponents()
     setTabOrder(GameGrid, grpFind);
     setTabOrder(grpFind, btnNewGame);
     setTabOrder(btnNewGame, btnAbout);
-    setTabOrder(btnAbout, btnColors);
-    setTabOrder(btnColors, btnScores);
+    setTabOrder(btnAbout, btnSetup);
+    setTabOrder(btnSetup, btnScores);
     setTabOrder(btnScores, btnExit);
     GameGrid->setFocus();
 
@@ -214,12 +216,11 @@ void TGameForm::FormCreate()
 {
     if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR"), devicePixelRatio()))
         m_cursors.set(HandCursor, *hand);
-    for (QWidget* widget : std::initializer_list<QWidget*>{GameGrid, grpFind, btnNewGame, btnAbout, btnColors,
-                                                            btnScores, btnExit})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{GameGrid, grpFind, btnNewGame, btnAbout, btnSetup, btnScores, btnExit})
         widget->setCursor(m_cursors.cursor(HandCursor));
     // The view holds a reference to m_pictures, which keeps its place when assigned.
     m_pictures = LoadBoardPictures();
-    // The generator was seeded from the clock when start-up made it, once for the run.
 }
 
 void TGameForm::showEvent(QShowEvent* event)
@@ -262,7 +263,8 @@ void TGameForm::CreateStoreKey()
 
 void TGameForm::FormActivate()
 {
-    const int screenWidth = m_screenWidth ? m_screenWidth() : screen()->geometry().width();
+    const int screenWidth = m_screenWidth ? m_screenWidth()
+                                          : qRound(screen()->geometry().width() * screen()->devicePixelRatio());
     if (screenWidth <= SmallScreenWidth)
         setWindowState(windowState() | Qt::WindowMaximized);
     // Only read: on a first run the key is made after the first frame, since writing it waits
@@ -288,11 +290,8 @@ void TGameForm::FormActivate()
 void TGameForm::NewGame()
 {
     BoardModel& model = m_state.model;
-    model.BeginNewGame();
-    // The grid's select events while it shrinks come before the board is covered and the
-    // counts are reset, so they change nothing that lasts.
-    m_view.LayOutBoard(*GameGrid);
-    model.DealNewGame();
+    model.NewGame([this] { m_view.LayOutBoard(*GameGrid); });
+    ShowBoardChanges();
     SetCounter(*lblBestScore, *lblBestScoreCaption, model.BestForBoard);
     SetCounter(*lblTries, *lblTriesCaption, model.Tries);
     SetTriesColor(clGreen);
@@ -309,11 +308,18 @@ void TGameForm::NewGame()
     Cue(SoundEvent::GameStarted);
 }
 
+void TGameForm::ShowBoardChanges()
+{
+    m_view.InvalidateChangedCells(*GameGrid);
+    GameGrid->updateAccessibleNames();
+}
+
 bool TGameForm::GameGridSelectCell(int col, int row)
 {
     const bool inPlace = col == GameGrid->col() && row == GameGrid->row();
     if (m_state.model.PickCell(col, row))
-        SetCounter(*lblTries, *lblTriesCaption, m_state.model.Tries);
+        TryCounted();
+    ShowBoardChanges();
     // A pick that moves the focus is read out where the focus lands; one that turns over the
     // square the focus is on moves nothing a reader follows, and readers take no notice of a
     // table cell's new name.
@@ -322,36 +328,62 @@ bool TGameForm::GameGridSelectCell(int col, int row)
     return true;
 }
 
+void TGameForm::TryCounted()
+{
+    SetCounter(*lblTries, *lblTriesCaption, m_state.model.Tries);
+}
+
 void TGameForm::TimerTimer()
 {
-    BoardModel& model = m_state.model;
-    switch (model.JudgeShownCell()) {
+    switch (const JudgeOutcome outcome = m_state.model.JudgeShownCell()) {
     case JudgeOutcome::NothingShown: break;
-    case JudgeOutcome::TargetFound: {
-        SetCounter(*lblFound, *lblFoundCaption, model.Found);
-        ShowTarget();
-        GameGrid->refresh();
-        Cue(SoundEvent::TargetFound);
-        const QString target = TargetWords();
-        m_announcer->announce(target.isEmpty() ? tr("Found it!") : tr("Found it! Now find %1.").arg(target));
+    case JudgeOutcome::TargetFound:
+        TargetFound();
+        NewTarget();
         break;
-    }
-    case JudgeOutcome::AllFound: {
-        Cue(LastFindEvent(model.Tries, model.BestForBoard));
-        SetCounter(*lblFound, *lblFoundCaption, model.Found);
-        // As for any find: a dialog's loop may already have painted the square face up.
-        GameGrid->refresh();
-        m_announcer->announce(tr("All found in %n tries.", nullptr, model.Tries));
-        // What is processed next could deal a new game before the best-score test, which is
-        // therefore given the finished game's board and tries as they are now.
-        const Settings finished = m_state.settings;
-        const std::int32_t tries = model.Tries;
-        // Paints the final count before any box opens; input waits for the box.
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        FinishGame(finished, tries);
+    case JudgeOutcome::AllFound:
+        TargetFound();
+        AllFound();
         break;
+    case JudgeOutcome::WrongCell:
+    case JudgeOutcome::BestOutOfReach:
+    case JudgeOutcome::GameStopped: WrongCellShown(outcome); break;
     }
-    case JudgeOutcome::WrongCell: SetTriesColor(clGreen); break;
+}
+
+void TGameForm::TargetFound()
+{
+    SetCounter(*lblFound, *lblFoundCaption, m_state.model.Found);
+    // A dialog's loop may already have painted the square face up.
+    ShowBoardChanges();
+}
+
+void TGameForm::NewTarget()
+{
+    ShowTarget();
+    Cue(SoundEvent::TargetFound);
+    const QString target = TargetWords();
+    m_announcer->announce(target.isEmpty() ? tr("Found it!") : tr("Found it! Now find %1.").arg(target));
+}
+
+void TGameForm::AllFound()
+{
+    const BoardModel& model = m_state.model;
+    Cue(LastFindEvent(model.Tries, model.BestForBoard));
+    m_announcer->announce(tr("All found in %n tries.", nullptr, model.Tries));
+    // What is processed next could deal a new game before the best-score test, which is
+    // therefore given the finished game's board and tries as they are now.
+    const Settings finished = m_state.settings;
+    const std::int32_t tries = model.Tries;
+    // Paints the final count and the cleared square before any box opens; input waits for
+    // the box.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    FinishGame(finished, tries);
+}
+
+void TGameForm::WrongCellShown(JudgeOutcome outcome)
+{
+    switch (outcome) {
     case JudgeOutcome::BestOutOfReach:
         // Said once, as the counter turns red; it stays red for the rest of the game.
         if (lblTries->accessibleDescription().isEmpty())
@@ -367,6 +399,7 @@ void TGameForm::TimerTimer()
         NewGame();
         Timer->start();
         break;
+    default: SetTriesColor(clGreen); break;
     }
 }
 
@@ -377,7 +410,7 @@ void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
     // Judged against the file, so another game's better score counts; the score is saved before
     // the name is asked, the name after, on that very entry only.
     const RecordedGame game = m_state.store.RecordBestScore(m_state.scores, settings, tries, [this] {
-        TdlgAskName* const askName = m_dialogs.dlgAskName;
+        TdlgAskName* const askName = DialogOf(m_dialogs.dlgAskName);
         return askName != nullptr ? askName->AskPlayerName() : std::string();
     });
     if (!game.Saved.Ok)
@@ -391,7 +424,7 @@ void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
 
 void TGameForm::ShowScoresAfterNewBest()
 {
-    QDialog* scores = m_dialogs.dlgScores;
+    QDialog* scores = DialogOf(m_dialogs.dlgScores);
     if (scores == nullptr)
         return;
     // The game can end by a tick inside the scores dialog that the Scores button opened.
@@ -451,13 +484,14 @@ void TGameForm::btnNewGameClick()
 
 void TGameForm::btnAboutClick()
 {
-    if (m_dialogs.AboutBox != nullptr)
-        m_dialogs.AboutBox->exec();
+    if (QDialog* about = DialogOf(m_dialogs.AboutBox))
+        about->exec();
 }
 
-void TGameForm::btnColorsClick()
+void TGameForm::btnSetupClick()
 {
-    if (m_dialogs.dlgSetup == nullptr || m_dialogs.dlgSetup->exec() != QDialog::Accepted)
+    QDialog* setup = DialogOf(m_dialogs.dlgSetup);
+    if (setup == nullptr || setup->exec() != QDialog::Accepted)
         return;
     const StoreSaveResult saved = m_state.store.SaveSettings(m_state.settings);
     if (!saved.Ok)
@@ -467,8 +501,8 @@ void TGameForm::btnColorsClick()
 
 void TGameForm::btnScoresClick()
 {
-    if (m_dialogs.dlgScores != nullptr)
-        m_dialogs.dlgScores->exec();
+    if (QDialog* scores = DialogOf(m_dialogs.dlgScores))
+        scores->exec();
     // The player may have cleared the table.
     m_state.model.RefreshBestForBoard();
     SetCounter(*lblBestScore, *lblBestScoreCaption, m_state.model.BestForBoard);

@@ -1,6 +1,7 @@
 // The game window: the board, the Find box, the score box and the buttons, and the play flow.
 #pragma once
 
+#include "rules/BoardModel.h"
 #include "rules/Settings.h"
 #include "rules/SoundCues.h"
 #include "toolkit/CursorTable.h"
@@ -72,12 +73,14 @@ public:
     QLabel* lblBestScore = nullptr;
     QPushButton* btnNewGame = nullptr;
     QPushButton* btnAbout = nullptr;
-    QPushButton* btnColors = nullptr;
+    QPushButton* btnSetup = nullptr;
     QPushButton* btnScores = nullptr;
     QPushButton* btnExit = nullptr;
     QTimer* Timer = nullptr;
 
-    // Deals a new game on the board size in the settings, dropping the game in play.
+    // Deals a new game on the board size in the settings, dropping the game in play: the one
+    // place where every new game starts (the first, New game, Setup OK, after a finished or a
+    // stopped game).
     void NewGame();
     // The grid's select event: always accepted.
     bool GameGridSelectCell(int col, int row);
@@ -86,7 +89,7 @@ public:
 
     void btnNewGameClick();
     void btnAboutClick();
-    void btnColorsClick();
+    void btnSetupClick();
     void btnScoresClick();
     void btnExitClick();
 
@@ -105,12 +108,29 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Every component made and placed at its designed position and size, in client pixels: the
+    // one place of the window's layout (the board grid's own design is BoardView's).
     void BuildComponents();
     void FormCreate();
     // Once, when the window is first shown, whether or not the platform activates it.
     void FormActivate();
     // What opening the store makes on a first run; after the first activation, once.
     void CreateStoreKey();
+    // The events of play, each in one place; the tick judges, these show. After any change of
+    // the model, the squares whose look changed are repainted and nothing else of the board.
+    void ShowBoardChanges();
+    // A pick uncovered a square and counted a try, once per pick; the next tick judges it.
+    void TryCounted();
+    // The target was found: the count and the cleared square. Then NewTarget, or AllFound
+    // after the last.
+    void TargetFound();
+    // A new thing to find, after a find that was not the last.
+    void NewTarget();
+    // The end of a game, all found: the final count painted, then FinishGame.
+    void AllFound();
+    // A square that is not the target stays uncovered; at every tick until it is covered again.
+    // The outcome says whether the best is still within reach, and stops a must-win game.
+    void WrongCellShown(JudgeOutcome outcome);
     // After the last find: the best-score test of the game finished on that board with that
     // many tries, its dialogs, then the next game.
     void FinishGame(const Settings& settings, std::int32_t tries);

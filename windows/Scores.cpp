@@ -38,8 +38,9 @@ TdlgScores::TdlgScores(BestScoreTable& scores, SettingsStore& store, QWidget* pa
     ScoreGrid->setDefaultDrawing(false);
     ScoreGrid->setFocusPolicy(Qt::NoFocus);
     ScoreGrid->setEnabled(false);
-    ScoreGrid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect,
-                                    TDrawGrid::DrawState) { ScoreGridDrawCell(canvas, col, row, rect); });
+    ScoreGrid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect) {
+        ScoreGridDrawCell(canvas, col, row, rect);
+    });
     // Out of the focus chain, but a reader can still go through the table cell by cell.
     ScoreGrid->setAccessibleName(windowTitle());
     ScoreGrid->setOnCellName(

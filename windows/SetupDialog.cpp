@@ -1,29 +1,19 @@
-// The setup dialog: its layout, the loading at each showing, the search rules and the colour menu.
+// The setup dialog: its layout, the loading at each showing and the search rules.
 #include "windows/SetupDialog.h"
 
-#include "rules/BoardLayout.h"
-#include "rules/ItemLook.h"
-#include "rules/ItemWords.h"
 #include "rules/PictureWords.h"
 #include "rules/Words.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/ColorChooser.h"
-#include "toolkit/DrawGrid.h"
 #include "toolkit/Fit.h"
 #include "toolkit/Forms.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
 #include "view/BoardPictures.h"
-#include "view/ItemPainter.h"
 
-#include <QActionGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -34,23 +24,19 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace tandoro {
 
 namespace {
 
-// The colour grid shows every item, five columns of five, column by column.
-constexpr int GridSide = 5;
 // The board sizes the spin edits offer, in columns or rows.
-constexpr int MinSide = 2;
-constexpr int MaxSide = 5;
+constexpr int MinSpinSide = 2;
+constexpr int MaxSpinSide = 5;
 constexpr int SamplePictureCount = 3;
 // The gap a widened caption keeps from the control beside it.
 constexpr int CaptionGap = 8;
 
 // Marked here and translated where they are shown, in the dialog's context.
-const char* const GridHint = QT_TRANSLATE_NOOP("tandoro::TdlgSetup", "Click a color to change it");
 const char* const ColorsHint = QT_TRANSLATE_NOOP("tandoro::TdlgSetup", "Click here to turn colors on or off");
 const char* const PicturesHint =
     QT_TRANSLATE_NOOP("tandoro::TdlgSetup", "Click here to turn pictures on or off");
@@ -59,7 +45,8 @@ const char* const PicturesHint =
 // hold any 32-bit value, and the largest would overflow.
 int SpinValue(std::int32_t countMinusOne)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{countMinusOne} + 1, MinSide, MaxSide));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{countMinusOne} + 1, MinSpinSide, MaxSpinSide));
 }
 
 QSpinBox* MakeSpinEdit(QWidget* parent, const QRect& geometry, const QString& hint)
@@ -68,7 +55,7 @@ QSpinBox* MakeSpinEdit(QWidget* parent, const QRect& geometry, const QString& hi
     spin->setGeometry(geometry);
     spin->setFont(ArialFont(16, true));
     spin->setToolTip(hint);
-    spin->setRange(MinSide, MaxSide);
+    spin->setRange(MinSpinSide, MaxSpinSide);
     // The number is only stepped, never typed.
     if (auto* edit = spin->findChild<QLineEdit*>())
         edit->setReadOnly(true);
@@ -99,14 +86,6 @@ QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const QString& c
     return button;
 }
 
-QAction* MakeRadioItem(QMenu* menu, QActionGroup* group, const QString& caption)
-{
-    QAction* item = menu->addAction(caption);
-    item->setCheckable(true);
-    group->addAction(item);
-    return item;
-}
-
 }  // namespace
 
 TdlgSetup::TdlgSetup(Settings& settings, const BoardPictures& pictures, QWidget* parent)
@@ -116,13 +95,13 @@ TdlgSetup::TdlgSetup(Settings& settings, const BoardPictures& pictures, QWidget*
       m_settings(settings),
       m_pictures(pictures)
 {
-    createComponents();
-    nameComponents();
-    nameForReaders();
+    BuildComponents();
+    NameComponents();
+    NameForReaders();
     FormCreate();
 }
 
-void TdlgSetup::createComponents()
+void TdlgSetup::BuildComponents()
 {
     setWindowTitle(tr("Tandoro Setup"));
     // The sound's row below the must-win box adds 24 pixels to the height; nothing above it moves.
@@ -140,20 +119,8 @@ void TdlgSetup::createComponents()
     imgHeightArrow->setGeometry(232, 24, 11, 161);
     imgHeightArrow->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("IMAGE_HEIGHT"))));
 
-    ColorsGrid = new TDrawGrid(grpGridSize);
+    ColorsGrid = new TColorGrid(m_work, m_pictures, grpGridSize);
     ColorsGrid->setGeometry(28, 20, 169, 169);
-    ColorsGrid->setColCount(4);
-    ColorsGrid->setRowCount(4);
-    ColorsGrid->setDefaultColWidth(40);
-    ColorsGrid->setDefaultRowHeight(40);
-    ColorsGrid->setRangeSelect(false);
-    ColorsGrid->setToolTip(tr(GridHint));
-    ColorsGrid->setOnDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect,
-                                     TDrawGrid::DrawState) { ColorsGridDrawCell(canvas, col, row, rect); });
-    connect(ColorsGrid, &TDrawGrid::clicked, this, &TdlgSetup::ColorsGridClick);
-    connect(
-        ColorsGrid, &TDrawGrid::mouseDown, this,
-        [this](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint& point) { ColorsGridMouseDown(point); });
 
     seColumns = MakeSpinEdit(grpGridSize, QRect(84, 199, 57, 29),
                              tr("Selects how many squares wide the board will be"));
@@ -221,21 +188,9 @@ void TdlgSetup::createComponents()
     setTabOrder(cbNumbers, cbMustWin);
     setTabOrder(cbMustWin, cbSounds);
     setTabOrder(cbSounds, cbVoice);
-
-    puColor = new QMenu(this);
-    UseGamePalette(*puColor);
-    menuColor = puColor->addAction(tr("Color..."));
-    menuSeparator = puColor->addSeparator();
-    auto* fills = new QActionGroup(puColor);
-    fills->setExclusive(true);
-    menuSolid = MakeRadioItem(puColor, fills, tr("Solid"));
-    menuHatch = MakeRadioItem(puColor, fills, tr("Hatch"));
-    connect(menuColor, &QAction::triggered, this, &TdlgSetup::menuColorClick);
-    connect(menuSolid, &QAction::triggered, this, &TdlgSetup::menuSolidClick);
-    connect(menuHatch, &QAction::triggered, this, &TdlgSetup::menuHatchClick);
 }
 
-void TdlgSetup::nameComponents()
+void TdlgSetup::NameComponents()
 {
     const std::pair<QObject*, const char*> names[] = {
         {grpGridSize, "grpGridSize"},
@@ -258,20 +213,14 @@ void TdlgSetup::nameComponents()
         {cbMustWin, "cbMustWin"},
         {cbSounds, "cbSounds"},
         {cbVoice, "cbVoice"},
-        {puColor, "puColor"},
-        {menuColor, "menuColor"},
-        {menuSeparator, "menuSeparator"},
-        {menuSolid, "menuSolid"},
-        {menuHatch, "menuHatch"},
     };
     for (const auto& [component, name] : names)
         component->setObjectName(QLatin1String(name));
 }
 
-void TdlgSetup::nameForReaders()
+void TdlgSetup::NameForReaders()
 {
     ColorsGrid->setAccessibleName(tr("Item colors"));
-    ColorsGrid->setOnCellName([this](int col, int row) { return ColorsGridCellName(col, row); });
     seColumns->setAccessibleName(tr("Columns"));
     seRows->setAccessibleName(tr("Rows"));
     cbColors->setAccessibleName(tr("Colors"));
@@ -286,8 +235,9 @@ void TdlgSetup::nameForReaders()
 
 void TdlgSetup::FormCreate()
 {
-    InitialGridWidth = ColorsGrid->width();
-    InitialGridHeight = ColorsGrid->height();
+    ColorsGrid->KeepLaidOutSize();
+    // Until the first showing the working copy holds the choices the boxes were laid out with.
+    m_work.ShowColors = cbColors->isChecked();
 }
 
 void TdlgSetup::showEvent(QShowEvent* event)
@@ -302,39 +252,28 @@ void TdlgSetup::showEvent(QShowEvent* event)
 
 void TdlgSetup::FormActivate()
 {
-    WorkColors = m_settings.Colors;
-    WorkStyles = m_settings.Styles;
+    m_work = m_settings;
+    // A record against the rule shows repaired, whatever the boxes showed before.
+    RepairSearchChoices(m_work);
+    ColorsGrid->LayOutCells();
 
-    // Five cells and their lines shared out over the grid as laid out, as the board grid is
-    // over the board area: 32 × 32 cells, the pictures' own size, in a 168 × 168 grid.
-    ColorsGrid->setColCount(GridSide);
-    ColorsGrid->setRowCount(GridSide);
-    const BoardLayout layout = LayOutSizes(GridSide - 1, GridSide - 1, InitialGridWidth, InitialGridHeight,
-                                           ColorsGrid->gridLineWidth());
-    ColorsGrid->resize(layout.GridWidth, layout.GridHeight);
-    for (int r = 0; r < GridSide; ++r)
-        ColorsGrid->setRowHeight(r, layout.RowHeight);
-    for (int c = 0; c < GridSide; ++c)
-        ColorsGrid->setColWidth(c, layout.ColWidth);
-
-    seColumns->setRange(MinSide, MaxSide);
-    seRows->setRange(MinSide, MaxSide);
+    seColumns->setRange(MinSpinSide, MaxSpinSide);
+    seRows->setRange(MinSpinSide, MaxSpinSide);
     seColumns->setValue(SpinValue(m_settings.Cols));
     seRows->setValue(SpinValue(m_settings.Rows));
 
-    // A record against the rule shows repaired, whatever the boxes showed before.
-    setSearchBoxes(RepairSearchChoices(SearchChoicesOf(m_settings)));
-    cbMustWin->setChecked(m_settings.MustWin);
-    cbSounds->setChecked(m_settings.Sounds);
-    cbVoice->setChecked(m_settings.Voice);
+    ShowSearchChoices();
+    cbMustWin->setChecked(m_work.MustWin);
+    cbSounds->setChecked(m_work.Sounds);
+    cbVoice->setChecked(m_work.Voice);
 
     LastSearchFlags = SearchFlags();
-    drawSamplePictures();
+    DrawSamplePictures();
     // The working copy may differ from what readers were last told, with the choices the same.
     ColorsGrid->updateAccessibleNames();
 }
 
-void TdlgSetup::drawSamplePictures()
+void TdlgSetup::DrawSamplePictures()
 {
     const std::array<QLabel*, SamplePictureCount> images = {imgPicture1, imgPicture2, imgPicture3};
     for (int i = 0; i < SamplePictureCount; ++i) {
@@ -348,61 +287,46 @@ void TdlgSetup::drawSamplePictures()
     }
 }
 
-SearchChoices TdlgSetup::SearchFlags() const
-{
-    SearchChoices flags = 0;
-    if (cbColors->isChecked())
-        flags |= sfColors;
-    if (cbNumbers->isChecked())
-        flags |= sfNumbers;
-    if (cbLetters->isChecked())
-        flags |= sfLetters;
-    if (cbPictures->isChecked())
-        flags |= sfPictures;
-    return flags;
-}
-
 void TdlgSetup::RefreshOnSearchChange()
 {
     const SearchChoices flags = SearchFlags();
     if (flags == LastSearchFlags)
         return;
-    ColorsGrid->refresh();
     LastSearchFlags = flags;
-    ColorsGrid->setToolTip(cbColors->isChecked() ? tr(GridHint) : QString());
+    ColorsGrid->SearchChoicesChanged();
 }
 
-void TdlgSetup::cbColorsClick(bool on)
+void TdlgSetup::cbColorsClick(bool)
 {
-    searchBoxClick(sfColors, on);
+    SearchBoxClick(sfColors);
 }
 
-void TdlgSetup::cbPicturesClick(bool on)
+void TdlgSetup::cbPicturesClick(bool)
 {
-    searchBoxClick(sfPictures, on);
+    SearchBoxClick(sfPictures);
 }
 
-void TdlgSetup::cbLettersClick(bool on)
+void TdlgSetup::cbLettersClick(bool)
 {
-    searchBoxClick(sfLetters, on);
+    SearchBoxClick(sfLetters);
 }
 
-void TdlgSetup::cbNumbersClick(bool on)
+void TdlgSetup::cbNumbersClick(bool)
 {
-    searchBoxClick(sfNumbers, on);
+    SearchBoxClick(sfNumbers);
 }
 
-void TdlgSetup::searchBoxClick(SearchChoices choice, bool on)
+void TdlgSetup::SearchBoxClick(SearchChoices choice)
 {
     if (m_settingSearchBoxes)
         return;
-    const SearchChoices now = SearchFlags();
-    const auto before = static_cast<SearchChoices>(on ? now & ~choice : now | choice);
-    setSearchBoxes(ToggleSearchChoice(before, choice));
+    SetSearchChoices(m_work, ToggleSearchChoice(SearchChoicesOf(m_work), choice));
+    ShowSearchChoices();
 }
 
-void TdlgSetup::setSearchBoxes(SearchChoices choices)
+void TdlgSetup::ShowSearchChoices()
 {
+    const SearchChoices choices = SearchChoicesOf(m_work);
     m_settingSearchBoxes = true;
     cbColors->setChecked((choices & sfColors) != 0);
     cbPictures->setChecked((choices & sfPictures) != 0);
@@ -456,117 +380,17 @@ bool TdlgSetup::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-ItemShowing TdlgSetup::showingOf(std::int32_t item) const
-{
-    ItemShowing showing;
-    showing.Colors = cbColors->isChecked();
-    showing.Pictures = cbPictures->isChecked();
-    showing.Letters = cbLetters->isChecked();
-    showing.Numbers = cbNumbers->isChecked();
-    showing.Color = WorkColors[item];
-    showing.Style = WorkStyles[item];
-    return showing;
-}
-
-void TdlgSetup::ColorsGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const
-{
-    const std::int32_t item = col * GridSide + row;
-    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
-        return;
-    // Arial 10 points, bold.
-    canvas.setFont(ArialFont(13, true));
-    // The cells are the pictures' own size, so a picture fills its cell.
-    PaintItem(canvas, rect, item, showingOf(item), m_pictures.Pictures[item], HatchGround::Kept);
-}
-
-QString TdlgSetup::ColorsGridCellName(int col, int row) const
-{
-    const std::int32_t item = col * GridSide + row;
-    if (col < 0 || row < 0 || row >= GridSide || item >= ItemCount)
-        return QString();
-    return QString::fromStdString(ItemWords(item, showingOf(item), FillWording::SolidSaid));
-}
-
-void TdlgSetup::ColorsGridMouseDown(const QPoint& clientPoint)
-{
-    const QPoint screenPoint = ColorsGrid->clientToGlobal(clientPoint);
-    PopupX = screenPoint.x();
-    PopupY = screenPoint.y();
-}
-
-std::int32_t TdlgSetup::currentItem() const
-{
-    return ColorsGrid->col() * GridSide + ColorsGrid->row();
-}
-
-void TdlgSetup::ColorsGridClick()
-{
-    if (!cbColors->isChecked())
-        return;
-    (WorkStyles[currentItem()] != bsSolid ? menuHatch : menuSolid)->setChecked(true);
-    // Modal: the command chosen runs after the menu has closed, before this returns.
-    puColor->exec(QPoint(PopupX, PopupY));
-}
-
-void TdlgSetup::menuColorClick()
-{
-    EditCellColor(ColorsGrid->col(), ColorsGrid->row());
-}
-
-void TdlgSetup::EditCellColor(int col, int row)
-{
-    const std::int32_t item = col * GridSide + row;
-    // Made at first use: building the chooser costs more than the rest of start-up together.
-    if (ColorDialog == nullptr) {
-        ColorDialog = NewColorChooser(this);
-        ColorDialog->setObjectName(QStringLiteral("ColorDialog"));
-        // The desktop's own chooser would take the desktop's colours, not the game's.
-        ColorDialog->setOption(QColorDialog::DontUseNativeDialog);
-        UseGamePalette(*ColorDialog);
-    }
-    ColorDialog->setCurrentColor(ColorOf(WorkColors[item]));
-    // The custom colours are the application's, shared by every chooser: only a confirmed
-    // chooser keeps those the player added.
-    std::vector<QColor> customColors;
-    for (int k = 0; k < QColorDialog::customCount(); ++k)
-        customColors.push_back(QColorDialog::customColor(k));
-    if (ColorDialog->exec() != QDialog::Accepted) {
-        for (int k = 0; k < static_cast<int>(customColors.size()); ++k)
-            QColorDialog::setCustomColor(k, customColors[static_cast<std::size_t>(k)]);
-        return;
-    }
-    WorkColors[item] = ColorValue(ColorDialog->selectedColor());
-    // At once, so the new colour shows as the chooser closes.
-    ColorsGrid->refresh();
-}
-
-void TdlgSetup::menuSolidClick()
-{
-    menuSolid->setChecked(true);
-    WorkStyles[currentItem()] = bsSolid;
-    ColorsGrid->refresh();
-}
-
-void TdlgSetup::menuHatchClick()
-{
-    menuHatch->setChecked(true);
-    WorkStyles[currentItem()] = bsBDiagonal;
-    ColorsGrid->refresh();
-}
-
 void TdlgSetup::OKBtnClick()
 {
+    // Only what the dialog shows: the other settings may have changed while it was open.
     m_settings.Cols = seColumns->value() - 1;
     m_settings.Rows = seRows->value() - 1;
-    m_settings.ShowColors = cbColors->isChecked();
-    m_settings.ShowNumbers = cbNumbers->isChecked();
-    m_settings.ShowLetters = cbLetters->isChecked();
-    m_settings.ShowPictures = cbPictures->isChecked();
+    SetSearchChoices(m_settings, SearchChoicesOf(m_work));
     m_settings.MustWin = cbMustWin->isChecked();
     m_settings.Sounds = cbSounds->isChecked();
     m_settings.Voice = cbVoice->isChecked();
-    m_settings.Colors = WorkColors;
-    m_settings.Styles = WorkStyles;
+    m_settings.Colors = m_work.Colors;
+    m_settings.Styles = m_work.Styles;
 }
 
 }  // namespace tandoro

@@ -1,7 +1,6 @@
-// Text colour over a fill, the text of an item, rounding, and the board's cell sizes.
+// Text colour over a fill, the text of an item, and rounding.
 #include "rules/ItemLook.h"
 
-#include "rules/BoardLayout.h"
 #include "rules/Round.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +36,12 @@ TEST(ItemLookTest, ContrastColorIsAPlainMeanWithTheThresholdAt382)
         {"hatched sum 382", RGB(128, 127, 127), bsBDiagonal, clBlack},
         {"hatched sum 383", RGB(128, 128, 127), bsBDiagonal, clWhite},
         {"any other style inverts", clYellow, 2, clWhite},
-        {"top byte 1 over black: sum 256", 0x01000000, bsSolid, clWhite},
-        {"top byte 0x80 over black", static_cast<TColor>(0x80000000u), bsSolid, clBlack},
-        {"top byte 0x80, a system colour", static_cast<TColor>(0x8000000Fu), bsSolid, clBlack},
+        // The top byte is not painted, so it is not judged: the colour is its low three bytes.
+        {"top byte 1 over black", 0x01000000, bsSolid, clWhite},
+        {"top byte 0x80 over black", static_cast<TColor>(0x80000000u), bsSolid, clWhite},
+        {"a system colour as a store holds it, -2147483643", -2147483643, bsSolid, clWhite},
+        {"top byte 0x80 over white", static_cast<TColor>(0x80FFFFFFu), bsSolid, clBlack},
+        {"hatched, top byte 0x80 over black", static_cast<TColor>(0x80000000u), bsBDiagonal, clBlack},
         {"every bit set", -1, bsSolid, clBlack},
     };
     for (const Case& c : cases)
@@ -81,34 +83,6 @@ TEST(ItemLookTest, RoundTakesHalvesToTheEvenNeighbour)
                                            {-0.4, 0},
                                            {6.0, 6}})
         EXPECT_EQ(Round(c.x), c.rounded) << c.x;
-}
-
-TEST(ItemLookTest, LayOutSizesFollowsTheBoardArea)
-{
-    struct Case {
-        int cols;
-        int rows;
-        int colWidth;
-        int rowHeight;
-        int gridWidth;
-        int gridHeight;
-    };
-    // Sides of 1 to 5 cells on the designed area of 420 × 409; one cell comes only from a
-    // hand-edited store and is one pixel larger than the area.
-    const std::vector<Case> cases = {
-        {2, 2, 207, 202, 419, 409}, {3, 3, 138, 134, 420, 408}, {4, 4, 103, 100, 419, 407},
-        {5, 5, 82, 80, 418, 408},   {2, 5, 207, 80, 419, 408},  {5, 2, 82, 202, 418, 409},
-        {1, 1, 417, 406, 421, 410},
-    };
-    for (const Case& c : cases) {
-        const BoardLayout layout = LayOutSizes(c.cols - 1, c.rows - 1, 420, 409);
-        EXPECT_EQ(layout.ColCount, c.cols);
-        EXPECT_EQ(layout.RowCount, c.rows);
-        EXPECT_EQ(layout.ColWidth, c.colWidth) << c.cols << " columns";
-        EXPECT_EQ(layout.RowHeight, c.rowHeight) << c.rows << " rows";
-        EXPECT_EQ(layout.GridWidth, c.gridWidth) << c.cols << " columns";
-        EXPECT_EQ(layout.GridHeight, c.gridHeight) << c.rows << " rows";
-    }
 }
 
 }  // namespace

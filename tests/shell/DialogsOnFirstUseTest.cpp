@@ -52,7 +52,7 @@ protected:
             step(setup);
             QTest::mouseClick(setup.btnCancel, Qt::LeftButton);
         });
-        QTest::mouseClick(windows.GameForm->btnColors, Qt::LeftButton);
+        QTest::mouseClick(windows.GameForm->btnSetup, Qt::LeftButton);
         EXPECT_EQ(script.StepsMet(), 1u);
     }
 
@@ -104,7 +104,7 @@ TEST_F(DialogsOnFirstUseTest, TheSetupDialogKeepsItsCurrentCellAndMenuPointFromI
     QPoint pressedAt;
     InSetup([&](TdlgSetup& setup) {
         first = &setup;
-        EXPECT_EQ(setup.popupPoint(), QPoint(200, 200)) << "as at program start";
+        EXPECT_EQ(setup.ColorsGrid->popupPoint(), QPoint(200, 200)) << "as at program start";
         EXPECT_EQ(setup.ColorsGrid->col(), 0);
         EXPECT_EQ(setup.ColorsGrid->row(), 0);
         QTest::keyClick(setup.ColorsGrid, Qt::Key_Right);
@@ -122,7 +122,7 @@ TEST_F(DialogsOnFirstUseTest, TheSetupDialogKeepsItsCurrentCellAndMenuPointFromI
         EXPECT_EQ(setup.seColumns->value(), 3) << "reloaded from the settings";
         EXPECT_EQ(setup.ColorsGrid->col(), 1);
         EXPECT_EQ(setup.ColorsGrid->row(), 1);
-        EXPECT_EQ(setup.popupPoint(), pressedAt);
+        EXPECT_EQ(setup.ColorsGrid->popupPoint(), pressedAt);
         // With colours on, a keyboard move opens the menu where the last press was.
         ModalScript menu;
         menu.OnMenu([&](QMenu& opened) {
@@ -191,7 +191,7 @@ TEST_F(DialogsOnFirstUseTest, AReaderFindsTheGameWindowFirstAndEachDialogAfterIt
         setup.reject();
     });
     QTest::mouseClick(windows.GameForm->btnAbout, Qt::LeftButton);
-    QTest::mouseClick(windows.GameForm->btnColors, Qt::LeftButton);
+    QTest::mouseClick(windows.GameForm->btnSetup, Qt::LeftButton);
     ASSERT_EQ(script.StepsMet(), 2u);
 
     const auto indexOf = [](const std::vector<QObject*>& list, const QObject* window) {

@@ -182,7 +182,7 @@ TEST_F(KeyboardPlayTest, TheSetupDialogAndTheColourMenuWithKeysAlone)
         QTest::keyClick(&menu, Qt::Key_Return);
     });
     script.OnModal<TdlgSetup>([](TdlgSetup&) { Press(Qt::Key_Return); });  // OK, the default
-    TabTo(form().btnColors);
+    TabTo(form().btnSetup);
     Press(Qt::Key_Return);
 
     EXPECT_EQ(script.StepsMet(), 3u);

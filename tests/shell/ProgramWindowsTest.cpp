@@ -122,7 +122,7 @@ TEST_F(ProgramWindowsTest, TheAboutAndSetupButtonsOpenTheirDialogs)
         setup.seColumns->stepBy(2);
         QTest::mouseClick(setup.btnCancel, Qt::LeftButton);
     });
-    QTest::mouseClick(windows.GameForm->btnColors, Qt::LeftButton);
+    QTest::mouseClick(windows.GameForm->btnSetup, Qt::LeftButton);
     EXPECT_EQ(script.StepsMet(), 2u);
     EXPECT_EQ(state.settings.Cols, 1) << "Cancel changes no setting";
     EXPECT_EQ(state.model.Tries, 1) << "and the game in play goes on";
@@ -131,7 +131,7 @@ TEST_F(ProgramWindowsTest, TheAboutAndSetupButtonsOpenTheirDialogs)
         setup.seColumns->stepBy(2);
         QTest::mouseClick(setup.btnOK, Qt::LeftButton);
     });
-    QTest::mouseClick(windows.GameForm->btnColors, Qt::LeftButton);
+    QTest::mouseClick(windows.GameForm->btnSetup, Qt::LeftButton);
     EXPECT_EQ(script.StepsMet(), 3u);
     EXPECT_EQ(windows.GameForm->GameGrid->colCount(), 4);
     EXPECT_EQ(state.model.Tries, 0);

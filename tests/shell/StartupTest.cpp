@@ -202,20 +202,86 @@ TEST(StartupTest, HelpAndVersionArePrintedWithNoDisplay)
         EXPECT_TRUE(help.out.contains(QString::fromLatin1(option))) << option;
 }
 
-TEST(StartupTest, AnOptionOrArgumentTheProgramDoesNotTakeIsRefused)
+// Refused before anything looks for a display, so on a machine with none too.
+TEST(StartupTest, AnOptionOrArgumentTheProgramDoesNotTakeIsRefusedWithoutADisplay)
 {
-    QProcessEnvironment env = WithoutDisplays();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (const QString& given :
-         {QStringLiteral("--bogus"), QStringLiteral("-x"), QStringLiteral("scores.reg")}) {
-        const Ended ended = RunProgram({given}, env);
-        ASSERT_TRUE(ended.finished) << given.toStdString();
-        EXPECT_EQ(ended.status, QProcess::NormalExit);
-        EXPECT_EQ(ended.code, UsageError) << given.toStdString();
-        EXPECT_TRUE(ended.err.contains(QString(given).remove(QRegularExpression(QStringLiteral("^-+")))))
+    struct Case {
+        QStringList given;
+        QString said;
+    };
+    const std::vector<Case> cases = {
+        {{QStringLiteral("--frobnicate")}, QStringLiteral("tandoro: Unknown option 'frobnicate'.\n")},
+        {{QStringLiteral("-x")}, QStringLiteral("Unknown option 'x'.")},
+        {{QStringLiteral("scores.reg")},
+         QStringLiteral("the game takes no arguments, but was given 'scores.reg'.")},
+        // Qt's own: -sync is no option of Qt 6, a flag takes no value, -style wants one.
+        {{QStringLiteral("-sync")}, QStringLiteral("Unknown option 'sync'.")},
+        {{QStringLiteral("-reverse=yes")}, QStringLiteral("Unknown option 'reverse'.")},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style")},
+         QStringLiteral("Missing value after '-style'.")},
+        {{QStringLiteral("-geometry"), QStringLiteral("big")},
+         QStringLiteral("'big' given to -geometry is no place on the screen, such as +100+50.")},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.given.join(QLatin1Char(' ')).toStdString();
+        const Ended ended = RunProgram(c.given, WithoutDisplays());
+        ASSERT_TRUE(ended.finished) << what;
+        EXPECT_EQ(ended.status, QProcess::NormalExit) << what;
+        EXPECT_EQ(ended.code, UsageError) << what;
+        EXPECT_TRUE(ended.err.contains(c.said)) << what << ": " << ended.err.toStdString();
+        EXPECT_TRUE(ended.err.endsWith(QStringLiteral("See 'tandoro --help' for the options.\n")))
             << ended.err.toStdString();
-        EXPECT_TRUE(ended.err.contains(QStringLiteral("--help"))) << ended.err.toStdString();
-        EXPECT_EQ(ended.out, QString());
+        EXPECT_EQ(ended.out, QString()) << what;
+    }
+}
+
+TEST(StartupTest, QtIsGivenItsOptionsAsItReadsThemAndAPlaceForTheWindowWithoutASize)
+{
+    struct Case {
+        QStringList given;
+        QStringList qt;  // what the application object is given after the program's name
+    };
+    const std::vector<Case> cases = {
+        {{QStringLiteral("--style=Fusion")}, {QStringLiteral("-style"), QStringLiteral("Fusion")}},
+        {{QStringLiteral("-geometry"), QStringLiteral("99999999x99999999+10+20")},
+         {QStringLiteral("-geometry"), QStringLiteral("+10+20")}},
+        {{QStringLiteral("--qwindowgeometry=640x480")}, {}},
+        {{QStringLiteral("-geometry"), QStringLiteral("=-0-0")},
+         {QStringLiteral("-geometry"), QStringLiteral("-0-0")}},
+        {{QStringLiteral("-display"), QStringLiteral(":1"), QStringLiteral("-reverse")},
+         {QStringLiteral("-display"), QStringLiteral(":1"), QStringLiteral("-reverse")}},
+        // A value is the next argument, whatever it looks like, as Qt takes it.
+        {{QStringLiteral("-title"), QStringLiteral("--version")},
+         {QStringLiteral("-title"), QStringLiteral("--version")}},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line(QStringList{QStringLiteral("tandoro")} + c.given);
+        const std::string what = c.given.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(line.refusal(), QString()) << what;
+        EXPECT_EQ(line.answer(), QString()) << what;
+        EXPECT_EQ(line.qtLine(), QStringList{QStringLiteral("tandoro")} + c.qt) << what;
+    }
+}
+
+// A platform that is not there would have Qt abort with a core dump.
+TEST(StartupTest, APlatformThatIsNotInstalledIsNamedAndTheProgramExitsWithoutACore)
+{
+    for (const bool fromEnvironment : {false, true}) {
+        QProcessEnvironment env = WithoutDisplays();
+        QStringList arguments;
+        if (fromEnvironment)
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("bogus"));
+        else
+            arguments = QStringList{QStringLiteral("-platform"), QStringLiteral("bogus")};
+        const Ended ended = RunProgram(arguments, env);
+        ASSERT_TRUE(ended.finished) << fromEnvironment;
+        EXPECT_EQ(ended.status, QProcess::NormalExit) << fromEnvironment;
+        EXPECT_EQ(ended.code, 1) << fromEnvironment;
+        EXPECT_TRUE(
+            ended.err.contains(QStringLiteral("the Qt platform \"bogus\": its plugin is not installed")))
+            << ended.err.toStdString();
+        EXPECT_TRUE(ended.err.contains(QStringLiteral("offscreen"))) << ended.err.toStdString();
+        EXPECT_FALSE(ended.err.contains(QStringLiteral("qt.qpa"))) << ended.err.toStdString();
     }
 }
 
@@ -235,7 +301,6 @@ TEST(StartupTest, WhatIsSaidBeforeTheWindowIsInTheDesktopsLanguage)
     EXPECT_TRUE(noDisplay.err.startsWith(
         QStringLiteral("tandoro: es gibt kein Display, auf dem das Spiel erscheinen kann")))
         << noDisplay.err.toStdString();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const Ended refused = RunProgram({QStringLiteral("scores.reg")}, env);
     EXPECT_EQ(refused.code, UsageError);
     EXPECT_TRUE(refused.err.contains(
@@ -252,9 +317,12 @@ TEST(StartupTest, QtsOwnOptionsStillWork)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     QProcess program;
     program.setProcessEnvironment(env);
+    // A value joined by '=', as the program's own options take one; an X option, which means
+    // nothing elsewhere and is no fault; and a place for the window with a size that is dropped.
     program.start(QStringLiteral(TANDORO_PROGRAM),
-                  {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"),
-                   QStringLiteral("Fusion"), QStringLiteral("--reverse")});
+                  {QStringLiteral("--platform=offscreen"), QStringLiteral("-style"), QStringLiteral("Fusion"),
+                   QStringLiteral("--reverse"), QStringLiteral("-display"), QStringLiteral(":99"),
+                   QStringLiteral("-geometry"), QStringLiteral("99999999x99999999+10+20")});
     ASSERT_TRUE(program.waitForStarted());
     // The game window's first showing loads the store, which makes the settings file.
     const QString settings = home.filePath(QStringLiteral("config/Tandoro/Tandoro.reg"));

@@ -42,6 +42,24 @@ void ExpectSameScores(const BestScoreTable& a, const BestScoreTable& b)
     }
 }
 
+// The store holds the players' names: a save leaves it to its owner alone, whatever its mode was.
+TEST(SettingsStoreTest, ASaveLeavesTheStoreReadableByItsOwnerOnly)
+{
+    test::TempFolder folder;
+    const auto file = folder / "Tandoro.reg";
+    SettingsStore store(file);
+    Settings settings = Settings::Defaults();
+    ASSERT_TRUE(store.SaveSettings(settings).Ok);
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    settings.Rows = settings.Rows == 4 ? 3 : 4;
+    ASSERT_TRUE(store.SaveSettings(settings).Ok);
+    const std::string rows = "\"Rows\"=\"" + std::to_string(settings.Rows) + "\"";
+    ASSERT_NE(test::ReadBytes(file).find(rows), std::string::npos);
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
 TEST(SettingsStoreTest, EmptyStoreLoadsDefaultsAndASavedStoreLoadsWhatWasSaved)
 {
     test::TempFolder folder;

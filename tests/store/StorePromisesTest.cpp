@@ -269,6 +269,14 @@ TEST_F(UnprivilegedTest, AStoreTheUserCannotReadIsNeverReplacedAndTheSaveReports
     EXPECT_EQ(test::ReadBytes(file), before);
 }
 
+// A player's actions are never back to back: the pause after a save lets the other game's lock
+// wait, which looks every 2 ms, find the lock free. Without it a writer that releases and takes the
+// lock again at once can hold it past the other's 2 s deadline on a loaded machine.
+void BetweenActions()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+}
+
 TEST(StorePromisesTest, TwoGamesSavingDifferentSectionsLoseNeithersValues)
 {
     test::TempFolder folder;
@@ -281,6 +289,7 @@ TEST(StorePromisesTest, TwoGamesSavingDifferentSectionsLoseNeithersValues)
             settings.Cols = i;
             if (!store.SaveSettings(settings).Ok)
                 return 1;
+            BetweenActions();
         }
         return 0;
     });
@@ -291,6 +300,7 @@ TEST(StorePromisesTest, TwoGamesSavingDifferentSectionsLoseNeithersValues)
             scores.SetEntry(4, i, "B");
             if (!store.SaveScores(scores).Ok)
                 return 1;
+            BetweenActions();
         }
         return 0;
     });

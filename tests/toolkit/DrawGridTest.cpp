@@ -296,8 +296,7 @@ TEST_F(DrawGridTest, ClicksComeFromLeftReleasesAndKeyboardMoves)
 TEST_F(DrawGridTest, AnAcceptedSelectRepaintsTheOldAndTheNewCurrentCell)
 {
     std::set<Cell> drawn;
-    grid.setOnDrawCell(
-        [&](QPainter&, int col, int row, const QRect&, TDrawGrid::DrawState) { drawn.emplace(col, row); });
+    grid.setOnDrawCell([&](QPainter&, int col, int row, const QRect&) { drawn.emplace(col, row); });
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     Press(1, 1);
@@ -314,12 +313,42 @@ TEST_F(DrawGridTest, AnAcceptedSelectRepaintsTheOldAndTheNewCurrentCell)
     EXPECT_EQ(drawn, (std::set<Cell>{{2, 0}})) << "the current cell picked again";
 }
 
+// Without default drawing the current cell looks like any other but for the keyboard's mark, so
+// a move repaints it only while the mark shows, and what a cell shows is its owner's to repaint.
+TEST_F(DrawGridTest, WithoutDefaultDrawingAMoveRepaintsOnlyWhereTheKeyboardMarkShows)
+{
+    std::set<Cell> drawn;
+    grid.setDefaultDrawing(false);
+    grid.setOnDrawCell([&](QPainter&, int col, int row, const QRect&) { drawn.emplace(col, row); });
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    Press(1, 1);
+    QApplication::processEvents();
+
+    const auto paintedBy = [&](const std::function<void()>& step) {
+        drawn.clear();
+        step();
+        QApplication::processEvents();
+        return drawn;
+    };
+    EXPECT_EQ(paintedBy([&] { Click(2, 0); }), std::set<Cell>{}) << "a click, no mark";
+    EXPECT_EQ(paintedBy([&] { QTest::keyClick(&grid, Qt::Key_Left); }), (std::set<Cell>{{2, 0}, {1, 0}}))
+        << "a key turns the mark on and moves it";
+    EXPECT_EQ(paintedBy([&] { QTest::keyClick(&grid, Qt::Key_Down); }), (std::set<Cell>{{1, 0}, {1, 1}}))
+        << "the mark moves";
+    EXPECT_EQ(paintedBy([&] { Click(0, 2); }), (std::set<Cell>{{1, 1}}))
+        << "a press takes the mark away, and the cell pressed shows none";
+    EXPECT_EQ(paintedBy([&] { grid.setColWidth(0, grid.colWidth(0)); }), std::set<Cell>{})
+        << "a size set to what it is";
+    EXPECT_EQ(paintedBy([&] { grid.invalidateCell(2, 2); }), (std::set<Cell>{{2, 2}}))
+        << "the owner's repaint";
+}
+
 // Renders the grid with every cell filled by the handler in one colour.
 QImage Render(TDrawGrid& grid, const QColor& cellColor)
 {
-    grid.setOnDrawCell([cellColor](QPainter& canvas, int, int, const QRect& rect, TDrawGrid::DrawState) {
-        canvas.fillRect(rect, cellColor);
-    });
+    grid.setOnDrawCell(
+        [cellColor](QPainter& canvas, int, int, const QRect& rect) { canvas.fillRect(rect, cellColor); });
     return grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -329,7 +358,7 @@ TEST_F(DrawGridTest, CellsLinesBackgroundAndBorderLieWhereTheArithmeticPutsThem)
     grid.setRowHeight(2, 4);
     grid.resize(50, 40);
     std::vector<std::pair<Cell, QRect>> rects;
-    grid.setOnDrawCell([&](QPainter&, int col, int row, const QRect& rect, TDrawGrid::DrawState) {
+    grid.setOnDrawCell([&](QPainter&, int col, int row, const QRect& rect) {
         rects.push_back({{col, row}, rect});
     });
     grid.grab();
@@ -375,7 +404,7 @@ TEST_F(DrawGridTest, CellsLinesBackgroundAndBorderLieWhereTheArithmeticPutsThem)
 TEST_F(DrawGridTest, DefaultDrawingIsOnlyAroundTheHandler)
 {
     // The handler draws nothing: what shows is the grid's own drawing.
-    grid.setOnDrawCell([](QPainter&, int, int, const QRect&, TDrawGrid::DrawState) {});
+    grid.setOnDrawCell([](QPainter&, int, int, const QRect&) {});
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
     grid.setFocus();
@@ -469,7 +498,7 @@ TEST_F(DrawGridTest, TheHandlersStateDoesNotCarryOverAndItsFontIsTheGrids)
     grid.setFont(font);
     std::vector<int> pixelSizes;
     std::vector<Qt::BrushStyle> brushes;
-    grid.setOnDrawCell([&](QPainter& canvas, int, int, const QRect&, TDrawGrid::DrawState) {
+    grid.setOnDrawCell([&](QPainter& canvas, int, int, const QRect&) {
         pixelSizes.push_back(canvas.font().pixelSize());
         brushes.push_back(canvas.brush().style());
         canvas.setBrush(Qt::BDiagPattern);

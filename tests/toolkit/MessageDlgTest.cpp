@@ -1,16 +1,24 @@
 // Message boxes: title by kind, text, buttons and the answer, by hook and by a real modal box.
 #include "toolkit/MessageDlg.h"
 
+#include "toolkit/ColorChooser.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
+#include <QFont>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace tandoro {
@@ -72,6 +80,46 @@ TEST_F(HookedMessageDlgTest, TextIsPlainAndKeepsItsLineBreaks)
     MessageDlg(QStringLiteral("Game stopped! \r\nSorry, but you cannot beat the best score!"), mtError, mbOK);
     EXPECT_EQ(text, QStringLiteral("Game stopped! \nSorry, but you cannot beat the best score!"));
     EXPECT_EQ(format, Qt::PlainText);
+}
+
+// A desktop font (qt6ct's, through the platform theme) becomes the application's before the
+// game makes anything; the boxes the game makes keep the game's font and so their size.
+TEST_F(HookedMessageDlgTest, TheBoxesOfTheGameKeepItsFontWhateverTheDesktops)
+{
+    struct Shown {
+        QSize box;
+        QFont font;  // of the text, or of the chooser itself
+    };
+    const auto question = [] {
+        Shown shown;
+        SetMessageDlgHook([&](QMessageBox& box) {
+            shown.box = box.sizeHint();
+            shown.font = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font();
+            return mrNo;
+        });
+        MessageDlg(QStringLiteral("Are you sure you want to clear all the scores?"), mtConfirmation,
+                   mbYes | mbNo);
+        return shown;
+    };
+    const auto chooser = [] {
+        const std::unique_ptr<QColorDialog> dialog(NewColorChooser(nullptr));
+        dialog->setOption(QColorDialog::DontUseNativeDialog);
+        return Shown{dialog->sizeHint(), dialog->font()};
+    };
+    const QFont before = QApplication::font();
+    QFont desktop(QStringLiteral("DejaVu Sans"));
+    desktop.setPointSize(12);
+    for (const auto& [what, show] : {std::pair<const char*, std::function<Shown()>>{"question", question},
+                                     {"colour chooser", chooser}}) {
+        QApplication::setFont(before);
+        const Shown plain = show();
+        QApplication::setFont(desktop);
+        const Shown underDesktop = show();
+        QApplication::setFont(before);
+        EXPECT_EQ(underDesktop.box, plain.box) << what;
+        EXPECT_EQ(underDesktop.font.family().toStdString(), "Arial") << what;
+        EXPECT_EQ(underDesktop.font.pixelSize(), 13) << what;
+    }
 }
 
 // How a person answers the next modal box that opens.

@@ -25,8 +25,7 @@ protected:
     {
         settings.Cols = cols - 1;
         settings.Rows = rows - 1;
-        model.BeginNewGame();
-        view.LayOutBoard(grid);
+        model.NewGame([this] { view.LayOutBoard(grid); });
     }
 
     TDrawGrid grid;
@@ -81,11 +80,13 @@ TEST_F(LayOutBoardTest, PicksTheShrinkingGridReportsAreCoveredAgain)
     ASSERT_EQ(States(model), std::string(24, '.') + "S");
 
     settings.Cols = settings.Rows = 1;
-    model.BeginNewGame();
     // The grid moves its current cell inside and reports it while it shrinks: by then the
-    // settings hold the new size, so the pick lands on the new board.
-    SetStates(model, "x.S.");
-    view.LayOutBoard(grid);
+    // settings hold the new size, so the pick lands on the new board, which is then covered.
+    model.NewGame([this] {
+        SetStates(model, "x.S.");
+        view.LayOutBoard(grid);
+        EXPECT_EQ(States(model), "x..S") << "the pick the shrinking grid reported";
+    });
     EXPECT_EQ(grid.col(), 1);
     EXPECT_EQ(grid.row(), 1);
     EXPECT_EQ(States(model), "....");

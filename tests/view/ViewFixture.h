@@ -113,8 +113,7 @@ protected:
         settings.Cols = 4;
         settings.Rows = 4;
         settings.ShowPictures = false;
-        model.BeginNewGame();
-        model.CoverBoard();
+        model.NewGame();
         for (int i = 0; i < ItemCount; ++i)
             model.CellItem[i] = i;
     }

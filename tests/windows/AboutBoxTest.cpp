@@ -71,10 +71,10 @@ TEST(AboutBoxTest, ComponentsLieWhereTheyBelongWithTheirCaptionsAndFonts)
         QRect geometry;
     };
     const std::vector<Case> cases = {
-        {"Panel1", box.Panel1, &box, {8, 8, 313, 161}},
-        {"ProgramIcon", box.ProgramIcon, box.Panel1, {8, 10, 107, 135}},
-        {"ProductName", box.ProductName, box.Panel1, {QPoint(122, 7), textSize(*box.ProductName)}},
-        {"Version", box.Version, box.Panel1, {QPoint(122, 46), textSize(*box.Version)}},
+        {"pnlProductInfo", box.pnlProductInfo, &box, {8, 8, 313, 161}},
+        {"ProgramIcon", box.ProgramIcon, box.pnlProductInfo, {8, 10, 107, 135}},
+        {"ProductName", box.ProductName, box.pnlProductInfo, {QPoint(122, 7), textSize(*box.ProductName)}},
+        {"Version", box.Version, box.pnlProductInfo, {QPoint(122, 46), textSize(*box.Version)}},
         {"OKButton", box.OKButton, &box, {186, 176, 97, 33}},
     };
     for (const Case& c : cases) {

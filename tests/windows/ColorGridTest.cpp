@@ -79,12 +79,12 @@ TEST_F(SetupTest, HatchOnACellSetsItsItemsStyleAndIsTickedWhenTheMenuOpensThereA
     ModalScript script;
     script.OnMenu([&](QMenu& menu) {
         openedAt = menu.pos();
-        solidTicked = dialog.menuSolid->isChecked() && !dialog.menuHatch->isChecked();
-        ClickItem(menu, dialog.menuHatch);
+        solidTicked = dialog.ColorsGrid->menuSolid->isChecked() && !dialog.ColorsGrid->menuHatch->isChecked();
+        ClickItem(menu, dialog.ColorsGrid->menuHatch);
     });
     bool hatchTicked = false;
     script.OnMenu([&](QMenu& menu) {
-        hatchTicked = dialog.menuHatch->isChecked() && !dialog.menuSolid->isChecked();
+        hatchTicked = dialog.ColorsGrid->menuHatch->isChecked() && !dialog.ColorsGrid->menuSolid->isChecked();
         menu.close();
     });
 
@@ -92,10 +92,10 @@ TEST_F(SetupTest, HatchOnACellSetsItsItemsStyleAndIsTickedWhenTheMenuOpensThereA
     ASSERT_EQ(script.StepsMet(), 1u);
     EXPECT_EQ(openedAt, dialog.ColorsGrid->mapToGlobal(CellPoint(1, 2)));
     EXPECT_TRUE(solidTicked);
-    EXPECT_EQ(dialog.workStyles()[7], bsBDiagonal);
+    EXPECT_EQ(dialog.work().Styles[7], bsBDiagonal);
     for (int item = 0; item < ItemCount; ++item) {
         if (item != 7) {
-            EXPECT_EQ(dialog.workStyles()[item], bsSolid) << item;
+            EXPECT_EQ(dialog.work().Styles[item], bsSolid) << item;
         }
     }
     // Repainted at once: lime lines with the grid's white between them.
@@ -122,11 +122,11 @@ TEST_F(SetupTest, AnyStyleButSolidTicksHatch)
     bool solidFor1 = false;
     ModalScript script;
     script.OnMenu([&](QMenu& menu) {
-        hatchFor0 = dialog.menuHatch->isChecked();
+        hatchFor0 = dialog.ColorsGrid->menuHatch->isChecked();
         menu.close();
     });
     script.OnMenu([&](QMenu& menu) {
-        solidFor1 = dialog.menuSolid->isChecked();
+        solidFor1 = dialog.ColorsGrid->menuSolid->isChecked();
         menu.close();
     });
     ClickCell(0, 0);
@@ -173,7 +173,7 @@ TEST_F(SetupTest, TheColourCommandOffersTheItemsColourAndTakesOnlyAConfirmedChoi
         SCOPED_TRACE(confirm ? "confirmed" : "dismissed");
         QColor offered;
         ModalScript script;
-        script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.menuColor); });
+        script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.ColorsGrid->menuColor); });
         script.OnModal<QColorDialog>([&](QColorDialog& chooser) {
             offered = chooser.currentColor();
             chooser.setCurrentColor(QColor(10, 20, 30));
@@ -186,13 +186,13 @@ TEST_F(SetupTest, TheColourCommandOffersTheItemsColourAndTakesOnlyAConfirmedChoi
         EXPECT_EQ(script.StepsMet(), 2u);
         EXPECT_EQ(offered.rgb(), olive);
         // The new colour shows at once, the middle of the cell away from the focus mark.
-        EXPECT_EQ(dialog.workColors()[13], confirm ? RGB(10, 20, 30) : clOlive);
+        EXPECT_EQ(dialog.work().Colors[13], confirm ? RGB(10, 20, 30) : clOlive);
         EXPECT_EQ(CellImage(2, 3).pixel(16, 16), confirm ? qRgb(10, 20, 30) : olive);
         if (!confirm)
             continue;
         for (int item = 0; item < ItemCount; ++item) {
             if (item != 13) {
-                EXPECT_EQ(dialog.workColors()[item], settings.Colors[item]) << item;
+                EXPECT_EQ(dialog.work().Colors[item], settings.Colors[item]) << item;
             }
         }
     }
@@ -216,7 +216,7 @@ TEST_F(SetupTest, CustomColoursLastForTheRunAndNothingIsWrittenForThem)
         SCOPED_TRACE(again ? "the chooser made again" : "the first chooser");
         QRgb offered = 0;
         ModalScript script;
-        script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.menuColor); });
+        script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.ColorsGrid->menuColor); });
         script.OnModal<QColorDialog>([&](QColorDialog& chooser) {
             offered = QColorDialog::customColor(0).rgba();
             chooser.setCurrentColor(added);
@@ -235,8 +235,8 @@ TEST_F(SetupTest, CustomColoursLastForTheRunAndNothingIsWrittenForThem)
         }
         EXPECT_EQ(QColorDialog::customColor(0), added);
         // Qt writes its custom colours when a chooser is destroyed.
-        delete dialog.ColorDialog;
-        dialog.ColorDialog = nullptr;
+        delete dialog.ColorsGrid->ColorDialog;
+        dialog.ColorsGrid->ColorDialog = nullptr;
     }
     ASSERT_TRUE(qtSettings.open(QIODevice::ReadOnly));
     EXPECT_EQ(qtSettings.readAll().toStdString(), left.toStdString());
@@ -261,7 +261,7 @@ TEST_F(SetupTest, ADismissedChooserKeepsNoneOfTheCustomColoursAddedInIt)
     for (const bool confirm : {false, true}) {
         SCOPED_TRACE(confirm ? "confirmed" : "dismissed");
         ModalScript script;
-        script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.menuColor); });
+        script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.ColorsGrid->menuColor); });
         script.OnModal<QColorDialog>([&](QColorDialog& chooser) {
             chooser.setCurrentColor(added);
             for (QPushButton* button : chooser.findChildren<QPushButton*>()) {
@@ -278,8 +278,8 @@ TEST_F(SetupTest, ADismissedChooserKeepsNoneOfTheCustomColoursAddedInIt)
         EXPECT_EQ(script.StepsMet(), 2u);
         EXPECT_EQ(held(), confirm ? 1 : 0);
     }
-    delete dialog.ColorDialog;
-    dialog.ColorDialog = nullptr;
+    delete dialog.ColorsGrid->ColorDialog;
+    dialog.ColorsGrid->ColorDialog = nullptr;
 }
 
 }  // namespace

@@ -158,7 +158,8 @@ void ColourChooser(Readings& readings)
     QCoreApplication::processEvents();
     test::ModalScript script;
     script.OnMenu([&](QMenu& menu) {
-        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(rig.dialog.menuColor).center());
+        QTest::mouseClick(&menu, Qt::LeftButton, {},
+                          menu.actionGeometry(rig.dialog.ColorsGrid->menuColor).center());
     });
     script.OnModal<QColorDialog>([&](QColorDialog& chooser) {
         readings.OfWindow(chooser);

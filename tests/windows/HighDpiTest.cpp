@@ -57,6 +57,21 @@ qreal Ratio()
     return QGuiApplication::primaryScreen()->devicePixelRatio();
 }
 
+// The offscreen platform's screen is 800 of its own pixels wide, fewer than 640 of the window's
+// at a scale of 1.25 or more: too wide to have the window maximised.
+TEST(HighDpiTest, TheScreenIsCountedInItsOwnPixelsForMaximisingTheWindow)
+{
+    ASSERT_GT(Ratio(), 1.0) << "run with QT_SCALE_FACTOR set";
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NEAR(screen->geometry().width() * Ratio(), 800, Ratio());
+    test::WindowRig rig;
+    // The screen's own width, as the program reads it.
+    rig.form.setScreenWidthSource({});
+    rig.Show();
+    EXPECT_FALSE(rig.form.isMaximized()) << screen->geometry().width() << " wide at " << Ratio();
+    EXPECT_EQ(rig.form.size(), QSize(600, 450));
+}
+
 TEST(HighDpiTest, TheFindBoxShowsOnlyItsPicturesOwnColours)
 {
     ASSERT_GT(Ratio(), 1.0) << "run with QT_SCALE_FACTOR set";
@@ -91,7 +106,7 @@ TEST(HighDpiTest, TheButtonGlyphsAndTheSetupImagesShowOnlyTheirPicturesOwnColour
         const char* glyph;
     } buttons[] = {{rig.form.btnNewGame, "GLYPH_NEWGAME"},
                    {rig.form.btnAbout, "GLYPH_ABOUT"},
-                   {rig.form.btnColors, "GLYPH_SETUP"},
+                   {rig.form.btnSetup, "GLYPH_SETUP"},
                    {rig.form.btnExit, "GLYPH_EXIT"}};
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.glyph);

@@ -148,9 +148,9 @@ protected:
         QTest::mouseClick(dialog.cbMustWin, Qt::LeftButton);
         QTest::mouseClick(dialog.cbSounds, Qt::LeftButton);
         QTest::mouseClick(dialog.cbVoice, Qt::LeftButton);
-        script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.menuHatch); });
+        script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.ColorsGrid->menuHatch); });
         ClickCell(1, 2);
-        script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.menuColor); });
+        script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.ColorsGrid->menuColor); });
         script.OnModal<QColorDialog>([](QColorDialog& chooser) {
             chooser.setCurrentColor(QColor(1, 2, 3));
             chooser.accept();
@@ -203,7 +203,7 @@ TEST_F(SetupDialogTest, CancelEscAndTheCloseBoxChangeNoSettingAndTheNextShowingR
         const int result = ExecWith(dialog, [&] {
             ChangeEverything(script);
             EXPECT_EQ(script.StepsMet(), 3u);
-            EXPECT_EQ(dialog.workStyles()[7], bsBDiagonal);
+            EXPECT_EQ(dialog.work().Styles[7], bsBDiagonal);
             way.close();
         });
         EXPECT_EQ(result, QDialog::Rejected);
@@ -215,8 +215,8 @@ TEST_F(SetupDialogTest, CancelEscAndTheCloseBoxChangeNoSettingAndTheNextShowingR
         EXPECT_EQ(dialog.seRows->value(), 3);
         EXPECT_FALSE(dialog.cbMustWin->isChecked());
         EXPECT_TRUE(dialog.cbSounds->isChecked() && dialog.cbVoice->isChecked());
-        EXPECT_EQ(dialog.workStyles(), before.Styles);
-        EXPECT_EQ(dialog.workColors(), before.Colors);
+        EXPECT_EQ(dialog.work().Styles, before.Styles);
+        EXPECT_EQ(dialog.work().Colors, before.Colors);
         dialog.hide();
     }
 }

@@ -86,7 +86,7 @@ std::vector<Caption> CaptionsOf(Windows& w)
         {"game: Best score", f.lblBestScoreCaption, CaptionWidth(*f.lblBestScoreCaption), {f.lblBestScore}},
         {"game: New game", f.btnNewGame, CaptionWidth(*f.btnNewGame), {}},
         {"game: About", f.btnAbout, CaptionWidth(*f.btnAbout), {}},
-        {"game: Setup", f.btnColors, CaptionWidth(*f.btnColors), {}},
+        {"game: Setup", f.btnSetup, CaptionWidth(*f.btnSetup), {}},
         {"game: Scores", f.btnScores, CaptionWidth(*f.btnScores), {}},
         {"game: Exit", f.btnExit, CaptionWidth(*f.btnExit), {}},
         {"setup: Grid size", s.grpGridSize, CaptionWidth(*s.grpGridSize), {s.grpSearchFor}},

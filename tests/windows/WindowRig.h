@@ -176,4 +176,8 @@ public:
     std::function<void()> onBox;      // runs while a box is open
 };
 
+// The game window's tests, in the files of what they look at (layout, play, store), share this
+// one fixture.
+class GameFormTest : public ::testing::Test, public WindowRig {};
+
 }  // namespace tandoro::test

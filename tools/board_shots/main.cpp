@@ -46,9 +46,7 @@ struct Rig {
     {
         settings.Cols = cols - 1;
         settings.Rows = rows - 1;
-        model.BeginNewGame();
-        view.LayOutBoard(grid);
-        model.DealNewGame();
+        model.NewGame([this] { view.LayOutBoard(grid); });
         view.PaintTarget(model.TargetItem());
     }
 

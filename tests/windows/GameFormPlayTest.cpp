@@ -1,4 +1,4 @@
-// The game window: its layout, and whole games played through the real grid, buttons and ticks.
+// Whole games played through the game window's real grid, buttons and ticks, with its dialogs.
 #include "ModalScript.h"
 #include "WindowRig.h"
 #include "toolkit/GroupBox.h"
@@ -6,195 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFontInfo>
-#include <QLabel>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QTimer>
 
-#include <cstdlib>
 #include <functional>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace tandoro::test {
 namespace {
-
-class GameFormTest : public ::testing::Test, public WindowRig {};
-
-TEST_F(GameFormTest, EveryComponentIsWhereTheLayoutPutsIt)
-{
-    struct Place {
-        const QWidget* widget;
-        QRect geometry;
-        const char* caption;
-    };
-    const std::vector<Place> places = {
-        {form.GameGrid, {16, 8, 420, 409}, nullptr},
-        {form.grpFind, {448, 8, 137, 73}, "Find:"},
-        {form.Target, {56, 16, 57, 49}, nullptr},
-        {form.bvlTarget, {56, 16, 57, 49}, nullptr},
-        {form.grpScore, {448, 88, 137, 89}, "Score"},
-        {form.lblFoundCaption, {44, 17, 40, 16}, "Found:"},
-        {form.lblFound, {98, 17, 7, 16}, "0"},
-        {form.lblTriesCaption, {52, 45, 32, 16}, "Tries:"},
-        {form.lblTries, {98, 45, 7, 16}, "0"},
-        {form.lblBestScoreCaption, {17, 65, 67, 16}, "Best score:"},
-        {form.lblBestScore, {98, 65, 7, 16}, "0"},
-        {form.btnNewGame, {448, 184, 137, 41}, "New game"},
-        {form.btnAbout, {448, 232, 137, 41}, "About..."},
-        {form.btnColors, {448, 279, 137, 41}, "Setup..."},
-        {form.btnScores, {448, 327, 137, 41}, "Scores..."},
-        {form.btnExit, {448, 374, 137, 41}, "Exit"},
-    };
-    for (const Place& place : places) {
-        EXPECT_EQ(place.widget->geometry(), place.geometry) << place.widget->metaObject()->className();
-        if (place.caption == nullptr)
-            continue;
-        const QString caption = QString::fromLatin1(place.caption);
-        if (const auto* label = qobject_cast<const QLabel*>(place.widget)) {
-            EXPECT_EQ(label->text(), caption);
-        } else if (const auto* button = qobject_cast<const QPushButton*>(place.widget)) {
-            EXPECT_EQ(button->text(), caption);
-        } else {
-            EXPECT_EQ(qobject_cast<const TGroupBox*>(place.widget)->title(), caption);
-        }
-    }
-    EXPECT_EQ(form.size(), QSize(600, 450));
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tandoro"));
-    EXPECT_FALSE(form.windowIcon().isNull());
-    EXPECT_EQ(form.GameGrid->colCount(), 3);
-    EXPECT_EQ(form.GameGrid->rowCount(), 3);
-    EXPECT_EQ(form.GameGrid->rowHeight(0), 64);
-    EXPECT_FALSE(form.GameGrid->defaultDrawing());
-    EXPECT_EQ(designedTickInterval, 250);
-    EXPECT_TRUE(form.Timer->isActive());
-
-    // The window font, and the counters in bold in their colours.
-    EXPECT_EQ(QFontInfo(form.font()).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
-    EXPECT_EQ(form.font().pixelSize(), 13);
-    EXPECT_EQ(form.btnScores->font(), form.font());
-    EXPECT_FALSE(form.lblBestScoreCaption->font().bold());
-    for (const auto& [counter, color] :
-         {std::pair{form.lblFound, QColor(0, 0, 255)}, std::pair{form.lblTries, Green},
-          std::pair{form.lblBestScore, QColor(0, 0, 0)}}) {
-        EXPECT_TRUE(counter->font().bold());
-        EXPECT_EQ(counter->font().pixelSize(), 13);
-        EXPECT_EQ(TextColor(counter), color);
-    }
-    for (const QLabel* caption : {form.lblBestScoreCaption, form.lblFoundCaption, form.lblTriesCaption})
-        EXPECT_TRUE(caption->alignment().testFlag(Qt::AlignRight));
-
-    // Glyphs beside four captions; Scores has none.
-    struct Glyph {
-        const QPushButton* button;
-        QSize size;
-    };
-    for (const Glyph& glyph : {Glyph{form.btnNewGame, {25, 25}}, Glyph{form.btnAbout, {16, 16}},
-                               Glyph{form.btnColors, {32, 32}}, Glyph{form.btnExit, {18, 18}}}) {
-        EXPECT_FALSE(glyph.button->icon().isNull()) << glyph.button->text().toStdString();
-        EXPECT_EQ(glyph.button->iconSize(), glyph.size) << glyph.button->text().toStdString();
-    }
-    EXPECT_TRUE(form.btnScores->icon().isNull());
-
-    // The hand over the board and the five buttons, with its fingertip as the hot spot.
-    for (const QWidget* widget :
-         std::initializer_list<const QWidget*>{form.GameGrid, form.grpFind, form.btnNewGame, form.btnAbout,
-                                               form.btnColors, form.btnScores, form.btnExit}) {
-        EXPECT_EQ(widget->cursor().shape(), Qt::BitmapCursor);
-        EXPECT_EQ(widget->cursor().hotSpot(), QPoint(11, 0));
-    }
-    EXPECT_EQ(form.grpScore->cursor().shape(), Qt::ArrowCursor);
-
-    // Tab order: the board first, the Find box, then New game, About, Setup, Scores, Exit.
-    const std::vector<QWidget*> chain = {form.GameGrid,  form.grpFind,   form.btnNewGame, form.btnAbout,
-                                         form.btnColors, form.btnScores, form.btnExit};
-    const auto nextTabStop = [](QWidget* widget) {
-        do
-            widget = widget->nextInFocusChain();
-        while ((widget->focusPolicy() & Qt::TabFocus) == 0);
-        return widget;
-    };
-    for (std::size_t i = 0; i < chain.size(); ++i)
-        EXPECT_EQ(nextTabStop(chain[i]), chain[(i + 1) % chain.size()]) << i;
-
-    // A tick before the first showing finds nothing uncovered.
-    Tick();
-    EXPECT_EQ(Text(form.lblTries), "0");
-    EXPECT_TRUE(boxes.empty());
-}
-
-TEST_F(GameFormTest, TheFirstShowingLoadsTheStoreAndDealsTheFirstGame)
-{
-    StoreBoard(4, 2, 11);
-    Show();
-    EXPECT_EQ(form.view().AvailWidth, 420);
-    EXPECT_EQ(form.view().AvailHeight, 409);
-    EXPECT_EQ(form.GameGrid->colCount(), 4);
-    EXPECT_EQ(form.GameGrid->rowCount(), 2);
-    EXPECT_EQ(form.GameGrid->size(), QSize(419, 409));
-    EXPECT_EQ(form.GameGrid->pos(), QPoint(16, 8));
-    EXPECT_EQ(States(), "........");
-    EXPECT_EQ(Text(form.lblBestScore), "11");
-    EXPECT_EQ(QFontInfo(form.GameGrid->font()).pixelSize(), 27);
-    EXPECT_TRUE(form.GameGrid->hasFocus() || form.focusWidget() == form.GameGrid);
-    // The Find box shows the first target as the view painted it.
-    EXPECT_EQ(form.Target->pixmap().toImage(),
-              form.view().TargetPicture().convertToFormat(QImage::Format_RGB32));
-    // Showing the window again deals nothing new.
-    Click(0);
-    form.hide();
-    form.show();
-    EXPECT_EQ(state.model.Tries, 1);
-    EXPECT_TRUE(boxes.empty());
-}
-
-// A first run's store: read before the first frame, with nothing written, and its key made
-// once that frame is painted, or at a closing before it.
-TEST_F(GameFormTest, AFirstRunMakesTheStoresKeyAfterTheFirstFrame)
-{
-    // Whether the store's file was there as the window's first paint began.
-    class AtFirstPaint : public QObject {
-    public:
-        explicit AtFirstPaint(QString file) : m_file(std::move(file)) {}
-        std::optional<bool> fileThere;
-
-    protected:
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint && !fileThere)
-                fileThere = QFile::exists(m_file);
-            return false;
-        }
-
-    private:
-        QString m_file;
-    } atFirstPaint(StoreFile());
-    form.installEventFilter(&atFirstPaint);
-
-    form.show();
-    EXPECT_EQ(States(), ".........") << "the first game is dealt";
-    for (int i = 0; i < 100 && !QFile::exists(StoreFile()); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    ASSERT_TRUE(atFirstPaint.fileThere.has_value());
-    EXPECT_FALSE(*atFirstPaint.fileThere);
-    QFile file(StoreFile());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("[HKEY_CURRENT_USER\\Tandoro]"));
-}
-
-TEST(GameFormStoreTest, AFirstRunClosedBeforeItsFirstFrameStillMakesTheStoresKey)
-{
-    WindowRig rig;
-    rig.form.show();
-    rig.form.close();
-    EXPECT_TRUE(QFile::exists(rig.StoreFile()));
-}
 
 TEST_F(GameFormTest, APerfectGameOnATiedRecordEndsWithAllDone)
 {
@@ -208,8 +29,10 @@ TEST_F(GameFormTest, APerfectGameOnATiedRecordEndsWithAllDone)
         const QImage before = form.Target->pixmap().toImage();
         const int paints = grid.paints;
         Tick();
+        QCoreApplication::processEvents();
         EXPECT_EQ(Text(form.lblFound), std::to_string(cell + 1));
-        // The found cell shows cleared at once, and the Find box the next target.
+        // The found cell shows cleared as soon as the tick is done, and the Find box the next
+        // target.
         EXPECT_GT(grid.paints, paints) << cell;
         EXPECT_EQ(ShownColor(cell), QColor(0xC0, 0xC0, 0xC0)) << cell;
         EXPECT_EQ(ShownColor(cell + 1), covered) << cell;
@@ -290,7 +113,7 @@ TEST_F(GameFormTest, TheLastSquareShowsClearedUnderTheEndOfGameBox)
     ScriptedDialog about;
     about.whileOpen = [this] { Tick(); };
     GameDialogs dialogs;
-    dialogs.AboutBox = &about;
+    dialogs.AboutBox = [&] { return &about; };
     form.setDialogs(dialogs);
     Show();
     // What the window has on screen, not a new rendering of the grid.
@@ -335,8 +158,8 @@ TEST_F(GameFormTest, ANewBestAsksTheNameThenShowsTheScoresThenDealsAgain)
         asked.btnOK->click();
     });
     GameDialogs dialogs;
-    dialogs.dlgScores = &scores;
-    dialogs.dlgAskName = &prompt;
+    dialogs.dlgScores = [&] { return &scores; };
+    dialogs.dlgAskName = [&] { return &prompt; };
     form.setDialogs(dialogs);
     Show();
     PlayCells({1, 0, 1, 2, 3});
@@ -556,7 +379,7 @@ TEST_F(GameFormTest, AGameThatEndsInsideTheOpenScoresDialogRefillsItsGrid)
         Tick();
     };
     GameDialogs dialogs;
-    dialogs.dlgScores = &scores;
+    dialogs.dlgScores = [&] { return &scores; };
     dialogs.FillScoreGrid = [&] {
         ++refills;
         EXPECT_EQ(state.scores.Entry(4).Score, 4);
@@ -581,7 +404,7 @@ TEST_F(GameFormTest, TheScoresButtonRereadsTheBestAfterAReset)
     ScriptedDialog scores;
     scores.whileOpen = [&] { state.scores.ClearBestScores(); };
     GameDialogs dialogs;
-    dialogs.dlgScores = &scores;
+    dialogs.dlgScores = [&] { return &scores; };
     form.setDialogs(dialogs);
     Show();
     PlayCells({1});
@@ -594,165 +417,6 @@ TEST_F(GameFormTest, TheScoresButtonRereadsTheBestAfterAReset)
     EXPECT_EQ(States(), ".S..");
     Tick();
     EXPECT_EQ(TextColor(form.lblTries), Green);
-}
-
-TEST_F(GameFormTest, SetupOkSavesAndDealsAGameOnTheNewSizeFromACellOutsideIt)
-{
-    StoreBoard(5, 5);
-    ScriptedDialog setup;
-    setup.whileOpen = [&] {
-        state.settings.Cols = 1;
-        state.settings.Rows = 1;
-        state.settings.ShowLetters = true;
-        state.settings.ShowPictures = false;
-    };
-    GameDialogs dialogs;
-    dialogs.dlgSetup = &setup;
-    form.setDialogs(dialogs);
-    Show();
-    // The current cell in the last column and row, uncovered.
-    QTest::mouseClick(form.GameGrid, Qt::LeftButton, {}, CellPoint(4, 4));
-    ASSERT_EQ(state.model.Tries, 1);
-    QTest::mouseClick(form.btnColors, Qt::LeftButton);
-    EXPECT_EQ(setup.shown, 1);
-    EXPECT_EQ(form.GameGrid->colCount(), 2);
-    EXPECT_EQ(form.GameGrid->rowCount(), 2);
-    EXPECT_EQ(form.GameGrid->col(), 1);
-    EXPECT_EQ(form.GameGrid->row(), 1);
-    EXPECT_EQ(state.model.Tries, 0);
-    EXPECT_EQ(Text(form.lblTries), "0");
-    EXPECT_EQ(States(), "....");
-    EXPECT_TRUE(boxes.empty());
-    Settings saved;
-    BestScoreTable scores;
-    state.store.LoadSettings(saved, scores);
-    EXPECT_EQ(saved.Cols, 1);
-    EXPECT_TRUE(saved.ShowLetters);
-}
-
-TEST_F(GameFormTest, SetupCancelledLeavesTheGameInPlayAndTheStore)
-{
-    StoreBoard(3, 3);
-    ScriptedDialog setup;
-    setup.result = QDialog::Rejected;
-    GameDialogs dialogs;
-    dialogs.dlgSetup = &setup;
-    form.setDialogs(dialogs);
-    Show();
-    Click(4);
-    QFile file(StoreFile());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
-    // Settings unlike the stored ones, so that a save would change the file.
-    state.settings.Cols = 1;
-    QTest::mouseClick(form.btnColors, Qt::LeftButton);
-    EXPECT_EQ(setup.shown, 1);
-    EXPECT_EQ(States(), "....S....");
-    EXPECT_EQ(state.model.Tries, 1);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
-}
-
-TEST(GameFormStoreTest, AFailedSaveIsReportedAndTheNewGameStillStarts)
-{
-    QTemporaryDir dir;
-    // A regular file where the store's folder should be: no user can save there.
-    QFile blocker(dir.filePath(QStringLiteral("blocker")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const QString storeFile = dir.filePath(QStringLiteral("blocker/Tandoro.reg"));
-    WindowRig rig(storeFile);
-    ScriptedDialog setup;
-    setup.whileOpen = [&] { rig.state.settings.Rows = 1; };
-    GameDialogs dialogs;
-    dialogs.dlgSetup = &setup;
-    rig.form.setDialogs(dialogs);
-    rig.Show();
-    rig.Click(0);
-    QTest::mouseClick(rig.form.btnColors, Qt::LeftButton);
-    ASSERT_EQ(rig.boxes.size(), 1U);
-    EXPECT_EQ(rig.boxes[0].title, "Error");
-    EXPECT_NE(rig.boxes[0].text.find(storeFile.toStdString()), std::string::npos) << rig.boxes[0].text;
-    EXPECT_EQ(rig.form.GameGrid->rowCount(), 2);
-    EXPECT_EQ(rig.States(), "......");
-    EXPECT_EQ(rig.state.settings.Rows, 1);
-}
-
-TEST_F(GameFormTest, TypeErrorsInTheStoreAreShownOnceAndTheGamePlays)
-{
-    QFile file(StoreFile());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Windows Registry Editor Version 5.00\r\n\r\n"
-               "[HKEY_CURRENT_USER\\Tandoro\\Settings]\r\n"
-               "\"Rows\"=dword:00000001\r\n"
-               "\"Cols\"=hex:01\r\n"
-               "\"ShowLetters\"=\"1\"\r\n"
-               "\"ShowPictures\"=\"0\"\r\n");
-    file.close();
-    Show();
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_EQ(boxes[0].title, "Error");
-    EXPECT_EQ(boxes[0].text,
-              "Invalid data type for 'Rows'\nInvalid data type for 'Cols'\nThese values in \""
-                  + StoreFile().toStdString() + "\" are not text, so their defaults were used.");
-    // The wrong values took their defaults; the right one was read.
-    EXPECT_EQ(form.GameGrid->colCount(), 3);
-    EXPECT_EQ(form.GameGrid->rowCount(), 3);
-    EXPECT_TRUE(state.settings.ShowLetters);
-    PlayCells({0});
-    EXPECT_EQ(Text(form.lblFound), "1");
-}
-
-TEST_F(GameFormTest, AStoreThatCouldNotBeReadIsReportedOnceWithTheCopyKept)
-{
-    QFile file(StoreFile());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\r\nWindows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\r\n");
-    file.close();
-    Show();
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_EQ(boxes[0].title, "Information");
-    const QStringList copies = QDir(dir.path()).entryList({QStringLiteral("Tandoro.reg.corrupt-*")});
-    ASSERT_EQ(copies.size(), 1);
-    EXPECT_NE(boxes[0].text.find(StoreFile().toStdString()), std::string::npos) << boxes[0].text;
-    EXPECT_NE(boxes[0].text.find(dir.filePath(copies[0]).toStdString()), std::string::npos) << boxes[0].text;
-    // The game plays on the defaults.
-    EXPECT_EQ(form.GameGrid->rowCount(), 3);
-}
-
-TEST(GameFormScreenTest, ScreensUpTo640PixelsWideMaximiseTheWindow)
-{
-    for (const auto& [width, maximised] :
-         {std::pair{640, true}, std::pair{641, false}, std::pair{320, true}}) {
-        WindowRig rig;
-        rig.screenWidth = width;
-        rig.Show();
-        EXPECT_EQ(rig.form.isMaximized(), maximised) << width;
-        if (!maximised) {
-            EXPECT_EQ(rig.form.size(), QSize(600, 450)) << width;
-        }
-        EXPECT_EQ(rig.form.GameGrid->pos(), QPoint(16, 8)) << width;
-        EXPECT_EQ(rig.form.view().AvailWidth, 420) << width;
-        EXPECT_EQ(rig.form.view().AvailHeight, 409) << width;
-        EXPECT_EQ(rig.form.btnExit->geometry(), QRect(448, 374, 137, 41)) << width;
-    }
-}
-
-TEST(GameFormScreenTest, TheWindowIsCentredOnTheScreenWhenFirstShown)
-{
-    WindowRig rig;
-    rig.Show();
-    // Off by no more than the frame, which the window system adds once the window is shown.
-    const QRect area = rig.form.screen()->availableGeometry();
-    const QPoint off = rig.form.geometry().center() - area.center();
-    const QSize frame = rig.form.frameGeometry().size() - rig.form.size();
-    EXPECT_LE(std::abs(off.x()), frame.width()) << off.x();
-    EXPECT_LE(std::abs(off.y()), frame.height()) << off.y();
 }
 
 }  // namespace

@@ -1,0 +1,158 @@
+// An X server of the test's own (Xvfb, Debian xvfb) on a display number it picks itself, with a
+// window manager (openbox, Debian openbox) when asked, and what a test asks of it over libxcb.
+#pragma once
+
+#include <QProcess>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QTest>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace tandoro::test {
+
+class XServer {
+public:
+    XServer(QSize screen, bool windowManager)
+    {
+        // The server writes its display number to standard output once it takes clients.
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"),
+                        QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!m_server.waitForStarted(10000))
+            return;
+        if (!QTest::qWaitFor([&] { return m_server.canReadLine() || m_server.state() != QProcess::Running; },
+                             20000)
+            || !m_server.canReadLine())
+            return;
+        m_display = QLatin1Char(':') + QString::fromLatin1(m_server.readLine().trimmed());
+        m_connection = xcb_connect(m_display.toLocal8Bit().constData(), nullptr);
+        if (xcb_connection_has_error(m_connection) != 0)
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        if (windowManager) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DISPLAY"), m_display);
+            m_manager.setProcessEnvironment(env);
+            m_manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+            // Ready once it has said what it supports.
+            if (!m_manager.waitForStarted(10000)
+                || !QTest::qWaitFor([&] { return !Property(m_root, "_NET_SUPPORTED").empty(); }, 20000))
+                return;
+        }
+        m_ready = true;
+    }
+    ~XServer()
+    {
+        if (m_connection != nullptr)
+            xcb_disconnect(m_connection);
+        for (QProcess* process : {&m_manager, &m_server}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->terminate();
+                if (!process->waitForFinished(10000))
+                    process->kill();
+                process->waitForFinished();
+            }
+        }
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    bool ready() const { return m_ready; }
+    // As DISPLAY names it: ":N".
+    const QString& display() const { return m_display; }
+
+    // The 32-bit items of a window's property; none when it is not set.
+    std::vector<std::uint32_t> Property(xcb_window_t window, const char* name)
+    {
+        const auto atom = std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)>(
+            xcb_intern_atom_reply(
+                m_connection,
+                xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+                nullptr),
+            &std::free);
+        if (!atom)
+            return {};
+        const auto reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>(
+            xcb_get_property_reply(
+                m_connection,
+                xcb_get_property(m_connection, 0, window, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                nullptr),
+            &std::free);
+        if (!reply || reply->format != 32)
+            return {};
+        const auto* items = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+        return std::vector<std::uint32_t>(items, items + xcb_get_property_value_length(reply.get()) / 4);
+    }
+
+    // The first mapped top-level window whose name is the title, looked for among the root's
+    // children and theirs (a window manager's frames hold the clients).
+    std::optional<xcb_window_t> FindWindow(const QByteArray& title) { return Find(m_root, title, 2); }
+
+    // Where a window's client area lies on the screen.
+    QRect Geometry(xcb_window_t window)
+    {
+        const auto geometry = std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)>(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr),
+            &std::free);
+        const auto at = std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)>(
+            xcb_translate_coordinates_reply(
+                m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr),
+            &std::free);
+        if (!geometry || !at)
+            return {};
+        return QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
+    }
+
+private:
+    std::optional<xcb_window_t> Find(xcb_window_t parent, const QByteArray& title, int depth)
+    {
+        const auto tree = std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)>(
+            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, parent), nullptr), &std::free);
+        if (!tree)
+            return std::nullopt;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            const auto attributes = std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)>(
+                xcb_get_window_attributes_reply(
+                    m_connection, xcb_get_window_attributes(m_connection, children[i]), nullptr),
+                &std::free);
+            if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+                continue;
+            const auto name = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>(
+                xcb_get_property_reply(m_connection,
+                                       xcb_get_property(m_connection, 0, children[i], XCB_ATOM_WM_NAME,
+                                                        XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                                       nullptr),
+                &std::free);
+            if (name
+                && QByteArray(static_cast<const char*>(xcb_get_property_value(name.get())),
+                              xcb_get_property_value_length(name.get()))
+                    == title)
+                return children[i];
+            if (depth > 1) {
+                if (const std::optional<xcb_window_t> found = Find(children[i], title, depth - 1))
+                    return found;
+            }
+        }
+        return std::nullopt;
+    }
+
+    QProcess m_server;
+    QProcess m_manager;
+    QString m_display;
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+    bool m_ready = false;
+};
+
+}  // namespace tandoro::test
