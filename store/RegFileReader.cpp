@@ -1,6 +1,7 @@
 // The registry file reader: header, key lines, value lines with their data forms, continuations.
 #include "store/RegFileReader.h"
 
+#include "rules/Utf8.h"
 #include "store/TextCodec.h"
 
 #include <optional>
@@ -103,26 +104,57 @@ bool ReadByteChunk(std::string_view chunk, std::vector<std::uint8_t>& bytes, boo
     return true;
 }
 
+// The lines of a text one after the other, each without its line break and one carriage
+// return before it, as views into the text: no list of them is made, which for a file of
+// short lines would take more room than the file.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text) : m_rest(text) {}
+
+    bool AtEnd() const { return m_done; }
+    // The next line, without taking it.
+    std::string_view Peek() const
+    {
+        std::string_view line = m_rest.substr(0, m_rest.find('\n'));
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        return line;
+    }
+    std::string_view Take()
+    {
+        const std::string_view line = Peek();
+        const std::size_t end = m_rest.find('\n');
+        if (end == std::string_view::npos)
+            m_done = true;
+        else
+            m_rest.remove_prefix(end + 1);
+        return line;
+    }
+
+private:
+    std::string_view m_rest;
+    bool m_done = false;
+};
+
 class Reader {
 public:
-    Reader(std::vector<std::string_view> lines, bool unicode) : m_lines(std::move(lines)), m_unicode(unicode)
-    {
-    }
+    // lines is past the header.
+    Reader(LineCursor lines, bool unicode) : m_lines(lines), m_unicode(unicode) {}
 
     RegistryTree Read()
     {
-        for (m_line = 1; m_line < m_lines.size(); ++m_line) {
-            const std::string_view line = TrimLeft(m_lines[m_line]);
-            const std::size_t first = m_line;
+        while (!m_lines.AtEnd()) {
+            const std::string_view whole = m_lines.Take();
+            const std::string_view line = TrimLeft(whole);
             if (line.empty())
                 continue;
             if (line.starts_with('[')) {
                 ReadKeyLine(line);
             } else if ((line.starts_with('"') || line.starts_with('@')) && m_key != nullptr) {
                 if (!ReadValueLine(line))
-                    Keep(first);
+                    Keep(whole);
             } else {
-                Keep(first);
+                Keep(whole);
             }
         }
         return std::move(m_tree);
@@ -131,21 +163,17 @@ public:
     bool Damaged() const { return m_damaged; }
 
 private:
-    // Lines first..m_line as they stand, where they are: in the key they follow, or before
-    // every key. Lines after a deletion line go with the deleted key, as the format says.
-    // Carriage returns at a line's end are line-end noise: kept, they would lose one at each
-    // reading.
-    void Keep(std::size_t first)
+    // A line as it stands, where it is: in the key it follows, or before every key. Lines
+    // after a deletion line go with the deleted key, as the format says. Carriage returns at a
+    // line's end are line-end noise: kept, they would lose one at each reading.
+    void Keep(std::string_view line)
     {
-        for (std::size_t n = first; n <= m_line; ++n) {
-            std::string_view line = m_lines[n];
-            while (line.ends_with('\r'))
-                line.remove_suffix(1);
-            if (m_key != nullptr)
-                m_key->KeepLine(line);
-            else if (!m_afterKeyLine)
-                m_tree.KeepLine(line);
-        }
+        while (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (m_key != nullptr)
+            m_key->KeepLine(line);
+        else if (!m_afterKeyLine)
+            m_tree.KeepLine(line);
     }
 
     void ReadKeyLine(std::string_view line)
@@ -227,13 +255,13 @@ private:
         bool continues = false;
         if (!ReadByteChunk(chunk, bytes, continues))
             return false;
-        while (continues && m_line + 1 < m_lines.size()) {
-            const std::string_view next = m_lines[m_line + 1];
+        while (continues && !m_lines.AtEnd()) {
+            const std::string_view next = m_lines.Peek();
             if (Trim(next).empty() || !ReadByteChunk(next, bytes, continues)) {
                 m_damaged = true;
                 return true;
             }
-            ++m_line;
+            m_lines.Take();
         }
         const bool isText = type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
         if (isText && !m_unicode)
@@ -263,9 +291,8 @@ private:
         return out;
     }
 
-    std::vector<std::string_view> m_lines;
+    LineCursor m_lines;
     bool m_unicode;
-    std::size_t m_line = 0;
     // The key that value lines go to, if any. A map node stays where it is until it is erased,
     // and only a key line, which resets this, erases keys.
     RegKey* m_key = nullptr;
@@ -274,40 +301,53 @@ private:
     RegistryTree m_tree;
 };
 
-std::vector<std::string_view> SplitLines(std::string_view text)
+// Every byte sequence of bytes is UTF-8, as DecodeUtf8 would leave it unchanged.
+bool IsUtf8(std::string_view bytes)
 {
-    std::vector<std::string_view> lines;
-    while (true) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos)
-            return lines;
-        text.remove_prefix(end + 1);
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const Utf8Char read = DecodeUtf8Char(bytes.substr(i));
+        if (!read.Valid)
+            return false;
+        i += read.Length;
     }
+    return true;
+}
+
+ParsedRegFile ParseText(std::string_view text, bool clean)
+{
+    ParsedRegFile result;
+    result.Damaged = !clean;
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return result;
+    LineCursor lines(text);
+    const std::string_view header = TrimRight(lines.Take());
+    if (header != Version5Header && header != Version4Header) {
+        result.Damaged = true;
+        return result;
+    }
+    Reader reader(lines, header == Version5Header);
+    result.Tree = reader.Read();
+    result.Damaged = result.Damaged || reader.Damaged();
+    return result;
 }
 
 }  // namespace
 
 ParsedRegFile ParseRegFile(std::string_view bytes)
 {
-    ParsedRegFile result;
-    const DecodedText text = DecodeFileBytes(bytes);
-    result.Damaged = !text.Clean;
-    if (text.Utf8.find_first_not_of(" \t\r\n") == std::string::npos)
-        return result;
-    std::vector<std::string_view> lines = SplitLines(text.Utf8);
-    const std::string_view header = TrimRight(lines.front());
-    if (header != Version5Header && header != Version4Header) {
-        result.Damaged = true;
-        return result;
-    }
-    Reader reader(std::move(lines), header == Version5Header);
-    result.Tree = reader.Read();
-    result.Damaged = result.Damaged || reader.Damaged();
-    return result;
+    // A file in UTF-8, as every file this store writes is, is read where it lies: a decoded
+    // copy of a large file would be held beside it and the tree.
+    std::string_view text = bytes;
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    if (IsUtf8(text))
+        return ParseText(text, true);
+    const DecodedText decoded = DecodeFileBytes(bytes);
+    return ParseText(decoded.Utf8, decoded.Clean);
 }
 
 }  // namespace tandoro

@@ -112,15 +112,15 @@ std::string FormatRegFile(const RegistryTree& tree)
         out += line;
         out += '\n';
     }
-    for (const auto& [folded, key] : tree.Keys()) {
+    for (const auto& [path, key] : tree.Keys()) {
         out += "\n[";
-        out += key.Path;
+        out += path.View();
         out += "]\n";
         for (const RegLine& line : key.Lines()) {
             if (line.What == RegLine::Kind::Value) {
                 AppendValue(out, line.Value);
             } else if (line.What == RegLine::Kind::Kept) {
-                out += line.Text;
+                out += line.Text();
                 out += '\n';
             }
         }

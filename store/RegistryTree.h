@@ -1,11 +1,13 @@
 // The keys and typed values of a registry file, held in memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace tandoro {
@@ -33,19 +35,57 @@ struct RegValue {
 struct RegLine {
     enum class Kind { Value, Kept, Deleted };
     Kind What = Kind::Value;
-    RegValue Value;    // Kind::Value
-    std::string Text;  // Kind::Kept: the line without its line break
+    // Kind::Value: the value. Kind::Kept: Value.Name holds the line without its line break
+    // (see Text), so that a line costs one value's room and not two.
+    RegValue Value;
 
+    const std::string& Text() const { return Value.Name; }
     bool operator==(const RegLine&) const = default;
+};
+
+// A key's path as first spelled, components joined by '\', in 16 bytes: up to 15 bytes in
+// place, a longer one on the heap. A file of tiny keys holds one per key.
+class KeyPath {
+public:
+    explicit KeyPath(std::string_view text);
+    KeyPath(const KeyPath& other) : KeyPath(other.View()) {}
+    KeyPath& operator=(const KeyPath& other);
+    ~KeyPath();
+
+    std::string_view View() const;
+    bool operator==(const KeyPath& other) const { return View() == other.View(); }
+
+private:
+    static constexpr std::size_t InPlace = 15;
+    // In place: the bytes, then their count in the last byte. On the heap: a pointer to the
+    // count (a size_t) followed by the bytes, and HeapMark in the last byte.
+    static constexpr unsigned char HeapMark = 0xFF;
+    alignas(std::size_t) unsigned char m_bytes[16] = {};
+};
+
+// Orders paths component by component without regard to ASCII case: the '\' between
+// components sorts below every other byte, so comparing whole paths byte by byte gives that
+// order, a key followed by its subkeys. Takes KeyPath or string_view alike.
+struct FoldedPathLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+    bool operator()(const KeyPath& a, const KeyPath& b) const { return (*this)(a.View(), b.View()); }
+    bool operator()(const KeyPath& a, std::string_view b) const { return (*this)(a.View(), b); }
+    bool operator()(std::string_view a, const KeyPath& b) const { return (*this)(a, b.View()); }
 };
 
 class RegKey {
 public:
-    std::string Path;  // full path as first spelled, components joined by '\'
+    RegKey() = default;
+    RegKey(const RegKey& other);
+    RegKey& operator=(const RegKey& other);
+    RegKey(RegKey&&) noexcept;
+    RegKey& operator=(RegKey&&) noexcept;
+    ~RegKey();
 
     // Values and kept lines in the order they were first set; deleted values are marked
     // Deleted in place, so deleting takes constant time. Skip those when reading.
-    const std::vector<RegLine>& Lines() const { return m_lines; }
+    const std::vector<RegLine>& Lines() const;
     // Names compare without regard to ASCII case. Finding, setting and deleting take constant
     // time, so reading a key of many values is linear in their number.
     const RegValue* FindValue(std::string_view name) const;
@@ -53,15 +93,20 @@ public:
     // whether anything changed.
     bool SetValue(RegValue value);
     bool DeleteValue(std::string_view name);
-    // A line kept as it stands, after the values and lines set so far.
+    // A line kept as it stands, after the values and lines set so far. Kept lines that follow
+    // each other are held as one, joined by '\n', so that a line of a few bytes costs a few
+    // bytes.
     void KeepLine(std::string_view text);
 
     // Equal when the values and kept lines are, in order; deleted ones do not count.
     bool operator==(const RegKey& other) const;
 
 private:
-    std::vector<RegLine> m_lines;
-    std::unordered_map<std::string, std::size_t> m_index;  // folded name -> place in m_lines
+    struct Body;
+    Body& MakeBody();
+    // None while the key holds no line, as most keys of a large file do: an empty key costs
+    // one pointer.
+    std::unique_ptr<Body> m_body;
 };
 
 // Keys are ordered component by component without regard to ASCII case, so a key is followed by
@@ -69,7 +114,8 @@ private:
 // created exist.
 class RegistryTree {
 public:
-    using KeyMap = std::map<std::vector<std::string>, RegKey>;
+    // Path as first spelled -> key. A node holds the path, one pointer and the map's links.
+    using KeyMap = std::map<KeyPath, RegKey, FoldedPathLess>;
 
     // A path the file format can hold: non-empty components separated by single '\', no line
     // break, not beginning with '-' (which the format reads as a deletion).
@@ -88,13 +134,14 @@ public:
     void DeleteKey(std::string_view path);
 
     const KeyMap& Keys() const { return m_keys; }
-    // Lines before the first key that the reader could not use, kept as they stand.
+    // Lines before the first key that the reader could not use, kept as they stand: none, or
+    // one text of them all joined by '\n', so that a line of a few bytes costs a few bytes.
     const std::vector<std::string>& Preamble() const { return m_preamble; }
-    void KeepLine(std::string_view text) { m_preamble.emplace_back(text); }
+    void KeepLine(std::string_view text);
     bool operator==(const RegistryTree&) const = default;
 
 private:
-    KeyMap m_keys;  // folded path components -> key
+    KeyMap m_keys;
     std::vector<std::string> m_preamble;
 };
 

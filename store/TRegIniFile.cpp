@@ -27,9 +27,16 @@ TRegIniFile::TRegIniFile(std::string_view keyName, std::filesystem::path file, O
     m_loadDamaged = load.Damaged;
     if (opening == Opening::CreateKey && !m_tree.KeyExists(m_keyPath)
         && RegistryTree::IsValidKeyPath(m_keyPath)) {
-        m_tree.CreateKey(m_keyPath);
         m_pending.push_back(PendingWrite{m_keyPath, std::nullopt});
+        // The commit reads the file again into a tree of its own and takes that one, key
+        // made: the tree read here is let go first, so that a large file is not held twice,
+        // and read again only when the commit stopped before reading.
+        m_tree = RegistryTree();
         m_keptAside = Commit().KeptAside;
+        if (!m_tree.KeyExists(m_keyPath)) {
+            m_tree = LoadRegistryFile(m_file).Tree;
+            m_tree.CreateKey(m_keyPath);
+        }
     }
 }
 
