@@ -160,8 +160,11 @@ int main(int argc, char** argv)
         if (event.type == CreateNotify && event.xcreatewindow.parent == root
             && !event.xcreatewindow.override_redirect) {
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportRawRectangles);
+            // Its own mapping too: a window manager maps it inside its frame, not on the root.
+            XSelectInput(display, event.xcreatewindow.window, StructureNotifyMask);
             followed.insert(event.xcreatewindow.window);
-        } else if (event.type == MapNotify && window == 0 && event.xmap.event == root
+        } else if (event.type == MapNotify && window == 0
+                   && (event.xmap.event == root || followed.count(event.xmap.window) != 0)
                    && !event.xmap.override_redirect && HasSize(display, event.xmap.window, width, height)) {
             window = event.xmap.window;
             mapped = NowMs();

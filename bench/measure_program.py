@@ -11,9 +11,11 @@ alike. Each figure is the median of its runs; the table gives it with its ratio 
 the spread of the middle half of the game's runs, and the limit the game is held to.
 
 usage: measure_program.py GAME FLOOR [--first-frame TOOL] [--runs N] [--idle-runs N]
-                          [--idle-seconds S] [--quiet-ms MS] [--check]
+                          [--idle-seconds S] [--quiet-ms MS] [--fullscreen] [--check]
 TOOL defaults to bench_first_frame beside FLOOR. Needs Xvfb (Debian xvfb). With --check the exit
-status is 1 when the game misses a limit.
+status is 1 when the game misses a limit. With --fullscreen the game's start in full screen is
+measured after that, held to no limit: on a second Xvfb with a window manager (Debian openbox),
+which full screen needs, the game started in its window and with --fullscreen taking turns.
 """
 
 import argparse
@@ -31,6 +33,8 @@ import time
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 PAGE_SIZE = os.sysconf("SC_PAGE_SIZE")
 WIDTH, HEIGHT = 600, 450
+# The screen of the script's Xvfb: a window in full screen is this large.
+SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
 FRAME_TIMEOUT_MS = 30000
 # The resident memory is read this long after the start, once the window has settled.
 MEMORY_AFTER_SECONDS = 1.0
@@ -48,7 +52,8 @@ def start_xvfb():
     """An Xvfb of the script's own on a display number the server picks itself, so that no
     other server on the machine can take it in between."""
     read_end, write_end = os.pipe()
-    proc = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+    proc = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24",
+                             "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
     os.close(write_end)
     with os.fdopen(read_end) as chosen:
@@ -138,7 +143,10 @@ def end(pid):
 
 
 def run_once(tool, program, display, quiet_ms, idle_seconds):
-    """(ms to the first complete frame, ms to the mapping, resident MB, idle CPU % or None)."""
+    """(ms to the first complete frame, ms to the mapping, resident MB, idle CPU % or None).
+
+    program is (path, arguments, window size "WxH" or None for the first window of any size)."""
+    path, arguments, size = program
     env = dict(os.environ, DISPLAY=display)
     env.pop("QT_QPA_PLATFORM", None)
     config = tempfile.mkdtemp(prefix="tandoro-bench-")
@@ -146,15 +154,16 @@ def run_once(tool, program, display, quiet_ms, idle_seconds):
     pid = None
     try:
         started = time.monotonic()
-        timing = subprocess.run([tool, "-q", str(quiet_ms), "-t", str(FRAME_TIMEOUT_MS), "-s", f"{WIDTH}x{HEIGHT}",
-                                 program], env=env, capture_output=True, text=True)
+        sized = ["-s", size] if size else []
+        timing = subprocess.run([tool, "-q", str(quiet_ms), "-t", str(FRAME_TIMEOUT_MS)] + sized + [path]
+                                + list(arguments), env=env, capture_output=True, text=True)
         if timing.returncode != 0:
-            raise RuntimeError(f"{program}: {timing.stderr.strip() or 'no first frame'}")
+            raise RuntimeError(f"{path}: {timing.stderr.strip() or 'no first frame'}")
         mapped, settled, _, pid = timing.stdout.split()
         pid = int(pid)
         time.sleep(max(0.0, started + MEMORY_AFTER_SECONDS - time.monotonic()))
         if not os.path.exists(f"/proc/{pid}"):
-            raise RuntimeError(f"{program}: ended while being measured")
+            raise RuntimeError(f"{path}: ended while being measured")
         memory = resident_mb(pid)
         idle = idle_cpu_percent(pid, idle_seconds) if idle_seconds else None
         return float(settled), float(mapped), memory, idle
@@ -204,17 +213,24 @@ def main():
     parser.add_argument("--idle-runs", type=int, default=3, help="of those, runs that also measure idle CPU")
     parser.add_argument("--idle-seconds", type=float, default=30)
     parser.add_argument("--quiet-ms", type=int, default=300, help="no damage this long ends the first frame")
+    parser.add_argument("--fullscreen", action="store_true",
+                        help="also measure the game started with --fullscreen, held to no limit")
     parser.add_argument("--check", action="store_true", help="exit with status 1 when a limit is missed")
     args = parser.parse_args()
     if args.runs < 1 or not 0 <= args.idle_runs <= args.runs:
         parser.error("need --runs >= 1 and 0 <= --idle-runs <= --runs")
     if args.check and (args.runs < MIN_CHECKED_RUNS or args.idle_runs < 1):
         parser.error(f"--check needs --runs >= {MIN_CHECKED_RUNS} and --idle-runs >= 1")
-    programs = [os.path.abspath(args.floor), os.path.abspath(args.game)]
-    tool = os.path.abspath(args.first_frame or os.path.join(os.path.dirname(programs[0]), "bench_first_frame"))
-    for program in programs + [tool]:
-        if not os.access(program, os.X_OK):
-            parser.error(f"{program} is not an executable program")
+    window = f"{WIDTH}x{HEIGHT}"
+    programs = [(os.path.abspath(args.floor), (), window), (os.path.abspath(args.game), (), window)]
+    # Of any size: the window manager makes it cover the screen only once it is mapped.
+    full_screen = [programs[1], (programs[1][0], ("--fullscreen",), None)]
+    if args.fullscreen and shutil.which("openbox") is None:
+        parser.error("--fullscreen needs openbox")
+    tool = os.path.abspath(args.first_frame or os.path.join(os.path.dirname(programs[0][0]), "bench_first_frame"))
+    for path in [programs[0][0], programs[1][0], tool]:
+        if not os.access(path, os.X_OK):
+            parser.error(f"{path} is not an executable program")
 
     adopt_orphans()
     xvfb, display = start_xvfb()
@@ -223,6 +239,19 @@ def main():
     finally:
         xvfb.terminate()
         xvfb.wait()
+    full_figures = None
+    if args.fullscreen:
+        xvfb, display = start_xvfb()
+        manager = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=display),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            time.sleep(1.0)
+            full_figures = measure(tool, full_screen, display, args.runs, 0, 0, args.quiet_ms)
+        finally:
+            manager.terminate()
+            manager.wait()
+            xvfb.terminate()
+            xvfb.wait()
     floor = [median(column) for column in figures[programs[0]]]
     game = [median(column) for column in figures[programs[1]]]
     spread = [middle_half(column) for column in figures[programs[1]]]
@@ -246,6 +275,15 @@ def main():
     for name, g, f, r, s, limit, ok in rows:
         verdict = "" if ok is None else ("met" if ok else "MISSED")
         print(f"{name:<27}{g:>9}{f:>9}{r:>8}{s:>19}   {limit:<16}{verdict}")
+    if full_figures is not None:
+        shown = [median(column) for column in full_figures[full_screen[0]]]
+        full = [median(column) for column in full_figures[full_screen[1]]]
+        full_spread = [middle_half(column) for column in full_figures[full_screen[1]]]
+        print(f"\nunder openbox, {SCREEN_WIDTH} x {SCREEN_HEIGHT}: the game in full screen against the game in its window")
+        print(f"{'figure':<27}{'full':>9}{'window':>9}{'ratio':>8}{'full middle half':>19}")
+        for name, column in (("first complete frame (ms)", 0), ("mapped (ms)", 1)):
+            print(f"{name:<27}{full[column]:>9.1f}{shown[column]:>9.1f}{ratio(full[column], shown[column]):>8.2f}"
+                  f"{full_spread[column]:>19}")
     if args.check and not all(row[-1] for row in rows if row[-1] is not None):
         sys.exit(1)
 

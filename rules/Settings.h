@@ -56,6 +56,8 @@ struct Settings {
     // so nothing is heard before; on by default.
     bool Sounds = false;
     bool Voice = false;
+    // The game window opens full screen, its design scaled to fill the screen (F11 toggles).
+    bool FullScreen = false;
     std::array<TColor, ItemCount> Colors{};
     std::array<std::uint8_t, ItemCount> Styles{};
 

@@ -3,7 +3,9 @@
 # checks, from the client's own protocol log, that its window comes up under the app id of its
 # desktop entry, with a picture committed after the compositor's configure, and that the program
 # ends cleanly (status 0) when sent SIGTERM. A screenshot of the compositor goes to
-# $SHOT when that is set.
+# $SHOT when that is set. Then the game started with --fullscreen asks the compositor for full
+# screen, and the full-screen tests run on Wayland: the scale, the squares' sizes, clicks and
+# taps, a dialog at the scale and the window given back as it was.
 # BUILD_DIR picks the build folder (default build); arguments go to CMake.
 set -eu
 cd "$(dirname "$0")/.."
@@ -11,7 +13,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh weston qt6-wayland
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build" --target tandoro
+cmake --build "$build" --target tandoro fullscreen_test
 app_id=org.tandoro.Tandoro
 
 scratch=$(mktemp -d)
@@ -95,9 +97,33 @@ if running $game_pid && mapped; then
 else
     fail "the game's window never came up under the app id $app_id"
 fi
+
+echo "== the game in full screen on Wayland"
+XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+    HOME=$home XDG_CONFIG_HOME=$home/config "$build/shell/tandoro" --fullscreen >"$scratch/full.log" 2>&1 &
+game_pid=$!
+# The compositor's configure of the whole output, acknowledged, and a picture after it.
+full_screen() {
+    grep -q 'xdg_toplevel@[0-9]*\.set_fullscreen(' "$scratch/full.log" &&
+        grep -q 'xdg_toplevel@[0-9]*\.configure(1024, 768' "$scratch/full.log" &&
+        grep -A1000000 'xdg_toplevel@[0-9]*\.configure(1024, 768' "$scratch/full.log" |
+        grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@'
+}
+wait_while_running $game_pid full_screen
+running $game_pid && full_screen || fail "the game started with --fullscreen did not come up in full screen"
+kill -TERM $game_pid 2>/dev/null || true
+wait $game_pid 2>/dev/null || true
+game_pid=
+# The tests make their own runtime folder, so they are given the socket by its path.
+WAYLAND_DISPLAY=$runtime/$socket QT_QPA_PLATFORM=wayland "$build/tests/windows/fullscreen_test" \
+    >"$scratch/tests.log" 2>&1 || {
+    cat "$scratch/tests.log" >&2
+    fail "the full-screen tests failed on Wayland"
+}
+
 if [ $failures -ne 0 ]; then
     grep -v '^\[' "$scratch/game.log" | tail -n 20 >&2 || true
     echo "wayland-check: $failures check(s) failed" >&2
     exit 1
 fi
-echo "wayland-check: the game runs on Wayland as $app_id and ends cleanly on SIGTERM"
+echo "wayland-check: the game runs on Wayland as $app_id, in a window and in full screen, and ends cleanly on SIGTERM"

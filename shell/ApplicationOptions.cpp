@@ -3,6 +3,7 @@
 
 #include "rules/Settings.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/DesignScale.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Resources.h"
 
@@ -18,7 +19,8 @@ namespace tandoro {
 
 namespace {
 
-// The style in use with the hint delay the game's hints are made for.
+// The style in use with the hint delay the game's hints are made for, and with check boxes
+// and radio buttons that grow with a window shown at a scale (full screen).
 class HintTimingStyle final : public QProxyStyle {
 public:
     // Takes ownership of the base style; none stands for the platform's default.
@@ -30,6 +32,19 @@ public:
         if (hint == SH_ToolTip_WakeUpDelay)
             return HintPause;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return widget != nullptr ? qRound(size * DesignScale(*widget)) : size;
+        default: return size;
+        }
     }
 };
 

@@ -42,6 +42,10 @@ const ProgramOption ProgramOptions[] = {
      QT_TRANSLATE_NOOP("tandoro::CommandLine",
                        "Play without sound effects or speech this time; the settings stay as they are."),
      nullptr},
+    {nullptr, "fullscreen",
+     QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                       "Start in full screen, the game as large as the screen allows (F11 leaves it)."),
+     nullptr},
 };
 
 // One of Qt 6's own options, which the application object takes out of its line.

@@ -42,7 +42,7 @@ struct Flag {
     bool Settings::*Field;
     SettingValue Value;
 };
-constexpr std::array<Flag, 7> Flags = {{
+constexpr std::array<Flag, 8> Flags = {{
     {"ShowNumbers", &Settings::ShowNumbers, SettingValue::ShowNumbers},
     {"ShowLetters", &Settings::ShowLetters, SettingValue::ShowLetters},
     {"ShowColors", &Settings::ShowColors, SettingValue::ShowColors},
@@ -50,6 +50,7 @@ constexpr std::array<Flag, 7> Flags = {{
     {"MustWin", &Settings::MustWin, SettingValue::MustWin},
     {"Sounds", &Settings::Sounds, SettingValue::Sounds},
     {"Voice", &Settings::Voice, SettingValue::Voice},
+    {"FullScreen", &Settings::FullScreen, SettingValue::FullScreen},
 }};
 
 // Runs one read; a value of the wrong type gives the default and its message is kept.

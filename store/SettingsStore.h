@@ -27,6 +27,7 @@ enum class SettingValue {
     MustWin,
     Sounds,
     Voice,
+    FullScreen,
     Colors,
     Styles,
     Count
@@ -37,8 +38,9 @@ constexpr SettingValues Only(SettingValue value)
 {
     return SettingValues(1ULL << static_cast<unsigned>(value));
 }
-// Every setting the setup dialog shows, and so every one its OK sets.
-const SettingValues SetupValues = SettingValues().set();
+// Every setting the setup dialog shows, and so every one its OK sets: all but full screen,
+// which F11 sets on its own.
+const SettingValues SetupValues = ~Only(SettingValue::FullScreen);
 
 // The outcome of a save: Ok, or one message naming the file and the reason, for an error box.
 struct StoreSaveResult {

@@ -2,6 +2,7 @@
 #include "toolkit/DrawGrid.h"
 
 #include "toolkit/AccessibleEvents.h"
+#include "toolkit/DesignScale.h"
 #include "toolkit/DrawGridAccessible.h"
 
 #include <QAccessible>
@@ -10,8 +11,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QTouchEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace tandoro {
@@ -19,6 +22,8 @@ namespace tandoro {
 namespace {
 const QColor LineColor(0xC0, 0xC0, 0xC0);
 const QColor BorderColor(0x00, 0x00, 0x00);
+// A finger that moves further than this, in window pixels, is not tapping.
+constexpr qreal TapSlop = 10;
 }  // namespace
 
 TDrawGrid::TDrawGrid(QWidget* parent)
@@ -27,6 +32,8 @@ TDrawGrid::TDrawGrid(QWidget* parent)
     InstallDrawGridAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    PaintsOwnDesign(*this);
 }
 
 void TDrawGrid::setColCount(int count)
@@ -139,7 +146,7 @@ bool TDrawGrid::mouseToCell(const QPoint& clientPoint, int& col, int& row) const
     int r = 0;
     for (int y = clientPoint.y(); r < rowCount() && y >= rowHeight(r) + gridLineWidth(); ++r)
         y -= rowHeight(r) + gridLineWidth();
-    const QSize client = size() - QSize(2 * BorderWidth, 2 * BorderWidth);
+    const QSize client = designSize() - QSize(2 * BorderWidth, 2 * BorderWidth);
     if (c == colCount() || r == rowCount() || clientPoint.x() >= client.width()
         || clientPoint.y() >= client.height())
         return false;
@@ -150,18 +157,52 @@ bool TDrawGrid::mouseToCell(const QPoint& clientPoint, int& col, int& row) const
 
 QPoint TDrawGrid::clientToGlobal(const QPoint& clientPoint) const
 {
-    return mapToGlobal(clientPoint + QPoint(BorderWidth, BorderWidth));
+    return mapToGlobal(designTransform().map(clientPoint + QPoint(BorderWidth, BorderWidth)));
+}
+
+QRect TDrawGrid::cellWidgetRect(int col, int row) const
+{
+    return toWidget(cellRect(col, row).translated(BorderWidth, BorderWidth));
+}
+
+QSize TDrawGrid::designSize() const
+{
+    return DesignGeometry(*this).size();
+}
+
+QTransform TDrawGrid::designTransform() const
+{
+    const QSize design = designSize();
+    if (design == size() || design.isEmpty())
+        return QTransform();
+    // Each axis on its own, so the design fills the widget's whole pixels exactly.
+    return QTransform::fromScale(qreal(width()) / design.width(), qreal(height()) / design.height());
+}
+
+QRect TDrawGrid::toWidget(const QRect& designRect) const
+{
+    const QTransform transform = designTransform();
+    if (transform.isIdentity())
+        return designRect;
+    // Every pixel the scaled rectangle touches, for repainting.
+    return transform.mapRect(QRectF(designRect)).toAlignedRect();
 }
 
 QPoint TDrawGrid::toClient(const QPointF& widgetPoint) const
 {
-    return widgetPoint.toPoint() - QPoint(BorderWidth, BorderWidth);
+    const QTransform transform = designTransform();
+    if (transform.isIdentity())
+        return widgetPoint.toPoint() - QPoint(BorderWidth, BorderWidth);
+    // The point's device pixel is drawn as the cell its centre lies in, so it hits that cell.
+    const QPointF design = transform.inverted().map(widgetPoint + QPointF(0.5, 0.5) / devicePixelRatio());
+    return QPoint(static_cast<int>(std::floor(design.x())), static_cast<int>(std::floor(design.y())))
+        - QPoint(BorderWidth, BorderWidth);
 }
 
 void TDrawGrid::invalidateCell(int col, int row)
 {
     if (col < colCount() && row < rowCount())
-        update(cellRect(col, row).translated(BorderWidth, BorderWidth));
+        update(cellWidgetRect(col, row));
 }
 
 void TDrawGrid::refresh()
@@ -229,14 +270,27 @@ bool TDrawGrid::isSelected(int col, int row) const
 void TDrawGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    // In design pixels from here on: at a scale, lines, the keyboard's band and the cells'
+    // texts and pictures all grow with the grid.
+    const QTransform scaled = designTransform();
+    painter.setTransform(scaled);
+    const QRect outline(QPoint(0, 0), designSize());
     painter.setPen(BorderColor);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(outline.adjusted(0, 0, -1, -1));
 
-    const QRect client = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
+    const QRect client = outline.adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
     painter.setClipRect(client);
     painter.translate(client.topLeft());
     painter.fillRect(QRect(QPoint(0, 0), client.size()), m_color);
-    const QRegion dirty = event->region().translated(-client.topLeft());
+    QRegion dirty;
+    if (scaled.isIdentity()) {
+        dirty = event->region();
+    } else {
+        const QTransform toDesign = scaled.inverted();
+        for (const QRect& exposed : event->region())
+            dirty += toDesign.mapRect(QRectF(exposed)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    dirty.translate(-client.topLeft());
     for (int c = 0; c < colCount(); ++c) {
         for (int r = 0; r < rowCount(); ++r) {
             const QRect cell = cellRect(c, r);
@@ -367,7 +421,66 @@ void TDrawGrid::invalidateRange()
     const QRect first =
         cellRect(std::min({m_col, m_anchorCol, lastCol}), std::min({m_row, m_anchorRow, lastRow}));
     const QRect last = cellRect(lastCol, lastRow);
-    update(first.united(last).translated(BorderWidth, BorderWidth));
+    update(toWidget(first.united(last).translated(BorderWidth, BorderWidth)));
+}
+
+bool TDrawGrid::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: touchEvent(static_cast<QTouchEvent*>(event)); return true;
+    default: return QWidget::event(event);
+    }
+}
+
+void TDrawGrid::touchEvent(QTouchEvent* event)
+{
+    event->accept();
+    if (event->type() == QEvent::TouchCancel) {
+        m_tap = Tap();
+        return;
+    }
+    if (event->type() == QEvent::TouchBegin) {
+        // The finger first down taps; every other touch until all are lifted is ignored, so a
+        // palm beside it turns nothing over.
+        m_tap = Tap();
+        if (event->points().isEmpty())
+            return;
+        const QEventPoint& first = event->points().first();
+        m_tap.id = first.id();
+        m_tap.start = first.position();
+        m_tap.down = true;
+    }
+    for (const QEventPoint& point : event->points()) {
+        if (!m_tap.down || point.id() != m_tap.id)
+            continue;
+        const QPointF moved = point.position() - m_tap.start;
+        if (std::hypot(moved.x(), moved.y()) > TapSlop)
+            m_tap.moved = true;
+        if (point.state() == QEventPoint::Released) {
+            m_tap.down = false;
+            if (!m_tap.moved)
+                tap(m_tap.start);
+        }
+    }
+}
+
+void TDrawGrid::tap(const QPointF& widgetPoint)
+{
+    // As a left press and release where the finger came down.
+    const QPoint point = toClient(widgetPoint);
+    setKeyboardCue(false);
+    setFocus(Qt::MouseFocusReason);
+    int col = 0;
+    int row = 0;
+    const bool onCell = mouseToCell(point, col, row);
+    if (onCell)
+        selectCell(col, row);
+    emit mouseDown(Qt::LeftButton, Qt::NoModifier, point);
+    if (onCell)
+        emit clicked();
 }
 
 void TDrawGrid::mousePressEvent(QMouseEvent* event)

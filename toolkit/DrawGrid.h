@@ -1,12 +1,15 @@
 // A grid of owner-drawn cells with the select, click and mouse-press events the windows rely on.
 #pragma once
 
+#include <QPointF>
+#include <QTransform>
 #include <QWidget>
 
 #include <functional>
 #include <vector>
 
 class QPainter;
+class QTouchEvent;
 
 namespace tandoro {
 
@@ -33,6 +36,13 @@ namespace tandoro {
 // As desktops hide focus cues until the keyboard is used, the grid shows which cell the next
 // key acts on only to a keyboard user: from a key that moves or presses the current cell, or
 // focus that comes by Tab, until the next mouse press on the grid.
+//
+// A tap of a finger acts as a left press and release where it came down, once it is lifted
+// having moved no more than 10 window pixels; while it is down, other touches do nothing.
+//
+// Sizes and positions here (the client area, cells, client points) are in design pixels: in
+// a window shown at a scale (DesignScale) the grid paints its design through a scaled painter
+// and maps the pointer back, so what is drawn is what is hit.
 //
 // To assistive technology the grid is a table whose cells are its children, numbered row by
 // row; a cell's name is what the cell-name handler says, and it has no other text.
@@ -91,6 +101,8 @@ public:
     static constexpr int KeyboardMarkWidth = 2;
 
     QRect cellRect(int col, int row) const;
+    // The cell in the widget's own pixels, as it shows on the screen.
+    QRect cellWidgetRect(int col, int row) const;
     // In the marked range; the current cell always is.
     bool isSelected(int col, int row) const;
     // The cell under a client point; a line belongs to the cell before it. False outside the
@@ -134,8 +146,23 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // The finger that taps, from its touch to its lifting.
+    struct Tap {
+        int id = -1;
+        QPointF start;
+        bool down = false;
+        bool moved = false;
+    };
+
+    void touchEvent(QTouchEvent* event);
+    void tap(const QPointF& widgetPoint);
+    QSize designSize() const;
+    // Design pixels to the widget's pixels: identity at scale 1.
+    QTransform designTransform() const;
+    QRect toWidget(const QRect& designRect) const;
     int colLeft(int col) const;
     int rowTop(int row) const;
     QPoint toClient(const QPointF& widgetPoint) const;
@@ -178,6 +205,7 @@ private:
     // release makes a click.
     bool m_pressed = false;
     bool m_keyboardCue = false;
+    Tap m_tap;
     DrawCellEvent m_onDrawCell;
     SelectCellEvent m_onSelectCell;
     CellNameEvent m_onCellName;

@@ -46,8 +46,8 @@ public:
     {
         if (!isValid())
             return QRect();
-        const QRect cell = m_grid->cellRect(m_col, m_row);
-        return QRect(m_grid->clientToGlobal(cell.topLeft()), cell.size());
+        const QRect cell = m_grid->cellWidgetRect(m_col, m_row);
+        return QRect(m_grid->mapToGlobal(cell.topLeft()), cell.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override

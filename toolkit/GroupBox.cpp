@@ -1,6 +1,8 @@
 // Painting the group box's etched frame and caption.
 #include "toolkit/GroupBox.h"
 
+#include "toolkit/DesignScale.h"
+
 #include <QPainter>
 
 namespace tandoro {
@@ -22,7 +24,8 @@ void TGroupBox::paintEvent(QPaintEvent*)
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
     if (title().isEmpty())
         return;
-    const QRect caption(CaptionLeft, 0, fontMetrics().horizontalAdvance(title()), fontMetrics().height());
+    const QRect caption(qRound(CaptionLeft * DesignScale(*this)), 0, fontMetrics().horizontalAdvance(title()),
+                        fontMetrics().height());
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

@@ -1,11 +1,14 @@
 // Message boxes over QMessageBox.
 #include "toolkit/MessageDlg.h"
 
+#include "toolkit/DesignScale.h"
 #include "toolkit/Forms.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 
 #include <utility>
 
@@ -53,6 +56,28 @@ void SetKind(QMessageBox& box, MsgDlgType type)
     }
 }
 
+// Over a window shown at a scale the box's symbol grows with its text, drawn afresh at its size.
+void ScaleIcon(QMessageBox& box)
+{
+    const QWidget* parent = box.parentWidget();
+    const qreal scale = parent != nullptr ? DesignScale(*parent) : 1.0;
+    if (scale == 1.0)
+        return;
+    QStyle::StandardPixmap symbol = QStyle::SP_MessageBoxInformation;
+    switch (box.icon()) {
+    case QMessageBox::Warning: symbol = QStyle::SP_MessageBoxWarning; break;
+    case QMessageBox::Critical: symbol = QStyle::SP_MessageBoxCritical; break;
+    case QMessageBox::Question: symbol = QStyle::SP_MessageBoxQuestion; break;
+    default: break;
+    }
+    const int size = qRound(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) * scale);
+    QPixmap shown = box.style()->standardIcon(symbol, nullptr, &box).pixmap(QSize(size, size));
+    // A theme without the larger size gives its largest; the symbol is not the game's pixel art.
+    if (shown.width() < size)
+        shown = shown.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    box.setIconPixmap(shown);
+}
+
 ModalResult ResultOf(QMessageBox& box)
 {
     for (const ButtonKind& kind : Buttons) {
@@ -83,6 +108,7 @@ ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons butto
     box.setDefaultButton(buttons.testFlag(mbYes)      ? QMessageBox::Yes
                              : buttons.testFlag(mbOK) ? QMessageBox::Ok
                                                       : QMessageBox::NoButton);
+    ScaleIcon(box);
     if (Hook())
         return Hook()(box);
     box.exec();

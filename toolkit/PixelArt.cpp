@@ -1,6 +1,8 @@
 // Magnifying pictures by nearest neighbour, as images, icons and labels.
 #include "toolkit/PixelArt.h"
 
+#include "toolkit/DesignScale.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -86,21 +88,26 @@ QIcon PixelArtIcon(const QImage& normal, const QImage& disabled)
     return QIcon(new PixelArtIconEngine(normal, disabled));
 }
 
-TPixelImage::TPixelImage(QWidget* parent) : QLabel(parent) {}
+TPixelImage::TPixelImage(QWidget* parent) : QLabel(parent)
+{
+    PaintsOwnDesign(*this);
+}
 
 void TPixelImage::paintEvent(QPaintEvent*)
 {
     const QPixmap picture = pixmap();
     if (picture.isNull())
         return;
-    const qreal ratio = devicePixelRatio();
+    // In a window shown at a scale the picture grows with it, still pixel for pixel.
+    const qreal scale = DesignScale(*this);
+    const qreal ratio = devicePixelRatio() * scale;
     if (picture.cacheKey() != m_shownKey || ratio != m_shownRatio) {
         m_shown = PixelArtPixmap(picture.toImage(), ratio / picture.devicePixelRatio());
-        m_shown.setDevicePixelRatio(ratio);
+        m_shown.setDevicePixelRatio(devicePixelRatio());
         m_shownKey = picture.cacheKey();
         m_shownRatio = ratio;
     }
-    const QSize size = picture.deviceIndependentSize().toSize();
+    const QSize size = (picture.deviceIndependentSize() * scale).toSize();
     const Qt::Alignment placed = QStyle::visualAlignment(layoutDirection(), alignment());
     QPainter painter(this);
     painter.drawPixmap(QStyle::alignedRect(layoutDirection(), placed, size, contentsRect()).topLeft(),

@@ -28,8 +28,8 @@ QPixmap PixelArtPixmap(const QImage& picture, qreal ratio);
 // magnified without smoothing to whatever size and ratio it is asked for.
 QIcon PixelArtIcon(const QImage& normal, const QImage& disabled = QImage());
 
-// A label that shows its picture at its own size in logical pixels, placed by its alignment,
-// magnified to the screen's device pixels without smoothing.
+// A label that shows its picture at its own size in logical pixels (times its window's design
+// scale), placed by its alignment, magnified to the screen's device pixels without smoothing.
 class TPixelImage : public QLabel {
     Q_OBJECT
 

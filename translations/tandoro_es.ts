@@ -568,6 +568,10 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
         <translation>«%1», dado a %2, no es un lugar de la pantalla, como +100+50.</translation>
     </message>
     <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Empezar a pantalla completa, con el juego tan grande como lo permita la pantalla (F11 la quita).</translation>
+    </message>
+    <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
         <translation>Jugar esta vez sin sonidos ni voz; los ajustes no cambian.</translation>
     </message>

@@ -568,6 +568,10 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
         <translation>«%1» dato a %2 non è una posizione sullo schermo, come +100+50.</translation>
     </message>
     <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Avvia a schermo intero, con il gioco grande quanto lo schermo permette (F11 lo lascia).</translation>
+    </message>
+    <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
         <translation>Gioca questa volta senza suoni né voce; le impostazioni restano come sono.</translation>
     </message>

@@ -568,6 +568,10 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <translation>“%1”, dado a %2, não é uma posição na tela, como +100+50.</translation>
     </message>
     <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
+        <translation>Começar em tela cheia, com o jogo do tamanho que a tela permitir (F11 sai dela).</translation>
+    </message>
+    <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
         <translation>Jogar desta vez sem sons nem voz; as configurações continuam como estão.</translation>
     </message>

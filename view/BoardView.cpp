@@ -5,6 +5,7 @@
 #include "rules/BoardModel.h"
 #include "rules/ItemLook.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/DesignScale.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/Forms.h"
 #include "view/BoardPictures.h"
@@ -58,8 +59,9 @@ void BoardView::DesignBoardGrid(TDrawGrid& grid) const
 
 void BoardView::SetUpBoard(TDrawGrid& grid)
 {
-    AvailWidth = grid.width();
-    AvailHeight = grid.height();
+    // In design pixels, whatever scale the window shows at.
+    AvailWidth = DesignGeometry(grid).width();
+    AvailHeight = DesignGeometry(grid).height();
     grid.setFont(BoardFont());
 }
 
@@ -70,7 +72,7 @@ void BoardView::LayOutBoard(TDrawGrid& grid) const
     grid.setRowCount(settings.Rows + 1);
     const BoardLayout layout =
         LayOutSizes(settings.Cols, settings.Rows, AvailWidth, AvailHeight, grid.gridLineWidth());
-    grid.resize(layout.GridWidth, layout.GridHeight);
+    SetDesignSize(grid, QSize(layout.GridWidth, layout.GridHeight));
     for (int c = 0; c < layout.ColCount; ++c)
         grid.setColWidth(c, layout.ColWidth);
     for (int r = 0; r < layout.RowCount; ++r)
@@ -138,14 +140,27 @@ void BoardView::GameGridDrawCell(QPainter& canvas, int col, int row, const QRect
     m_pictures.LogoIcon.drawCentred(canvas, rect);
 }
 
+void BoardView::SetTargetRatio(qreal ratio)
+{
+    ratio = ratio > 0 ? ratio : 1.0;
+    if (ratio == m_target.devicePixelRatio())
+        return;
+    QImage target(QSize(qRound(TargetWidth * ratio), qRound(TargetHeight * ratio)), QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
+    target.fill(Qt::white);
+    m_target = target;
+}
+
 void BoardView::PaintTarget(std::int32_t item)
 {
     if (!IsItem(item))
         return;
     QPainter canvas(&m_target);
+    // At a ratio the texts are drawn at its size and the picture magnified pixel for pixel.
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
     canvas.setFont(TargetFont());
-    PaintItem(canvas, m_target.rect(), item, ShowingOf(m_model.settings(), item), m_pictures.Pictures[item],
-              HatchGround::CoveredGrey);
+    PaintItem(canvas, QRect(0, 0, TargetWidth, TargetHeight), item, ShowingOf(m_model.settings(), item),
+              m_pictures.Pictures[item], HatchGround::CoveredGrey);
 }
 
 }  // namespace tandoro

@@ -75,7 +75,11 @@ public:
 
     // Paints the item (0..24) into the Find box's picture.
     void PaintTarget(std::int32_t item);
-    // TargetWidth × TargetHeight; white until the first PaintTarget, then what it last painted.
+    // The device pixels per design pixel of the Find box's picture from now on, 1 unless a
+    // window shown at a scale asks for more; the picture is white until the next PaintTarget.
+    void SetTargetRatio(qreal ratio);
+    // TargetWidth × TargetHeight in design pixels at the target ratio (its device pixel ratio);
+    // white until the first PaintTarget, then what it last painted.
     const QImage& TargetPicture() const { return m_target; }
 
 private:

@@ -6,6 +6,7 @@
 #include "rules/ItemWords.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ColorChooser.h"
+#include "toolkit/DesignScale.h"
 #include "toolkit/Forms.h"
 #include "view/BoardPictures.h"
 #include "view/ItemPainter.h"
@@ -96,7 +97,7 @@ void TColorGrid::LayOutCells()
     setRowCount(GridSide);
     const BoardLayout layout =
         LayOutSizes(GridSide - 1, GridSide - 1, InitialGridWidth, InitialGridHeight, gridLineWidth());
-    resize(layout.GridWidth, layout.GridHeight);
+    SetDesignSize(*this, QSize(layout.GridWidth, layout.GridHeight));
     for (int r = 0; r < GridSide; ++r)
         setRowHeight(r, layout.RowHeight);
     for (int c = 0; c < GridSide; ++c)

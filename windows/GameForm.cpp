@@ -4,6 +4,7 @@
 #include "rules/ItemWords.h"
 #include "toolkit/Announcer.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/DesignScale.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/Fit.h"
 #include "toolkit/Forms.h"
@@ -13,6 +14,7 @@
 #include "toolkit/Resources.h"
 #include "windows/AskAgain.h"
 #include "windows/AskName.h"
+#include "windows/FullScreen.h"
 #include "windows/GameState.h"
 
 #include <QAccessible>
@@ -113,7 +115,10 @@ void SetCounter(QLabel& label, const QLabel& caption, std::int32_t value)
 {
     const QString text = QString::number(value);
     label.setText(text);
-    label.resize(label.fontMetrics().horizontalAdvance(text), CounterHeight);
+    SetDesignSize(label, QSize(QFontMetrics(DesignFont(label)).horizontalAdvance(text), CounterHeight));
+    // At a scale the text can come out a pixel wider than its width scaled.
+    if (const int shown = label.fontMetrics().horizontalAdvance(text); label.width() < shown)
+        label.resize(shown, label.height());
     SetAccessibleName(label, caption.text() + QLatin1Char(' ') + text);
 }
 
@@ -141,6 +146,10 @@ TGameForm::TGameForm(GameState& state, QWidget* parent)
     (void)readAsAWindow;
     BuildComponents();
     FormCreate();
+    m_fullScreen =
+        new TFullScreen(*this, QSize(ClientWidth, ClientHeight),
+                        [this](qreal scale, const QPoint& origin) { ShowDesignAt(scale, origin); });
+    connect(m_fullScreen, &TFullScreen::toggled, this, &TGameForm::FullScreenToggled);
 }
 
 void TGameForm::BuildComponents()
@@ -214,13 +223,44 @@ void TGameForm::BuildComponents()
 
 void TGameForm::FormCreate()
 {
-    if (const std::optional<QCursor> hand = LoadCursor(QStringLiteral("HANDCURSOR"), devicePixelRatio()))
+    LoadHandCursor(1.0);
+    // The view holds a reference to m_pictures, which keeps its place when assigned.
+    m_pictures = LoadBoardPictures();
+}
+
+void TGameForm::LoadHandCursor(qreal scale)
+{
+    // At a scale the hand grows with the design, its fingertip still the point that clicks.
+    if (const std::optional<QCursor> hand =
+            LoadCursor(QStringLiteral("HANDCURSOR"), devicePixelRatio() * scale))
         m_cursors.set(HandCursor, *hand);
     for (QWidget* widget :
          std::initializer_list<QWidget*>{GameGrid, grpFind, btnNewGame, btnAbout, btnSetup, btnScores, btnExit})
         widget->setCursor(m_cursors.cursor(HandCursor));
-    // The view holds a reference to m_pictures, which keeps its place when assigned.
-    m_pictures = LoadBoardPictures();
+}
+
+void TGameForm::ShowDesignAt(qreal scale, const QPoint& origin)
+{
+    ShowDesignAtScale(*this, scale, origin);
+    LoadHandCursor(scale);
+    // Painted anew at the screen's pixels, so its text is sharp and its picture pixel art.
+    m_view.SetTargetRatio(scale == 1.0 ? 1.0 : devicePixelRatio() * scale);
+    if (m_activated)
+        ShowTarget();
+    SetCounter(*lblFound, *lblFoundCaption, m_state.model.Found);
+    SetCounter(*lblTries, *lblTriesCaption, m_state.model.Tries);
+    SetCounter(*lblBestScore, *lblBestScoreCaption, m_state.model.BestForBoard);
+}
+
+void TGameForm::FullScreenToggled(bool on)
+{
+    m_state.settings.FullScreen = on;
+    // The one value alone; a copy takes the file's other values, which another game may have
+    // changed, so the board in play keeps the settings it was dealt with.
+    Settings saved = m_state.settings;
+    const StoreSaveResult result = m_state.store.SaveSettings(saved, Only(SettingValue::FullScreen));
+    if (!result.Ok)
+        MessageDlg(QString::fromStdString(result.Message), mtError, mbOK);
 }
 
 void TGameForm::showEvent(QShowEvent* event)
@@ -271,9 +311,13 @@ void TGameForm::FormActivate()
     // for the disk (see paintEvent).
     const std::vector<std::string> errors = m_state.store.ReadSettings(m_state.settings, m_state.scores);
     m_storeKeyPending = true;
-    // The grid is still at its laid-out 420 × 409: maximising does not resize it.
+    // The grid is still at its laid-out 420 × 409: maximising does not resize it, and full
+    // screen only shows it larger.
     m_view.SetUpBoard(*GameGrid);
     NewGame();
+    // Centred first, so that leaving full screen puts the window where it would have opened.
+    if (m_fullScreenAtStart || m_state.settings.FullScreen)
+        m_fullScreen->enter();
     // Values of the wrong type have taken their defaults; the player is told once, over the
     // board of the first game, which plays on after the box. So is a store that could not be
     // read and was reset.

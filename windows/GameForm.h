@@ -28,6 +28,7 @@ namespace tandoro {
 struct GameState;
 class TAnnouncer;
 class TDrawGrid;
+class TFullScreen;
 class TGroupBox;
 
 // The program's main window. Its components keep their positions and sizes whatever the
@@ -59,6 +60,10 @@ public:
     const BoardView& view() const { return m_view; }
     // Where the window's announcements to assistive technology go.
     const TAnnouncer& announcer() const { return *m_announcer; }
+    // F11 and the scaled design; the stored choice is taken at the first activation.
+    TFullScreen& fullScreen() const { return *m_fullScreen; }
+    // Full screen from the first activation on, whatever the store holds (--fullscreen).
+    void setFullScreenAtStart(bool on) { m_fullScreenAtStart = on; }
 
     TDrawGrid* GameGrid = nullptr;
     TGroupBox* grpFind = nullptr;
@@ -136,6 +141,11 @@ private:
     void FinishGame(const Settings& settings, std::int32_t tries);
     void ShowScoresAfterNewBest();
     void ShowTarget();
+    // The whole design at the scale, its top-left corner at the origin: the controls, the hand
+    // cursor, the Find box's picture and the counters.
+    void ShowDesignAt(qreal scale, const QPoint& origin);
+    void LoadHandCursor(qreal scale);
+    void FullScreenToggled(bool on);
     void SetTriesColor(TColor color);
     void Cue(SoundEvent event);
     // The target as the Find box shows it, in words.
@@ -149,6 +159,8 @@ private:
     TAnnouncer* m_announcer = nullptr;
     std::function<void(SoundEvent)> m_onSoundEvent;
     bool m_firstFramePainted = false;
+    TFullScreen* m_fullScreen = nullptr;
+    bool m_fullScreenAtStart = false;
     std::function<int()> m_screenWidth;
     bool m_activated = false;
     // Between the first activation's read of the store and the first paint after it.

@@ -3,6 +3,7 @@
 
 #include "rules/PictureWords.h"
 #include "rules/Words.h"
+#include "toolkit/DesignScale.h"
 #include "toolkit/Fit.h"
 #include "toolkit/Forms.h"
 #include "toolkit/GroupBox.h"
@@ -278,7 +279,7 @@ void TdlgSetup::DrawSamplePictures()
     const std::array<QLabel*, SamplePictureCount> images = {imgPicture1, imgPicture2, imgPicture3};
     for (int i = 0; i < SamplePictureCount; ++i) {
         // Each image is a white bitmap of its own size with the picture at its top-left corner.
-        QImage canvas(images[i]->size(), QImage::Format_RGB32);
+        QImage canvas(DesignGeometry(*images[i]).size(), QImage::Format_RGB32);
         canvas.fill(Qt::white);
         QPainter painter(&canvas);
         m_pictures.Pictures[i].draw(painter, QPoint(0, 0));

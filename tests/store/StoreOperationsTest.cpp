@@ -301,6 +301,34 @@ TEST(StoreOperationsTest, SetupOkWithTwoGamesTheLaterStands)
     EXPECT_TRUE(Fresh(file).settings.MustWin);
 }
 
+TEST(StoreOperationsTest, FullScreenIsSavedAloneAndSetupOkLeavesIt)
+{
+    test::TempFolder folder;
+    const auto file = folder / "Tandoro.reg";
+    Game a(file);
+    Game b(file);
+    EXPECT_FALSE(a.settings.FullScreen) << "off until a parent turns it on";
+    // F11 in game A.
+    a.settings.FullScreen = true;
+    ASSERT_TRUE(a.store.SaveSettings(a.settings, Only(SettingValue::FullScreen)).Ok);
+    EXPECT_TRUE(Fresh(file).settings.FullScreen);
+    EXPECT_NE(test::ReadBytes(file).find("\"FullScreen\"=\"1\""), std::string::npos);
+    // Setup OK in game B, which still holds it off: the dialog does not show it, so keeps it.
+    ASSERT_TRUE(b.SetupOk([](Settings& s) { s.Cols = 4; }).Ok);
+    EXPECT_TRUE(b.settings.FullScreen) << "read back with the file's other values";
+    EXPECT_TRUE(Fresh(file).settings.FullScreen);
+    EXPECT_EQ(Fresh(file).settings.Cols, 4);
+    // F11 again, in game B: off, and nothing else touched.
+    b.settings.FullScreen = false;
+    const std::string before = test::ReadBytes(file);
+    ASSERT_TRUE(b.store.SaveSettings(b.settings, Only(SettingValue::FullScreen)).Ok);
+    std::string after = test::ReadBytes(file);
+    const std::size_t at = after.find("\"FullScreen\"=\"0\"");
+    ASSERT_NE(at, std::string::npos);
+    after[at + 14] = '1';
+    EXPECT_EQ(after, before);
+}
+
 TEST(StoreOperationsTest, ALoadStartsFromGivenDefaultsAndSaysWhatTheFileHeld)
 {
     test::TempFolder folder;

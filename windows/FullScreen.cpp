@@ -1,0 +1,137 @@
+// Entering and leaving full screen, and fitting the design to the window.
+#include "windows/FullScreen.h"
+
+#include "rules/DesignFit.h"
+#include "toolkit/DesignScale.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace tandoro {
+
+namespace {
+
+constexpr int RestoreAttempts = 3;
+
+// The window's own dialogs, and theirs (the colour chooser over the setup dialog); a box with
+// no parent at all too, as the program has no other window.
+bool OpensOver(const QWidget& dialog, const QWidget& window)
+{
+    if (dialog.parentWidget() == nullptr)
+        return true;
+    for (const QWidget* owner = dialog.parentWidget(); owner != nullptr; owner = owner->parentWidget()) {
+        if (owner == &window)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TFullScreen::TFullScreen(QWidget& window, const QSize& design, ShowDesign showDesign)
+    : QObject(&window), m_window(window), m_design(design), m_showDesign(std::move(showDesign))
+{
+    // F11 reaches the window from whichever control has the focus, none of which takes it.
+    window.installEventFilter(this);
+    // The dialogs are windows of their own, made and shown at any time.
+    qApp->installEventFilter(this);
+}
+
+bool TFullScreen::mayLeave() const
+{
+    return true;
+}
+
+void TFullScreen::enter()
+{
+    if (m_on)
+        return;
+    m_on = true;
+    m_restoring = 0;
+    m_normalGeometry = m_window.geometry();
+    m_normalStates = m_window.windowState() & ~Qt::WindowFullScreen;
+    m_window.setWindowState(m_normalStates | Qt::WindowFullScreen);
+    fit();
+}
+
+void TFullScreen::leave()
+{
+    if (!m_on || !mayLeave())
+        return;
+    m_on = false;
+    m_window.setWindowState(m_normalStates);
+    // Again as the window manager reports the window out of full screen and resizes it, as it
+    // may put it back where and as large as it thinks best (a Wayland compositor rounds the
+    // size at a desktop scale); a few times at most, should it insist.
+    m_restoring = m_normalStates.testFlag(Qt::WindowMaximized) ? 0 : RestoreAttempts;
+    if (m_restoring > 0)
+        m_window.setGeometry(m_normalGeometry);
+    fit();
+}
+
+void TFullScreen::toggle()
+{
+    const bool was = m_on;
+    if (m_on)
+        leave();
+    else
+        enter();
+    if (m_on != was)
+        emit toggled(m_on);
+}
+
+void TFullScreen::fit()
+{
+    qreal scale = 1.0;
+    QPoint origin;
+    if (m_on && m_window.windowState().testFlag(Qt::WindowFullScreen)) {
+        const DesignFit fit =
+            FitDesign(m_design.width(), m_design.height(), m_window.width(), m_window.height());
+        scale = fit.Scale;
+        origin = QPoint(fit.Left, fit.Top);
+    }
+    if (scale == m_scale && origin == m_origin)
+        return;
+    m_scale = scale;
+    m_origin = origin;
+    m_showDesign(scale, origin);
+}
+
+bool TFullScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_window) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F11 && key->modifiers() == Qt::NoModifier) {
+                // Held down, it would flicker in and out.
+                if (!key->isAutoRepeat())
+                    toggle();
+                return true;
+            }
+        }
+        if ((event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize) && m_restoring > 0
+            && !m_window.windowState().testFlag(Qt::WindowFullScreen)) {
+            if (m_window.geometry() == m_normalGeometry) {
+                m_restoring = 0;
+            } else {
+                --m_restoring;
+                m_window.setGeometry(m_normalGeometry);
+            }
+        }
+        if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange)
+            fit();
+        return false;
+    }
+    // Before the dialog's own showing, which places it by its size at the scale.
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+        if (auto* dialog = qobject_cast<QDialog*>(watched);
+            dialog != nullptr && dialog->isWindow() && OpensOver(*dialog, m_window))
+            ShowDesignAtScale(*dialog, m_scale);
+    }
+    return false;
+}
+
+}  // namespace tandoro
