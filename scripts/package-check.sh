@@ -60,7 +60,7 @@ check_tree() {
     grep -qxF "Icon=$app_id" "$entry" || fail "$entry names another icon"
 
     metainfo=$root/share/metainfo/$app_id.metainfo.xml
-    appstreamcli validate --no-net "$metainfo" >&2 || fail "appstreamcli rejects $metainfo"
+    appstreamcli validate --pedantic --no-net "$metainfo" >&2 || fail "appstreamcli rejects $metainfo"
     grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "$metainfo launches another desktop entry"
     grep -qF "<binary>tandoro</binary>" "$metainfo" || fail "$metainfo provides another program"

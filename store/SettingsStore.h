@@ -3,6 +3,7 @@
 
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
+#include "store/MachineFile.h"
 
 #include <bitset>
 #include <cstdint>
@@ -65,9 +66,13 @@ public:
     // The user's store: $XDG_CONFIG_HOME/Tandoro/Tandoro.reg (see UserConfigHome).
     SettingsStore();
     explicit SettingsStore(std::filesystem::path file);
+    // Over the computer's file: its defaults lie under the player's values at every load, and
+    // its policies over them; a policy's value is never written to the player's file.
+    SettingsStore(std::filesystem::path file, MachineFile machine);
 
     static std::filesystem::path DefaultFilePath();
     const std::filesystem::path& FilePath() const { return m_file; }
+    const MachineFile& Machine() const { return m_machine; }
 
     // Assigns every field of settings and every entry 4..25 of scores, from the store or from
     // defaults (scores 0, names empty). The four search choices are repaired
@@ -132,6 +137,7 @@ private:
                                       const Settings& defaults, SettingValues* held);
 
     std::filesystem::path m_file;
+    MachineFile m_machine;
     Settings m_defaults = Settings::Defaults();  // as the last load was given them
     std::string m_loadNotice;
 };

@@ -264,6 +264,18 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     </message>
 </context>
 <context>
+    <name>MachineFile</name>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; could not be read (%2), so they are ignored.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;permission denied&quot;)</extracomment>
+        <translation>Die Einstellungen für diesen Computer in „%1“ ließen sich nicht lesen (%2), darum werden sie nicht beachtet.</translation>
+    </message>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
+        <translation>Die Einstellungen für diesen Computer in „%1“ sind beschädigt, darum werden sie nicht beachtet.</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>cheese</source>
@@ -572,6 +584,26 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
         <translation>Im Vollbild starten, das Spiel so groß, wie der Bildschirm es erlaubt (F11 beendet es).</translation>
     </message>
     <message>
+        <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
+        <translation>Beenden, Einstellen und das Löschen der Rekorde ausblenden und das Fenster nicht schließen lassen; Strg+Umschalt+Q beendet das Spiel trotzdem.</translation>
+    </message>
+    <message>
+        <source>Speak this language (de, en, es, fr, it, nl, pl or pt_BR) instead of the desktop&apos;s.</source>
+        <translation>Diese Sprache sprechen (de, en, es, fr, it, nl, pl oder pt_BR) statt der des Desktops.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>the language is set for this computer, so --language is not used.</source>
+        <translation>die Sprache ist für diesen Computer festgelegt, darum gilt --language nicht.</translation>
+    </message>
+    <message>
+        <source>Tandoro does not speak the language &apos;%1&apos;, so it speaks the desktop&apos;s language.</source>
+        <translation>Tandoro spricht die Sprache „%1“ nicht, darum spricht es die Sprache des Desktops.</translation>
+    </message>
+    <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
         <translation>Diesmal ohne Töne und ohne Stimme spielen; die Einstellungen bleiben, wie sie sind.</translation>
     </message>
@@ -620,6 +652,10 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
         <source>Version %1  %2 bit (%3)</source>
         <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
         <translation>Version %1  %2 Bit (%3)</translation>
+    </message>
+    <message>
+        <source>For grown-ups: Ctrl+Shift+Q ends the game, also while the child lock hides Exit.</source>
+        <translation>Für Erwachsene: Strg+Umschalt+Q beendet das Spiel, auch wenn die Kindersicherung „Beenden“ ausblendet.</translation>
     </message>
 </context>
 <context>
@@ -868,6 +904,10 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     <message>
         <source>Numbers</source>
         <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Für diesen Computer festgelegt</translation>
     </message>
     <message>
         <source>Sounds</source>

@@ -264,6 +264,18 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
 </context>
 <context>
+    <name>MachineFile</name>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; could not be read (%2), so they are ignored.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;permission denied&quot;)</extracomment>
+        <translation>No se pudieron leer las opciones de este ordenador en «%1» (%2), así que no se tienen en cuenta.</translation>
+    </message>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
+        <translation>Las opciones de este ordenador en «%1» están dañadas, así que no se tienen en cuenta.</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>cheese</source>
@@ -572,6 +584,26 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
         <translation>Empezar a pantalla completa, con el juego tan grande como lo permita la pantalla (F11 la quita).</translation>
     </message>
     <message>
+        <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
+        <translation>Ocultar Salir, Opciones y Borrar de los récords, e impedir que se cierre la ventana; Ctrl+Mayús+Q sigue terminando el juego.</translation>
+    </message>
+    <message>
+        <source>Speak this language (de, en, es, fr, it, nl, pl or pt_BR) instead of the desktop&apos;s.</source>
+        <translation>Hablar este idioma (de, en, es, fr, it, nl, pl o pt_BR) en lugar del del escritorio.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <source>the language is set for this computer, so --language is not used.</source>
+        <translation>el idioma está fijado para este ordenador, así que no se usa --language.</translation>
+    </message>
+    <message>
+        <source>Tandoro does not speak the language &apos;%1&apos;, so it speaks the desktop&apos;s language.</source>
+        <translation>Tandoro no habla el idioma «%1», así que habla el del escritorio.</translation>
+    </message>
+    <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
         <translation>Jugar esta vez sin sonidos ni voz; los ajustes no cambian.</translation>
     </message>
@@ -620,6 +652,10 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
         <source>Version %1  %2 bit (%3)</source>
         <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
         <translation>Versión %1  %2 bits (%3)</translation>
+    </message>
+    <message>
+        <source>For grown-ups: Ctrl+Shift+Q ends the game, also while the child lock hides Exit.</source>
+        <translation>Para los mayores: Ctrl+Mayús+Q termina el juego, también cuando el bloqueo infantil oculta Salir.</translation>
     </message>
 </context>
 <context>
@@ -868,6 +904,10 @@ Lo siento, ya no puedes batir el récord.</translation>
     <message>
         <source>Numbers</source>
         <translation>Números</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Fijado para este ordenador</translation>
     </message>
     <message>
         <source>Sounds</source>

@@ -264,6 +264,18 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     </message>
 </context>
 <context>
+    <name>MachineFile</name>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; could not be read (%2), so they are ignored.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;permission denied&quot;)</extracomment>
+        <translation>Les réglages de cet ordinateur dans «&#xa0;%1&#xa0;» n’ont pas pu être lus (%2), alors ils sont ignorés.</translation>
+    </message>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
+        <translation>Les réglages de cet ordinateur dans «&#xa0;%1&#xa0;» sont abîmés, alors ils sont ignorés.</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>cheese</source>
@@ -572,6 +584,26 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
         <translation>Démarrer en plein écran, le jeu aussi grand que l&apos;écran le permet (F11 en sort).</translation>
     </message>
     <message>
+        <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
+        <translation>Masquer Quitter, Réglages et Effacer des records, et empêcher de fermer la fenêtre&#xa0;; Ctrl+Maj+Q termine quand même le jeu.</translation>
+    </message>
+    <message>
+        <source>Speak this language (de, en, es, fr, it, nl, pl or pt_BR) instead of the desktop&apos;s.</source>
+        <translation>Parler cette langue (de, en, es, fr, it, nl, pl ou pt_BR) au lieu de celle du bureau.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>langue</translation>
+    </message>
+    <message>
+        <source>the language is set for this computer, so --language is not used.</source>
+        <translation>la langue est fixée pour cet ordinateur, alors --language n’est pas utilisé.</translation>
+    </message>
+    <message>
+        <source>Tandoro does not speak the language &apos;%1&apos;, so it speaks the desktop&apos;s language.</source>
+        <translation>Tandoro ne parle pas la langue «&#xa0;%1&#xa0;», alors il parle celle du bureau.</translation>
+    </message>
+    <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
         <translation>Jouer cette fois sans sons ni voix&#xa0;; les réglages restent tels quels.</translation>
     </message>
@@ -620,6 +652,10 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
         <source>Version %1  %2 bit (%3)</source>
         <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
         <translation>Version %1  %2 bits (%3)</translation>
+    </message>
+    <message>
+        <source>For grown-ups: Ctrl+Shift+Q ends the game, also while the child lock hides Exit.</source>
+        <translation>Pour les grands&#xa0;: Ctrl+Maj+Q termine le jeu, même quand le verrou enfant cache Quitter.</translation>
     </message>
 </context>
 <context>
@@ -868,6 +904,10 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     <message>
         <source>Numbers</source>
         <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Fixé pour cet ordinateur</translation>
     </message>
     <message>
         <source>Sounds</source>

@@ -264,6 +264,18 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     </message>
 </context>
 <context>
+    <name>MachineFile</name>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; could not be read (%2), so they are ignored.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;permission denied&quot;)</extracomment>
+        <translation>Non è stato possibile leggere le impostazioni di questo computer in «%1» (%2), quindi non vengono usate.</translation>
+    </message>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
+        <translation>Le impostazioni di questo computer in «%1» sono danneggiate, quindi non vengono usate.</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>cheese</source>
@@ -572,6 +584,26 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
         <translation>Avvia a schermo intero, con il gioco grande quanto lo schermo permette (F11 lo lascia).</translation>
     </message>
     <message>
+        <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
+        <translation>Nascondere Esci, Impostazioni e Azzera dei record, e impedire di chiudere la finestra; Ctrl+Maiusc+Q termina comunque il gioco.</translation>
+    </message>
+    <message>
+        <source>Speak this language (de, en, es, fr, it, nl, pl or pt_BR) instead of the desktop&apos;s.</source>
+        <translation>Parlare questa lingua (de, en, es, fr, it, nl, pl o pt_BR) invece di quella del desktop.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>lingua</translation>
+    </message>
+    <message>
+        <source>the language is set for this computer, so --language is not used.</source>
+        <translation>la lingua è fissata per questo computer, quindi --language non viene usato.</translation>
+    </message>
+    <message>
+        <source>Tandoro does not speak the language &apos;%1&apos;, so it speaks the desktop&apos;s language.</source>
+        <translation>Tandoro non parla la lingua «%1», quindi parla quella del desktop.</translation>
+    </message>
+    <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
         <translation>Gioca questa volta senza suoni né voce; le impostazioni restano come sono.</translation>
     </message>
@@ -620,6 +652,10 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
         <source>Version %1  %2 bit (%3)</source>
         <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
         <translation>Versione %1  %2 bit (%3)</translation>
+    </message>
+    <message>
+        <source>For grown-ups: Ctrl+Shift+Q ends the game, also while the child lock hides Exit.</source>
+        <translation>Per i grandi: Ctrl+Maiusc+Q termina il gioco, anche quando il blocco bambini nasconde Esci.</translation>
     </message>
 </context>
 <context>
@@ -868,6 +904,10 @@ Peccato, non puoi più battere il record!</translation>
     <message>
         <source>Numbers</source>
         <translation>Numeri</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Fissato per questo computer</translation>
     </message>
     <message>
         <source>Sounds</source>

@@ -264,6 +264,18 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     </message>
 </context>
 <context>
+    <name>MachineFile</name>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; could not be read (%2), so they are ignored.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;permission denied&quot;)</extracomment>
+        <translation>De instellingen voor deze computer in ‘%1’ konden niet gelezen worden (%2), dus ze worden genegeerd.</translation>
+    </message>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
+        <translation>De instellingen voor deze computer in ‘%1’ zijn beschadigd, dus ze worden genegeerd.</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>cheese</source>
@@ -572,6 +584,26 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <translation>Start op volledig scherm, het spel zo groot als het scherm toelaat (F11 verlaat het).</translation>
     </message>
     <message>
+        <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
+        <translation>Afsluiten, Instellen en Wissen van de records verbergen en het venster niet laten sluiten; Ctrl+Shift+Q sluit het spel toch af.</translation>
+    </message>
+    <message>
+        <source>Speak this language (de, en, es, fr, it, nl, pl or pt_BR) instead of the desktop&apos;s.</source>
+        <translation>Deze taal spreken (de, en, es, fr, it, nl, pl of pt_BR) in plaats van die van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>taal</translation>
+    </message>
+    <message>
+        <source>the language is set for this computer, so --language is not used.</source>
+        <translation>de taal is vastgelegd voor deze computer, dus --language wordt niet gebruikt.</translation>
+    </message>
+    <message>
+        <source>Tandoro does not speak the language &apos;%1&apos;, so it speaks the desktop&apos;s language.</source>
+        <translation>Tandoro spreekt de taal ‘%1’ niet, dus spreekt het de taal van het bureaublad.</translation>
+    </message>
+    <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
         <translation>Deze keer zonder geluiden of stem spelen; de instellingen blijven zoals ze zijn.</translation>
     </message>
@@ -620,6 +652,10 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <source>Version %1  %2 bit (%3)</source>
         <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
         <translation>Versie %1  %2 bit (%3)</translation>
+    </message>
+    <message>
+        <source>For grown-ups: Ctrl+Shift+Q ends the game, also while the child lock hides Exit.</source>
+        <translation>Voor volwassenen: Ctrl+Shift+Q sluit het spel af, ook als het kinderslot Afsluiten verbergt.</translation>
     </message>
 </context>
 <context>
@@ -868,6 +904,10 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     <message>
         <source>Numbers</source>
         <translation>Getallen</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Vastgelegd voor deze computer</translation>
     </message>
     <message>
         <source>Sounds</source>

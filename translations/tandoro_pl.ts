@@ -264,6 +264,18 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     </message>
 </context>
 <context>
+    <name>MachineFile</name>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; could not be read (%2), so they are ignored.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;permission denied&quot;)</extracomment>
+        <translation>Nie udało się odczytać ustawień tego komputera z „%1” (%2), więc są pomijane.</translation>
+    </message>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
+        <translation>Ustawienia tego komputera w „%1” są uszkodzone, więc są pomijane.</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>cheese</source>
@@ -572,6 +584,26 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
         <translation>Uruchom na pełnym ekranie, z grą tak dużą, jak pozwala ekran (F11 go opuszcza).</translation>
     </message>
     <message>
+        <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
+        <translation>Ukryj Zakończ, Ustawienia i Wyczyść w rekordach i nie pozwól zamknąć okna; Ctrl+Shift+Q nadal kończy grę.</translation>
+    </message>
+    <message>
+        <source>Speak this language (de, en, es, fr, it, nl, pl or pt_BR) instead of the desktop&apos;s.</source>
+        <translation>Mów w tym języku (de, en, es, fr, it, nl, pl lub pt_BR) zamiast w języku pulpitu.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>język</translation>
+    </message>
+    <message>
+        <source>the language is set for this computer, so --language is not used.</source>
+        <translation>język jest ustawiony dla tego komputera, więc --language nie działa.</translation>
+    </message>
+    <message>
+        <source>Tandoro does not speak the language &apos;%1&apos;, so it speaks the desktop&apos;s language.</source>
+        <translation>Tandoro nie mówi w języku „%1”, więc mówi w języku pulpitu.</translation>
+    </message>
+    <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
         <translation>Tym razem graj bez dźwięków i głosu; ustawienia pozostają bez zmian.</translation>
     </message>
@@ -620,6 +652,10 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
         <source>Version %1  %2 bit (%3)</source>
         <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
         <translation>Wersja %1  %2 bity (%3)</translation>
+    </message>
+    <message>
+        <source>For grown-ups: Ctrl+Shift+Q ends the game, also while the child lock hides Exit.</source>
+        <translation>Dla dorosłych: Ctrl+Shift+Q kończy grę, także gdy blokada rodzicielska ukrywa Zakończ.</translation>
     </message>
 </context>
 <context>
@@ -869,6 +905,10 @@ Niestety, nie możesz już pobić rekordu!</translation>
     <message>
         <source>Numbers</source>
         <translation>Liczby</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Ustawione dla tego komputera</translation>
     </message>
     <message>
         <source>Sounds</source>

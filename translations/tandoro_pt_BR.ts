@@ -264,6 +264,18 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     </message>
 </context>
 <context>
+    <name>MachineFile</name>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; could not be read (%2), so they are ignored.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;permission denied&quot;)</extracomment>
+        <translation>Não deu para ler os ajustes deste computador em “%1” (%2), então eles são ignorados.</translation>
+    </message>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
+        <translation>Os ajustes deste computador em “%1” estão danificados, então eles são ignorados.</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>cheese</source>
@@ -572,6 +584,26 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <translation>Começar em tela cheia, com o jogo do tamanho que a tela permitir (F11 sai dela).</translation>
     </message>
     <message>
+        <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
+        <translation>Esconder Sair, Ajustes e Apagar dos recordes, e impedir que a janela seja fechada; Ctrl+Shift+Q ainda encerra o jogo.</translation>
+    </message>
+    <message>
+        <source>Speak this language (de, en, es, fr, it, nl, pl or pt_BR) instead of the desktop&apos;s.</source>
+        <translation>Falar este idioma (de, en, es, fr, it, nl, pl ou pt_BR) em vez do idioma da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <source>the language is set for this computer, so --language is not used.</source>
+        <translation>o idioma está definido para este computador, então --language não é usado.</translation>
+    </message>
+    <message>
+        <source>Tandoro does not speak the language &apos;%1&apos;, so it speaks the desktop&apos;s language.</source>
+        <translation>Tandoro não fala o idioma “%1”, então fala o idioma da área de trabalho.</translation>
+    </message>
+    <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
         <translation>Jogar desta vez sem sons nem voz; as configurações continuam como estão.</translation>
     </message>
@@ -620,6 +652,10 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <source>Version %1  %2 bit (%3)</source>
         <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
         <translation>Versão %1  %2 bits (%3)</translation>
+    </message>
+    <message>
+        <source>For grown-ups: Ctrl+Shift+Q ends the game, also while the child lock hides Exit.</source>
+        <translation>Para os adultos: Ctrl+Shift+Q encerra o jogo, mesmo quando a trava para crianças esconde Sair.</translation>
     </message>
 </context>
 <context>
@@ -868,6 +904,10 @@ Que pena, você não consegue mais bater o recorde!</translation>
     <message>
         <source>Numbers</source>
         <translation>Números</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Definido para este computador</translation>
     </message>
     <message>
         <source>Sounds</source>

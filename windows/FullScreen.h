@@ -41,6 +41,8 @@ public:
 
     // The one place that decides whether full screen may be left: every way out asks it.
     bool mayLeave() const;
+    // Whether leaving is allowed at all; the child lock forbids it. Allowed until said otherwise.
+    void setLeaveAllowed(bool allowed) { m_leaveAllowed = allowed; }
 
 signals:
     // After F11 has turned full screen on or off: the player's choice, to be kept.
@@ -57,6 +59,7 @@ private:
     QSize m_design;
     ShowDesign m_showDesign;
     bool m_on = false;
+    bool m_leaveAllowed = true;
     // The window before full screen: its client geometry and its other states (maximised).
     QRect m_normalGeometry;
     Qt::WindowStates m_normalStates;

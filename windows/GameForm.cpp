@@ -12,13 +12,13 @@
 #include "toolkit/MessageDlg.h"
 #include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
+#include "toolkit/ShownChildren.h"
 #include "windows/AskAgain.h"
 #include "windows/AskName.h"
 #include "windows/FullScreen.h"
 #include "windows/GameState.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -28,6 +28,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -67,16 +68,6 @@ const char* const BoardHelp =
                       "square and uncover it; Space turns over the square you are on.");
 const char* const OutOfReachText =
     QT_TRANSLATE_NOOP("tandoro::TGameForm", "The best score can no longer be beaten.");
-
-// A plain widget reads to assistive technology as a filler, even as a window; the game window
-// reads as the program's frame, as its dialogs do as dialogs.
-QAccessibleInterface* GameWindowAccessibility(const QString& className, QObject* object)
-{
-    if (object != nullptr && object->isWidgetType()
-        && className == QLatin1String(TGameForm::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
 
 QLabel* Caption(QWidget* parent, const QRect& geometry, const QString& text)
 {
@@ -139,11 +130,10 @@ QPushButton* Button(QWidget* parent, const QRect& geometry, const QString& capti
 TGameForm::TGameForm(GameState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_view(state.model, m_pictures)
 {
-    static const bool readAsAWindow = [] {
-        QAccessible::installFactory(&GameWindowAccessibility);
-        return true;
-    }();
-    (void)readAsAWindow;
+    // A plain widget reads to assistive technology as a filler, even as a window; the game
+    // window reads as the program's frame, as its dialogs do as dialogs, without the buttons
+    // the child lock hides.
+    ListShownChildrenOnly(*this, QAccessible::Window);
     BuildComponents();
     FormCreate();
     m_fullScreen =
@@ -203,6 +193,8 @@ void TGameForm::BuildComponents()
     connect(btnSetup, &QPushButton::clicked, this, &TGameForm::btnSetupClick);
     connect(btnScores, &QPushButton::clicked, this, &TGameForm::btnScoresClick);
     connect(btnExit, &QPushButton::clicked, this, &TGameForm::btnExitClick);
+    ExitShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q), this);
+    connect(ExitShortcut, &QShortcut::activated, this, &TGameForm::btnExitClick);
 
     // The Find box takes the focus to be pressed; the score box holds nothing that does.
     setTabOrder(GameGrid, grpFind);
@@ -286,8 +278,24 @@ void TGameForm::paintEvent(QPaintEvent* event)
     QTimer::singleShot(0, this, [this] { CreateStoreKey(); });
 }
 
+void TGameForm::SetChildLock(bool on)
+{
+    m_childLock = on;
+    // Hidden, not disabled: out of sight, out of the focus chain and out of what a screen
+    // reader lists. Nothing else moves.
+    btnSetup->setVisible(!on);
+    btnExit->setVisible(!on);
+    m_fullScreen->setLeaveAllowed(!on);
+}
+
 void TGameForm::closeEvent(QCloseEvent* event)
 {
+    // A close the window system sends is the player's (the close box, Alt+F4, the taskbar's
+    // menu); the program's own closing is not spontaneous.
+    if (m_childLock && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
     // A run closed before its first frame still leaves the key behind it.
     CreateStoreKey();
     QWidget::closeEvent(event);

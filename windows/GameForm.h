@@ -20,6 +20,7 @@ class QKeyEvent;
 class QLabel;
 class QPaintEvent;
 class QPushButton;
+class QShortcut;
 class QShowEvent;
 class QTimer;
 
@@ -51,6 +52,15 @@ public:
     // Told of each event in play that has a sound (a new game, a find, the end of a game, a
     // press on the Find box), as it happens; nothing by default.
     void setOnSoundEvent(std::function<void(SoundEvent)> hook) { m_onSoundEvent = std::move(hook); }
+    // The child lock, for the run: Setup and Exit are hidden (the other controls keep their
+    // places) and so is the scores dialog's Reset, which start-up hands the lock on to; the
+    // window system's close (the close box, Alt+F4) ends nothing, F11 does not leave full
+    // screen, while the program's own
+    // closing (Exit's Yes, Ctrl+Shift+Q's Yes, a termination signal) still does. Set before the
+    // window is first shown.
+    void SetChildLock(bool on);
+    bool childLock() const { return m_childLock; }
+
     // Where the first activation reads the screen's width in pixels; by default the width of
     // the screen the window is on.
     void setScreenWidthSource(std::function<int()> source) { m_screenWidth = std::move(source); }
@@ -81,6 +91,8 @@ public:
     QPushButton* btnSetup = nullptr;
     QPushButton* btnScores = nullptr;
     QPushButton* btnExit = nullptr;
+    // Ctrl+Shift+Q: the question Exit asks, also while the child lock hides Exit.
+    QShortcut* ExitShortcut = nullptr;
     QTimer* Timer = nullptr;
 
     // Deals a new game on the board size in the settings, dropping the game in play: the one
@@ -108,6 +120,7 @@ protected:
     // The first one after the first activation has the store's key made, as does a closing
     // before it.
     void paintEvent(QPaintEvent* event) override;
+    // Refused while the child lock is on when the window system sends it.
     void closeEvent(QCloseEvent* event) override;
     // Enter or Return presses the button that has the focus, as Space does.
     void keyPressEvent(QKeyEvent* event) override;
@@ -163,6 +176,7 @@ private:
     bool m_fullScreenAtStart = false;
     std::function<int()> m_screenWidth;
     bool m_activated = false;
+    bool m_childLock = false;
     // Between the first activation's read of the store and the first paint after it.
     bool m_storeKeyPending = false;
 };

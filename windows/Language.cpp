@@ -93,6 +93,20 @@ QStringList TranslatedLanguages()
     return languages;
 }
 
+bool SpeaksLanguage(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    if (IsEnglish(name))
+        return true;
+    const QStringList translated = TranslatedLanguages();
+    for (const QString& form : FileNames(name)) {
+        if (translated.contains(form))
+            return true;
+    }
+    return false;
+}
+
 QString LoadLanguage(const QStringList& uiLanguages)
 {
     TakeAway();

@@ -10,6 +10,7 @@
 #include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
 #include "view/BoardPictures.h"
+#include "windows/SetupLocks.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -251,6 +252,12 @@ void TdlgSetup::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void TdlgSetup::SetFixed(const FixedSettings& fixed)
+{
+    m_fixed = fixed;
+    ColorsGrid->SetFixed(fixed);
+}
+
 void TdlgSetup::FormActivate()
 {
     m_work = m_settings;
@@ -269,6 +276,7 @@ void TdlgSetup::FormActivate()
     cbVoice->setChecked(m_work.Voice);
 
     LastSearchFlags = SearchFlags();
+    LockFixedControls(*this, m_fixed);
     DrawSamplePictures();
     // The working copy may differ from what readers were last told, with the choices the same.
     ColorsGrid->updateAccessibleNames();
@@ -321,7 +329,11 @@ void TdlgSetup::SearchBoxClick(SearchChoices choice)
 {
     if (m_settingSearchBoxes)
         return;
-    SetSearchChoices(m_work, ToggleSearchChoice(SearchChoicesOf(m_work), choice));
+    const SearchChoices before = SearchChoicesOf(m_work);
+    const SearchChoices after = ToggleSearchChoice(before, choice);
+    // A click that would change a choice set for this computer changes nothing.
+    if (!ChangesAFixedChoice(before, after, m_fixed))
+        SetSearchChoices(m_work, after);
     ShowSearchChoices();
 }
 
