@@ -38,6 +38,10 @@ const ProgramOption ProgramOptions[] = {
     {"h", "help", QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show this help and exit."), nullptr},
     {"v", "version", QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show the program's version and exit."),
      nullptr},
+    {nullptr, "mute",
+     QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                       "Play without sound effects or speech this time; the settings stay as they are."),
+     nullptr},
     {nullptr, "child-lock",
      QT_TRANSLATE_NOOP("tandoro::CommandLine",
                        "Hide Exit, Setup and the scores' Reset, and keep the window from being closed; "

@@ -7,6 +7,7 @@
 #include "shell/ProgramWindows.h"
 #include "shell/SignalNotifier.h"
 #include "shell/StartChoices.h"
+#include "sound/GameSound.h"
 #include "store/SettingsStore.h"
 #include "windows/GameState.h"
 #include "windows/Language.h"
@@ -15,6 +16,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -70,8 +72,15 @@ int main(int argc, char** argv)
     tandoro::SetApplicationOptions(app);
     tandoro::GameState state(std::make_unique<tandoro::ClockRandom>(),
                             tandoro::SettingsStore(tandoro::SettingsStore::DefaultFilePath(), machine));
+    // Made before the windows, so that it outlives them; it loads nothing before the first frame.
+    tandoro::TGameSound sound(commandLine.isSet(QStringLiteral("mute")), tandoro::LoadedLanguage());
     tandoro::ProgramWindows windows(state);
     windows.GameForm->SetChildLock(start.ChildLock);
+    windows.GameForm->setOnSoundEvent([&sound, &state](tandoro::SoundEvent event) {
+        sound.Cue(event, state.settings, state.model.TargetItem());
+    });
+    QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::firstFramePainted, &sound,
+                     &tandoro::TGameSound::Start);
     windows.GameForm->setFullScreenAtStart(commandLine.isSet(QStringLiteral("fullscreen")));
     // A session ending, kill, Ctrl+C or a closed terminal (SIGHUP) closes the windows as the
     // player would, so the program ends cleanly and the scores dialog, if open, still saves.
@@ -82,5 +91,12 @@ int main(int argc, char** argv)
     // The first showing deals the first game. Closing the game window ends the loop; nothing
     // is saved then.
     windows.GameForm->show();
-    return app.exec();
+    const int status = app.exec();
+    // A sound server that never answers can hold the sound thread; the program ends all the same,
+    // at once and without the teardown that would wait for it. Nothing is saved at the end.
+    if (!sound.Finish(std::chrono::milliseconds(300))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

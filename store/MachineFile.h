@@ -31,6 +31,9 @@ struct FixedSettings {
     bool ShowLetters = false;
     bool ShowPictures = false;
     bool MustWin = false;
+    // The sound's switches are the player's alone: the computer's file fixes neither.
+    bool Sounds = false;
+    bool Voice = false;
     bool FullScreen = false;
     bool ChildLock = false;
     bool Language = false;

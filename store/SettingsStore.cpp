@@ -44,12 +44,14 @@ struct Flag {
     SettingValue Value;
     bool FixedSettings::*Fixed;
 };
-constexpr std::array<Flag, 6> Flags = {{
+constexpr std::array<Flag, 8> Flags = {{
     {"ShowNumbers", &Settings::ShowNumbers, SettingValue::ShowNumbers, &FixedSettings::ShowNumbers},
     {"ShowLetters", &Settings::ShowLetters, SettingValue::ShowLetters, &FixedSettings::ShowLetters},
     {"ShowColors", &Settings::ShowColors, SettingValue::ShowColors, &FixedSettings::ShowColors},
     {"ShowPictures", &Settings::ShowPictures, SettingValue::ShowPictures, &FixedSettings::ShowPictures},
     {"MustWin", &Settings::MustWin, SettingValue::MustWin, &FixedSettings::MustWin},
+    {"Sounds", &Settings::Sounds, SettingValue::Sounds, &FixedSettings::Sounds},
+    {"Voice", &Settings::Voice, SettingValue::Voice, &FixedSettings::Voice},
     {"FullScreen", &Settings::FullScreen, SettingValue::FullScreen, &FixedSettings::FullScreen},
 }};
 

@@ -18,7 +18,21 @@ class TRegIniFile;
 // The settings the store keeps, each a value of the Settings section or, for Colors and
 // Styles, the 25 values of a section together. A new setting is a name here and a row in the
 // store's table of settings (SettingsStore.cpp).
-enum class SettingValue { Rows, Cols, ShowNumbers, ShowLetters, ShowColors, ShowPictures, MustWin, FullScreen, Colors, Styles, Count };
+enum class SettingValue {
+    Rows,
+    Cols,
+    ShowNumbers,
+    ShowLetters,
+    ShowColors,
+    ShowPictures,
+    MustWin,
+    Sounds,
+    Voice,
+    FullScreen,
+    Colors,
+    Styles,
+    Count
+};
 using SettingValues = std::bitset<static_cast<std::size_t>(SettingValue::Count)>;
 
 constexpr SettingValues Only(SettingValue value)

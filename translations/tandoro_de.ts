@@ -453,6 +453,91 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     </message>
 </context>
 <context>
+    <name>SoundCues</name>
+    <message>
+        <source>Find the %1.</source>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
+        <translation>Finde das Bild: %1.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
+        <translation>Finde das Bild: %1 auf %2.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2 with stripes.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
+        <translation>Finde das Bild: %1 auf %2 mit Streifen.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1.</source>
+        <translation>Finde den Buchstaben %1.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2.</source>
+        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
+        <translation>Finde den Buchstaben %1 auf %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
+        <translation>Finde den Buchstaben %1 auf %2 mit Streifen.</translation>
+    </message>
+    <message>
+        <source>Find number %1.</source>
+        <translation>Finde die Zahl %1.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2.</source>
+        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
+        <translation>Finde die Zahl %1 auf %2.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2 with stripes.</source>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
+        <translation>Finde die Zahl %1 auf %2 mit Streifen.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2.</source>
+        <extracomment>%1 is a letter, %2 the number written after it (&quot;B1&quot;)</extracomment>
+        <translation>Finde den Buchstaben %1 mit der Zahl %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
+        <translation>Finde den Buchstaben %1 mit der Zahl %2 auf %3.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
+        <translation>Finde den Buchstaben %1 mit der Zahl %2 auf %3 mit Streifen.</translation>
+    </message>
+    <message>
+        <source>Find %1.</source>
+        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
+        <translation>Finde die Farbe %1.</translation>
+    </message>
+    <message>
+        <source>Find %1 with stripes.</source>
+        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
+        <translation>Finde die Farbe %1 mit Streifen.</translation>
+    </message>
+    <message>
+        <source>All found!</source>
+        <translation>Alles gefunden!</translation>
+    </message>
+    <message>
+        <source>All found! That is a new best!</source>
+        <extracomment>Said when the last square is found in fewer tries than ever on this board</extracomment>
+        <translation>Alles gefunden! Das ist ein neuer Rekord!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play again!</source>
+        <extracomment>Said when the must-win rule ends a game that can no longer beat the best score</extracomment>
+        <translation>Wir spielen noch einmal!</translation>
+    </message>
+</context>
+<context>
     <name>TRegIniFile</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -517,6 +602,10 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     <message>
         <source>Tandoro does not speak the language &apos;%1&apos;, so it speaks the desktop&apos;s language.</source>
         <translation>Tandoro spricht die Sprache „%1“ nicht, darum spricht es die Sprache des Desktops.</translation>
+    </message>
+    <message>
+        <source>Play without sound effects or speech this time; the settings stay as they are.</source>
+        <translation>Diesmal ohne Töne und ohne Stimme spielen; die Einstellungen bleiben, wie sie sind.</translation>
     </message>
 </context>
 <context>
@@ -819,6 +908,22 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     <message>
         <source>Set for this computer</source>
         <translation>Für diesen Computer festgelegt</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>Check this to hear a sound when something is found</source>
+        <translation>Kreuze das an, um bei jedem Fund einen Ton zu hören</translation>
+    </message>
+    <message>
+        <source>Say what to find</source>
+        <translation>Sagen, was gesucht wird</translation>
+    </message>
+    <message>
+        <source>Check this to hear what to find, for children who cannot read yet</source>
+        <translation>Kreuze das an, um zu hören, was gesucht wird, für Kinder, die noch nicht lesen können</translation>
     </message>
 </context>
 </TS>

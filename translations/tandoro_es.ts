@@ -453,6 +453,91 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
 </context>
 <context>
+    <name>SoundCues</name>
+    <message>
+        <source>Find the %1.</source>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
+        <translation>Busca la imagen: %1.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
+        <translation>Busca la imagen: %1 sobre fondo %2.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2 with stripes.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
+        <translation>Busca la imagen: %1 sobre fondo %2 a rayas.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1.</source>
+        <translation>Busca la letra %1.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2.</source>
+        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
+        <translation>Busca la letra %1 sobre fondo %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
+        <translation>Busca la letra %1 sobre fondo %2 a rayas.</translation>
+    </message>
+    <message>
+        <source>Find number %1.</source>
+        <translation>Busca el número %1.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2.</source>
+        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
+        <translation>Busca el número %1 sobre fondo %2.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2 with stripes.</source>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
+        <translation>Busca el número %1 sobre fondo %2 a rayas.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2.</source>
+        <extracomment>%1 is a letter, %2 the number written after it (&quot;B1&quot;)</extracomment>
+        <translation>Busca la letra %1 con el número %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
+        <translation>Busca la letra %1 con el número %2 sobre fondo %3.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
+        <translation>Busca la letra %1 con el número %2 sobre fondo %3 a rayas.</translation>
+    </message>
+    <message>
+        <source>Find %1.</source>
+        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
+        <translation>Busca el color %1.</translation>
+    </message>
+    <message>
+        <source>Find %1 with stripes.</source>
+        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
+        <translation>Busca el color %1 a rayas.</translation>
+    </message>
+    <message>
+        <source>All found!</source>
+        <translation>¡Todo encontrado!</translation>
+    </message>
+    <message>
+        <source>All found! That is a new best!</source>
+        <extracomment>Said when the last square is found in fewer tries than ever on this board</extracomment>
+        <translation>¡Todo encontrado! ¡Es un nuevo récord!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play again!</source>
+        <extracomment>Said when the must-win rule ends a game that can no longer beat the best score</extracomment>
+        <translation>¡Juguemos otra vez!</translation>
+    </message>
+</context>
+<context>
     <name>TRegIniFile</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -517,6 +602,10 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     <message>
         <source>Tandoro does not speak the language &apos;%1&apos;, so it speaks the desktop&apos;s language.</source>
         <translation>Tandoro no habla el idioma «%1», así que habla el del escritorio.</translation>
+    </message>
+    <message>
+        <source>Play without sound effects or speech this time; the settings stay as they are.</source>
+        <translation>Jugar esta vez sin sonidos ni voz; los ajustes no cambian.</translation>
     </message>
 </context>
 <context>
@@ -819,6 +908,22 @@ Lo siento, ya no puedes batir el récord.</translation>
     <message>
         <source>Set for this computer</source>
         <translation>Fijado para este ordenador</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sonidos</translation>
+    </message>
+    <message>
+        <source>Check this to hear a sound when something is found</source>
+        <translation>Marca aquí para oír un sonido cuando se encuentra algo</translation>
+    </message>
+    <message>
+        <source>Say what to find</source>
+        <translation>Decir qué buscar</translation>
+    </message>
+    <message>
+        <source>Check this to hear what to find, for children who cannot read yet</source>
+        <translation>Marca aquí para oír qué hay que buscar, para los niños que aún no saben leer</translation>
     </message>
 </context>
 </TS>

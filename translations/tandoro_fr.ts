@@ -453,6 +453,91 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     </message>
 </context>
 <context>
+    <name>SoundCues</name>
+    <message>
+        <source>Find the %1.</source>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
+        <translation>Trouve l&apos;image&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
+        <translation>Trouve l&apos;image&#xa0;: %1 sur fond %2.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2 with stripes.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
+        <translation>Trouve l&apos;image&#xa0;: %1 sur fond %2 à rayures.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1.</source>
+        <translation>Trouve la lettre %1.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2.</source>
+        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
+        <translation>Trouve la lettre %1 sur fond %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
+        <translation>Trouve la lettre %1 sur fond %2 à rayures.</translation>
+    </message>
+    <message>
+        <source>Find number %1.</source>
+        <translation>Trouve le nombre %1.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2.</source>
+        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
+        <translation>Trouve le nombre %1 sur fond %2.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2 with stripes.</source>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
+        <translation>Trouve le nombre %1 sur fond %2 à rayures.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2.</source>
+        <extracomment>%1 is a letter, %2 the number written after it (&quot;B1&quot;)</extracomment>
+        <translation>Trouve la lettre %1 avec le nombre %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
+        <translation>Trouve la lettre %1 avec le nombre %2 sur fond %3.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
+        <translation>Trouve la lettre %1 avec le nombre %2 sur fond %3 à rayures.</translation>
+    </message>
+    <message>
+        <source>Find %1.</source>
+        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
+        <translation>Trouve la couleur %1.</translation>
+    </message>
+    <message>
+        <source>Find %1 with stripes.</source>
+        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
+        <translation>Trouve la couleur %1 à rayures.</translation>
+    </message>
+    <message>
+        <source>All found!</source>
+        <translation>Tout est trouvé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>All found! That is a new best!</source>
+        <extracomment>Said when the last square is found in fewer tries than ever on this board</extracomment>
+        <translation>Tout est trouvé&#xa0;! C&apos;est un nouveau record&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play again!</source>
+        <extracomment>Said when the must-win rule ends a game that can no longer beat the best score</extracomment>
+        <translation>On rejoue&#xa0;!</translation>
+    </message>
+</context>
+<context>
     <name>TRegIniFile</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -517,6 +602,10 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     <message>
         <source>Tandoro does not speak the language &apos;%1&apos;, so it speaks the desktop&apos;s language.</source>
         <translation>Tandoro ne parle pas la langue «&#xa0;%1&#xa0;», alors il parle celle du bureau.</translation>
+    </message>
+    <message>
+        <source>Play without sound effects or speech this time; the settings stay as they are.</source>
+        <translation>Jouer cette fois sans sons ni voix&#xa0;; les réglages restent tels quels.</translation>
     </message>
 </context>
 <context>
@@ -819,6 +908,22 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     <message>
         <source>Set for this computer</source>
         <translation>Fixé pour cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>Check this to hear a sound when something is found</source>
+        <translation>Coche ici pour entendre un son quand quelque chose est trouvé</translation>
+    </message>
+    <message>
+        <source>Say what to find</source>
+        <translation>Dire ce qu&apos;il faut trouver</translation>
+    </message>
+    <message>
+        <source>Check this to hear what to find, for children who cannot read yet</source>
+        <translation>Coche ici pour entendre ce qu&apos;il faut trouver, pour les enfants qui ne savent pas encore lire</translation>
     </message>
 </context>
 </TS>

@@ -453,6 +453,91 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     </message>
 </context>
 <context>
+    <name>SoundCues</name>
+    <message>
+        <source>Find the %1.</source>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
+        <translation>Trova l&apos;immagine: %1.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
+        <translation>Trova l&apos;immagine: %1 su sfondo %2.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2 with stripes.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
+        <translation>Trova l&apos;immagine: %1 su sfondo %2 a righe.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1.</source>
+        <translation>Trova la lettera %1.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2.</source>
+        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
+        <translation>Trova la lettera %1 su sfondo %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
+        <translation>Trova la lettera %1 su sfondo %2 a righe.</translation>
+    </message>
+    <message>
+        <source>Find number %1.</source>
+        <translation>Trova il numero %1.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2.</source>
+        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
+        <translation>Trova il numero %1 su sfondo %2.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2 with stripes.</source>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
+        <translation>Trova il numero %1 su sfondo %2 a righe.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2.</source>
+        <extracomment>%1 is a letter, %2 the number written after it (&quot;B1&quot;)</extracomment>
+        <translation>Trova la lettera %1 con il numero %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
+        <translation>Trova la lettera %1 con il numero %2 su sfondo %3.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
+        <translation>Trova la lettera %1 con il numero %2 su sfondo %3 a righe.</translation>
+    </message>
+    <message>
+        <source>Find %1.</source>
+        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
+        <translation>Trova il colore %1.</translation>
+    </message>
+    <message>
+        <source>Find %1 with stripes.</source>
+        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
+        <translation>Trova il colore %1 a righe.</translation>
+    </message>
+    <message>
+        <source>All found!</source>
+        <translation>Tutto trovato!</translation>
+    </message>
+    <message>
+        <source>All found! That is a new best!</source>
+        <extracomment>Said when the last square is found in fewer tries than ever on this board</extracomment>
+        <translation>Tutto trovato! È un nuovo record!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play again!</source>
+        <extracomment>Said when the must-win rule ends a game that can no longer beat the best score</extracomment>
+        <translation>Giochiamo ancora!</translation>
+    </message>
+</context>
+<context>
     <name>TRegIniFile</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -517,6 +602,10 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     <message>
         <source>Tandoro does not speak the language &apos;%1&apos;, so it speaks the desktop&apos;s language.</source>
         <translation>Tandoro non parla la lingua «%1», quindi parla quella del desktop.</translation>
+    </message>
+    <message>
+        <source>Play without sound effects or speech this time; the settings stay as they are.</source>
+        <translation>Gioca questa volta senza suoni né voce; le impostazioni restano come sono.</translation>
     </message>
 </context>
 <context>
@@ -819,6 +908,22 @@ Peccato, non puoi più battere il record!</translation>
     <message>
         <source>Set for this computer</source>
         <translation>Fissato per questo computer</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Suoni</translation>
+    </message>
+    <message>
+        <source>Check this to hear a sound when something is found</source>
+        <translation>Seleziona qui per sentire un suono quando trovi qualcosa</translation>
+    </message>
+    <message>
+        <source>Say what to find</source>
+        <translation>Dire cosa cercare</translation>
+    </message>
+    <message>
+        <source>Check this to hear what to find, for children who cannot read yet</source>
+        <translation>Seleziona qui per sentire cosa cercare, per i bambini che non sanno ancora leggere</translation>
     </message>
 </context>
 </TS>

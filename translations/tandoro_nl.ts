@@ -453,6 +453,91 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     </message>
 </context>
 <context>
+    <name>SoundCues</name>
+    <message>
+        <source>Find the %1.</source>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
+        <translation>Zoek het plaatje: %1.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
+        <translation>Zoek het plaatje: %1 op %2.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2 with stripes.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
+        <translation>Zoek het plaatje: %1 op %2 met strepen.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1.</source>
+        <translation>Zoek de letter %1.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2.</source>
+        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
+        <translation>Zoek de letter %1 op %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
+        <translation>Zoek de letter %1 op %2 met strepen.</translation>
+    </message>
+    <message>
+        <source>Find number %1.</source>
+        <translation>Zoek het getal %1.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2.</source>
+        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
+        <translation>Zoek het getal %1 op %2.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2 with stripes.</source>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
+        <translation>Zoek het getal %1 op %2 met strepen.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2.</source>
+        <extracomment>%1 is a letter, %2 the number written after it (&quot;B1&quot;)</extracomment>
+        <translation>Zoek de letter %1 met het getal %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
+        <translation>Zoek de letter %1 met het getal %2 op %3.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
+        <translation>Zoek de letter %1 met het getal %2 op %3 met strepen.</translation>
+    </message>
+    <message>
+        <source>Find %1.</source>
+        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
+        <translation>Zoek de kleur %1.</translation>
+    </message>
+    <message>
+        <source>Find %1 with stripes.</source>
+        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
+        <translation>Zoek de kleur %1 met strepen.</translation>
+    </message>
+    <message>
+        <source>All found!</source>
+        <translation>Alles gevonden!</translation>
+    </message>
+    <message>
+        <source>All found! That is a new best!</source>
+        <extracomment>Said when the last square is found in fewer tries than ever on this board</extracomment>
+        <translation>Alles gevonden! Dat is een nieuw record!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play again!</source>
+        <extracomment>Said when the must-win rule ends a game that can no longer beat the best score</extracomment>
+        <translation>We spelen nog een keer!</translation>
+    </message>
+</context>
+<context>
     <name>TRegIniFile</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -517,6 +602,10 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     <message>
         <source>Tandoro does not speak the language &apos;%1&apos;, so it speaks the desktop&apos;s language.</source>
         <translation>Tandoro spreekt de taal ‘%1’ niet, dus spreekt het de taal van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>Play without sound effects or speech this time; the settings stay as they are.</source>
+        <translation>Deze keer zonder geluiden of stem spelen; de instellingen blijven zoals ze zijn.</translation>
     </message>
 </context>
 <context>
@@ -819,6 +908,22 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     <message>
         <source>Set for this computer</source>
         <translation>Vastgelegd voor deze computer</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Geluiden</translation>
+    </message>
+    <message>
+        <source>Check this to hear a sound when something is found</source>
+        <translation>Vink dit aan om een geluid te horen als er iets gevonden is</translation>
+    </message>
+    <message>
+        <source>Say what to find</source>
+        <translation>Zeggen wat je zoekt</translation>
+    </message>
+    <message>
+        <source>Check this to hear what to find, for children who cannot read yet</source>
+        <translation>Vink dit aan om te horen wat je moet zoeken, voor kinderen die nog niet kunnen lezen</translation>
     </message>
 </context>
 </TS>

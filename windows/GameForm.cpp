@@ -13,6 +13,7 @@
 #include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
 #include "toolkit/ShownChildren.h"
+#include "windows/AskAgain.h"
 #include "windows/AskName.h"
 #include "windows/FullScreen.h"
 #include "windows/GameState.h"
@@ -166,6 +167,7 @@ void TGameForm::BuildComponents()
     bvlTarget->setGeometry(56, 16, BoardView::TargetWidth, BoardView::TargetHeight);
     bvlTarget->setFrameStyle(QFrame::Panel | QFrame::Raised);
     bvlTarget->setLineWidth(1);
+    new TAskAgain(*grpFind, *bvlTarget, [this] { Cue(SoundEvent::FindAsked); });
 
     grpScore = new TGroupBox(tr("Score"), this);
     grpScore->setGeometry(448, 88, 137, 89);
@@ -194,8 +196,9 @@ void TGameForm::BuildComponents()
     ExitShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q), this);
     connect(ExitShortcut, &QShortcut::activated, this, &TGameForm::btnExitClick);
 
-    // The group boxes hold nothing that takes the focus, so only these six are in the chain.
-    setTabOrder(GameGrid, btnNewGame);
+    // The Find box takes the focus to be pressed; the score box holds nothing that does.
+    setTabOrder(GameGrid, grpFind);
+    setTabOrder(grpFind, btnNewGame);
     setTabOrder(btnNewGame, btnAbout);
     setTabOrder(btnAbout, btnSetup);
     setTabOrder(btnSetup, btnScores);
@@ -224,7 +227,7 @@ void TGameForm::LoadHandCursor(qreal scale)
             LoadCursor(QStringLiteral("HANDCURSOR"), devicePixelRatio() * scale))
         m_cursors.set(HandCursor, *hand);
     for (QWidget* widget :
-         std::initializer_list<QWidget*>{GameGrid, btnNewGame, btnAbout, btnSetup, btnScores, btnExit})
+         std::initializer_list<QWidget*>{GameGrid, grpFind, btnNewGame, btnAbout, btnSetup, btnScores, btnExit})
         widget->setCursor(m_cursors.cursor(HandCursor));
 }
 
@@ -265,6 +268,10 @@ void TGameForm::showEvent(QShowEvent* event)
 void TGameForm::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    if (!m_firstFramePainted) {
+        m_firstFramePainted = true;
+        QTimer::singleShot(0, this, [this] { emit firstFramePainted(); });
+    }
     if (!m_storeKeyPending)
         return;
     // Once the frame this paint belongs to is on its way to the screen.
@@ -350,6 +357,7 @@ void TGameForm::NewGame()
         //: Said when a game begins: the board's columns and rows, the thing to find
         : tr("New game, %1 by %2. Find %3.").arg(settings.Cols + 1).arg(settings.Rows + 1).arg(target);
     m_announcer->announce(news);
+    Cue(SoundEvent::GameStarted);
 }
 
 void TGameForm::ShowBoardChanges()
@@ -405,6 +413,7 @@ void TGameForm::TargetFound()
 void TGameForm::NewTarget()
 {
     ShowTarget();
+    Cue(SoundEvent::TargetFound);
     const QString target = TargetWords();
     m_announcer->announce(target.isEmpty() ? tr("Found it!") : tr("Found it! Now find %1.").arg(target));
 }
@@ -412,6 +421,7 @@ void TGameForm::NewTarget()
 void TGameForm::AllFound()
 {
     const BoardModel& model = m_state.model;
+    Cue(LastFindEvent(model.Tries, model.BestForBoard));
     m_announcer->announce(tr("All found in %n tries.", nullptr, model.Tries));
     // What is processed next could deal a new game before the best-score test, which is
     // therefore given the finished game's board and tries as they are now.
@@ -436,6 +446,7 @@ void TGameForm::WrongCellShown(JudgeOutcome outcome)
         SetTriesColor(clRed);
         // The shown cell would be judged again at every tick inside the box.
         Timer->stop();
+        Cue(SoundEvent::GameStopped);
         MessageDlg(tr(GameStoppedText), mtError, mbOK);
         NewGame();
         Timer->start();
@@ -490,6 +501,12 @@ QString TGameForm::TargetWords() const
     if (item < 0 || item >= ItemCount)
         return QString();
     return QString::fromStdString(ItemWords(m_state.settings, item));
+}
+
+void TGameForm::Cue(SoundEvent event)
+{
+    if (m_onSoundEvent)
+        m_onSoundEvent(event);
 }
 
 void TGameForm::SetTriesColor(TColor color)

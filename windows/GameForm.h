@@ -3,6 +3,7 @@
 
 #include "rules/BoardModel.h"
 #include "rules/Settings.h"
+#include "rules/SoundCues.h"
 #include "toolkit/CursorTable.h"
 #include "view/BoardPictures.h"
 #include "view/BoardView.h"
@@ -48,6 +49,9 @@ public:
     explicit TGameForm(GameState& state, QWidget* parent = nullptr);
 
     void setDialogs(const GameDialogs& dialogs) { m_dialogs = dialogs; }
+    // Told of each event in play that has a sound (a new game, a find, the end of a game, a
+    // press on the Find box), as it happens; nothing by default.
+    void setOnSoundEvent(std::function<void(SoundEvent)> hook) { m_onSoundEvent = std::move(hook); }
     // The child lock, for the run: Setup and Exit are hidden (the other controls keep their
     // places) and so is the scores dialog's Reset, which start-up hands the lock on to; the
     // window system's close (the close box, Alt+F4) ends nothing, F11 does not leave full
@@ -106,6 +110,11 @@ public:
     void btnScoresClick();
     void btnExitClick();
 
+signals:
+    // Once, when the first frame is on its way to the screen: what start-up puts off until the
+    // board is there may begin.
+    void firstFramePainted();
+
 protected:
     void showEvent(QShowEvent* event) override;
     // The first one after the first activation has the store's key made, as does a closing
@@ -151,6 +160,7 @@ private:
     void LoadHandCursor(qreal scale);
     void FullScreenToggled(bool on);
     void SetTriesColor(TColor color);
+    void Cue(SoundEvent event);
     // The target as the Find box shows it, in words.
     QString TargetWords() const;
 
@@ -160,6 +170,8 @@ private:
     CursorTable m_cursors;
     GameDialogs m_dialogs;
     TAnnouncer* m_announcer = nullptr;
+    std::function<void(SoundEvent)> m_onSoundEvent;
+    bool m_firstFramePainted = false;
     TFullScreen* m_fullScreen = nullptr;
     bool m_fullScreenAtStart = false;
     std::function<int()> m_screenWidth;

@@ -32,6 +32,9 @@ void InstallLanguage();
 // and before the application object exists too.
 QString Translate(const char* context, const char* sourceText);
 
+// The translation LoadLanguage loaded last ("de", "pt_BR"), or an empty string for English.
+QString LoadedLanguage();
+
 // The languages the program is translated into, as the translation files name them.
 QStringList TranslatedLanguages();
 

@@ -1,4 +1,5 @@
-// The setup dialog: board size, what the squares show, each item's colour and fill, must-win.
+// The setup dialog: board size, what the squares show, each item's colour and fill, must-win,
+// sound.
 #pragma once
 
 #include "rules/SearchChoices.h"
@@ -75,6 +76,9 @@ public:
     QCheckBox* cbLetters = nullptr;
     QCheckBox* cbNumbers = nullptr;
     QCheckBox* cbMustWin = nullptr;
+    // The game's effects and its voice, in a row of their own below the must-win box.
+    QCheckBox* cbSounds = nullptr;
+    QCheckBox* cbVoice = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

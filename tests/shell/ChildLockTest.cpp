@@ -101,14 +101,14 @@ TEST_F(ChildLockTest, ExitSetupAndResetAreHiddenAndEveryOtherControlKeepsItsPlac
             // A screen reader lists exactly the controls that show.
             EXPECT_EQ(std::count(listed.begin(), listed.end(), control.widget), shown ? 1 : 0) << name;
         }
-        // Tab goes round the board and the buttons that show.
+        // Tab goes round the board, the Find box and the buttons that show.
         QWidget* widget = form.GameGrid;
         int stops = 0;
         do {
             widget = widget->nextInFocusChain();
             stops += widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) != 0;
         } while (widget != form.GameGrid);
-        EXPECT_EQ(stops, locked ? 4 : 6);
+        EXPECT_EQ(stops, locked ? 5 : 7);
         scores.hide();
     }
 }
