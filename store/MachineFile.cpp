@@ -90,24 +90,23 @@ const std::vector<Slot>& Slots()
     return slots;
 }
 
-const RegValue* FindIn(const RegistryTree& tree, std::string_view key, std::string_view section,
-                       std::string_view name)
+RegValueRef FindIn(const RegistryTree& tree, std::string_view key, std::string_view section, std::string_view name)
 {
     const RegKey* found = tree.FindKey(std::string(key) + std::string(section));
-    return found == nullptr ? nullptr : found->FindValue(name);
+    return found == nullptr ? RegValueRef() : found->FindValue(name);
 }
 
-std::optional<std::int32_t> IntegerOf(const RegValue* value)
+std::optional<std::int32_t> IntegerOf(const RegValueRef& value)
 {
-    if (value == nullptr)
+    if (!value)
         return std::nullopt;
     const std::optional<std::string> text = ValueText(*value);
     return text ? ParseRegInteger(*text) : std::nullopt;
 }
 
-std::optional<std::string> TextOf(const RegValue* value)
+std::optional<std::string> TextOf(const RegValueRef& value)
 {
-    return value == nullptr ? std::nullopt : ValueText(*value);
+    return value ? ValueText(*value) : std::nullopt;
 }
 
 SearchChoices FixedChoices(const FixedSettings& fixed)
@@ -132,7 +131,7 @@ bool Present(const std::filesystem::path& file)
 
 }  // namespace
 
-std::optional<std::string> ValueText(const RegValue& value)
+std::optional<std::string> ValueText(const RegValueView& value)
 {
     if (value.Data.empty())
         return std::string();
@@ -193,7 +192,7 @@ MachineFile::MachineFile(std::filesystem::path file) : m_file(std::move(file))
     }
     m_tree = std::move(load.Tree);
     for (const Slot& slot : Slots()) {
-        const RegValue* policy = Find(true, slot.Section, slot.Name);
+        const RegValueRef policy = Find(true, slot.Section, slot.Name);
         slot.Fixed(m_fixed) = IntegerOf(policy).has_value();
     }
     m_fixed.ChildLock = IntegerOf(Find(true, SettingsSection, "ChildLock")).has_value();
@@ -205,7 +204,7 @@ MachineFile MachineFile::FromEnvironment()
     return MachineFile(FindMachineFile());
 }
 
-const RegValue* MachineFile::Find(bool policy, std::string_view section, std::string_view name) const
+RegValueRef MachineFile::Find(bool policy, std::string_view section, std::string_view name) const
 {
     return FindIn(m_tree, policy ? PoliciesKey : DefaultsKey, section, name);
 }

@@ -81,7 +81,7 @@ public:
                                                const std::optional<std::int32_t>& player) const;
 
 private:
-    const RegValue* Find(bool policy, std::string_view section, std::string_view name) const;
+    RegValueRef Find(bool policy, std::string_view section, std::string_view name) const;
 
     std::filesystem::path m_file;
     std::string m_problem;
@@ -100,6 +100,6 @@ StartOptions ReadStartOptions(const std::filesystem::path& playerFile, const Mac
 
 // A stored value's text as the store reads it (up to its first NUL), nullopt when it is of a
 // type other than text; data that is empty reads as empty text whatever its type.
-std::optional<std::string> ValueText(const RegValue& value);
+std::optional<std::string> ValueText(const RegValueView& value);
 
 }  // namespace tandoro

@@ -24,7 +24,7 @@ void AppendQuoted(std::string& out, std::string_view text)
 
 // The text a REG_SZ value can be written as, quoted: one NUL unit, at the end, and nothing a
 // line of the file cannot hold.
-std::optional<std::string> QuotableText(const std::vector<std::uint8_t>& data)
+std::optional<std::string> QuotableText(std::span<const std::uint8_t> data)
 {
     if (data.size() < 2 || data.size() % 2 != 0 || data[data.size() - 2] != 0 || data.back() != 0)
         return std::nullopt;
@@ -51,7 +51,7 @@ void AppendHex(std::string& out, unsigned value, int width)
     out += digits;
 }
 
-void AppendByteList(std::string& out, std::string line, const std::vector<std::uint8_t>& data)
+void AppendByteList(std::string& out, std::string line, std::span<const std::uint8_t> data)
 {
     for (std::size_t k = 0; k < data.size(); ++k) {
         AppendHex(line, data[k], 2);
@@ -68,7 +68,7 @@ void AppendByteList(std::string& out, std::string line, const std::vector<std::u
     out += '\n';
 }
 
-void AppendValue(std::string& out, const RegValue& value)
+void AppendValue(std::string& out, const RegValueView& value)
 {
     std::string line;
     if (value.Name.empty())
@@ -116,7 +116,8 @@ std::string FormatRegFile(const RegistryTree& tree)
         out += "\n[";
         out += path.View();
         out += "]\n";
-        for (const RegLine& line : key.Lines()) {
+        for (std::size_t k = 0; k < key.LineCount(); ++k) {
+            const RegLine line = key.LineAt(k);
             if (line.What == RegLine::Kind::Value) {
                 AppendValue(out, line.Value);
             } else if (line.What == RegLine::Kind::Kept) {

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
+#include <utility>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace tandoro {
@@ -30,17 +31,40 @@ struct RegValue {
     bool operator==(const RegValue&) const = default;
 };
 
+// A value as a key holds it, read in place: valid until that key next changes.
+struct RegValueView {
+    std::string_view Name;
+    std::uint32_t Type = REG_NONE;
+    std::span<const std::uint8_t> Data;
+};
+
+// A value found by name, or none: used as a pointer to the value in place, valid until the key
+// next changes.
+class RegValueRef {
+public:
+    RegValueRef() = default;
+    explicit RegValueRef(RegValueView view) : m_view(view), m_found(true) {}
+
+    explicit operator bool() const { return m_found; }
+    const RegValueView* operator->() const { return &m_view; }
+    const RegValueView& operator*() const { return m_view; }
+    bool operator==(std::nullptr_t) const { return !m_found; }
+
+private:
+    RegValueView m_view;
+    bool m_found = false;
+};
+
 // One line of a key as the file holds it: a value, or a line the reader could not use (a
 // comment, a value it cannot parse), kept as it stands so that writing the file loses nothing.
+// Read in place: valid until that key next changes.
 struct RegLine {
-    enum class Kind { Value, Kept, Deleted };
+    enum class Kind : std::uint8_t { Value, Kept, Deleted };
     Kind What = Kind::Value;
-    // Kind::Value: the value. Kind::Kept: Value.Name holds the line without its line break
-    // (see Text), so that a line costs one value's room and not two.
-    RegValue Value;
+    // Kind::Value: the value. Kind::Kept: Value.Name holds the line without its line break.
+    RegValueView Value;
 
-    const std::string& Text() const { return Value.Name; }
-    bool operator==(const RegLine&) const = default;
+    std::string_view Text() const { return Value.Name; }
 };
 
 // A key's path as first spelled, components joined by '\', in 16 bytes: up to 15 bytes in
@@ -74,23 +98,27 @@ struct FoldedPathLess {
     bool operator()(std::string_view a, const KeyPath& b) const { return (*this)(a, b.View()); }
 };
 
+// A key's lines, packed: small fixed records pointing into one buffer of names, data and kept
+// text. A key of a few lines is one allocation of its header, records and bytes; a key of many
+// has its records and bytes in two arrays and an index of its values by folded name.
 class RegKey {
 public:
     RegKey() = default;
     RegKey(const RegKey& other);
     RegKey& operator=(const RegKey& other);
-    RegKey(RegKey&&) noexcept;
-    RegKey& operator=(RegKey&&) noexcept;
+    RegKey(RegKey&& other) noexcept : m_body(std::exchange(other.m_body, 0)) {}
+    RegKey& operator=(RegKey&& other) noexcept;
     ~RegKey();
 
-    // Values and kept lines in the order they were first set; deleted values are marked
-    // Deleted in place, so deleting takes constant time. Skip those when reading.
-    const std::vector<RegLine>& Lines() const;
+    // The lines in the order they were first set. Deleted values may show as Kind::Deleted
+    // in their place, so that deleting takes constant time: skip those when reading.
+    std::size_t LineCount() const;
+    RegLine LineAt(std::size_t place) const;
     // Names compare without regard to ASCII case. Finding, setting and deleting take constant
-    // time, so reading a key of many values is linear in their number.
-    const RegValue* FindValue(std::string_view name) const;
+    // time, amortised, so reading a key of many values is linear in their number.
+    RegValueRef FindValue(std::string_view name) const;
     // Replaces type and data of an existing value, keeping its spelling and place. Returns
-    // whether anything changed.
+    // whether anything changed. Names and data are each below 512 MiB.
     bool SetValue(RegValue value);
     bool DeleteValue(std::string_view name);
     // A line kept as it stands, after the values and lines set so far. Kept lines that follow
@@ -102,11 +130,16 @@ public:
     bool operator==(const RegKey& other) const;
 
 private:
-    struct Body;
-    Body& MakeBody();
-    // None while the key holds no line, as most keys of a large file do: an empty key costs
-    // one pointer.
-    std::unique_ptr<Body> m_body;
+    struct Small;
+    struct Large;
+    Small* AsSmall() const;
+    Large* AsLarge() const;
+    void Free() noexcept;
+    // A Small key becomes Large, for a line or bytes too many for it.
+    void MakeLarge();
+    // 0 while the key holds no line, as most keys of a large file do: an empty key costs one
+    // word. Otherwise a Small block, or a Large one with the lowest bit set.
+    std::uintptr_t m_body = 0;
 };
 
 // Keys are ordered component by component without regard to ASCII case, so a key is followed by

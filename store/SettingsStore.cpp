@@ -9,6 +9,7 @@
 #include "store/ConfigHome.h"
 #include "store/TRegIniFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -115,7 +116,7 @@ SettingValues HeldValues(const TRegIniFile& store)
 {
     SettingValues held;
     const auto has = [&](std::string_view section, std::string_view name) {
-        return store.ReadValue(section, name) != nullptr;
+        return static_cast<bool>(store.ReadValue(section, name));
     };
     held[static_cast<std::size_t>(SettingValue::Rows)] = has(SettingsSection, "Rows");
     held[static_cast<std::size_t>(SettingValue::Cols)] = has(SettingsSection, "Cols");
@@ -221,9 +222,9 @@ RegValue PendingNameMark(int squares)
     return RegValue{Numbered("Name", squares), REG_SZ, std::move(data)};
 }
 
-bool IsMark(const RegValue* value, const RegValue& mark)
+bool IsMark(const RegValueRef& value, const RegValue& mark)
 {
-    return value != nullptr && value->Type == mark.Type && value->Data == mark.Data;
+    return value && value->Type == mark.Type && std::ranges::equal(value->Data, mark.Data);
 }
 
 }  // namespace

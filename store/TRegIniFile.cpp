@@ -45,17 +45,17 @@ std::string TRegIniFile::SectionPath(std::string_view section) const
     return section.empty() ? m_keyPath : m_keyPath + "\\" + std::string(section);
 }
 
-const RegValue* TRegIniFile::FindValue(std::string_view section, std::string_view name) const
+RegValueRef TRegIniFile::FindValue(std::string_view section, std::string_view name) const
 {
     const RegKey* key = m_tree.FindKey(SectionPath(section));
-    return key == nullptr ? nullptr : key->FindValue(name);
+    return key == nullptr ? RegValueRef() : key->FindValue(name);
 }
 
 std::string TRegIniFile::ReadString(std::string_view section, std::string_view name,
                                     const std::string& defaultValue) const
 {
-    const RegValue* value = FindValue(section, name);
-    if (value == nullptr)
+    const RegValueRef value = FindValue(section, name);
+    if (!value)
         return defaultValue;
     if (value->Data.empty())
         return {};

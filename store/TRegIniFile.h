@@ -45,8 +45,8 @@ public:
                              std::int32_t defaultValue) const;
     // ReadInteger with the default 0 or 1; true when not 0.
     bool ReadBool(std::string_view section, std::string_view name, bool defaultValue) const;
-    // The value as stored, of any type; none when missing.
-    const RegValue* ReadValue(std::string_view section, std::string_view name) const
+    // The value as stored, of any type, valid until the next write; none when missing.
+    RegValueRef ReadValue(std::string_view section, std::string_view name) const
     {
         return FindValue(section, name);
     }
@@ -87,7 +87,7 @@ private:
     };
 
     std::string SectionPath(std::string_view section) const;
-    const RegValue* FindValue(std::string_view section, std::string_view name) const;
+    RegValueRef FindValue(std::string_view section, std::string_view name) const;
     void Write(std::string_view section, RegValue value);
 
     std::filesystem::path m_file;

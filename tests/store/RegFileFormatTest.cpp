@@ -16,10 +16,16 @@ ParsedRegFile ParseFixture(std::string_view name)
     return ParseRegFile(test::ReadBytes(std::filesystem::path(STORE_FIXTURES) / name));
 }
 
-const RegValue* Value(const ParsedRegFile& file, std::string_view key, std::string_view name)
+RegValueRef Value(const ParsedRegFile& file, std::string_view key, std::string_view name)
 {
     const RegKey* k = file.Tree.FindKey("HKEY_CURRENT_USER\\Tandoro\\" + std::string(key));
-    return k == nullptr ? nullptr : k->FindValue(name);
+    return k == nullptr ? RegValueRef() : k->FindValue(name);
+}
+
+// The data of a value found, to compare.
+Bytes DataOf(const RegValueRef& value)
+{
+    return value ? Bytes(value->Data.begin(), value->Data.end()) : Bytes{};
 }
 
 Bytes Text(std::string_view utf8)
@@ -41,14 +47,14 @@ struct Expected {
 void ExpectValues(const ParsedRegFile& file, const std::vector<Expected>& expected)
 {
     for (const Expected& e : expected) {
-        const RegValue* v = Value(file, e.Key, e.Name);
+        const RegValueRef v = Value(file, e.Key, e.Name);
         if (e.Type < 0) {
-            EXPECT_EQ(v, nullptr) << e.Key << "/" << e.Name << " should be missing";
+            EXPECT_FALSE(v) << e.Key << "/" << e.Name << " should be missing";
             continue;
         }
-        ASSERT_NE(v, nullptr) << e.Key << "/" << e.Name;
+        ASSERT_TRUE(v) << e.Key << "/" << e.Name;
         EXPECT_EQ(v->Type, e.Type) << e.Name;
-        EXPECT_EQ(v->Data, e.Data) << e.Name;
+        EXPECT_EQ(DataOf(v), e.Data) << e.Name;
     }
 }
 
@@ -153,8 +159,8 @@ TEST(RegFileReaderTest, UndecodableBytesMarkTheFileDamagedAndTheRestIsRead)
         EXPECT_TRUE(file.Damaged) << c.what;
         const RegKey* key = file.Tree.FindKey("k");
         ASSERT_NE(key, nullptr) << c.what;
-        ASSERT_NE(key->FindValue("ROWS"), nullptr) << c.what;
-        EXPECT_EQ(key->FindValue("rows")->Data, Text("4")) << c.what;
+        ASSERT_TRUE(key->FindValue("ROWS")) << c.what;
+        EXPECT_EQ(DataOf(key->FindValue("rows")), Text("4")) << c.what;
     }
 }
 
@@ -166,17 +172,17 @@ TEST(RegFileReaderTest, DeletedAndSetAgainValuesKeepTheKeysOrderAndAreFoundByAny
     const RegKey* key = file.Tree.FindKey("k");
     ASSERT_NE(key, nullptr);
     std::vector<std::string> names;
-    for (const RegLine& line : key->Lines()) {
-        if (line.What == RegLine::Kind::Value)
-            names.push_back(line.Value.Name);
+    for (std::size_t k = 0; k < key->LineCount(); ++k) {
+        if (const RegLine line = key->LineAt(k); line.What == RegLine::Kind::Value)
+            names.emplace_back(line.Value.Name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"B", "d", "a"}));
     for (const auto& [name, text] :
          std::vector<std::pair<std::string, std::string>>{{"b", "5"}, {"D", "4"}, {"A", "6"}}) {
-        ASSERT_NE(key->FindValue(name), nullptr) << name;
-        EXPECT_EQ(key->FindValue(name)->Data, Text(text)) << name;
+        ASSERT_TRUE(key->FindValue(name)) << name;
+        EXPECT_EQ(DataOf(key->FindValue(name)), Text(text)) << name;
     }
-    EXPECT_EQ(key->FindValue("c"), nullptr);
+    EXPECT_FALSE(key->FindValue("c"));
 }
 
 TEST(RegFileReaderTest, LinesThatAreNotUtf8AreReadAsWindows1252)
@@ -198,8 +204,8 @@ TEST(RegFileReaderTest, LinesThatAreNotUtf8AreReadAsWindows1252)
             EXPECT_FALSE(file.Damaged) << c.what;
             const RegKey* key = file.Tree.FindKey("K");
             ASSERT_NE(key, nullptr) << c.what;
-            ASSERT_NE(key->FindValue("Name"), nullptr) << c.what;
-            EXPECT_EQ(key->FindValue("Name")->Data, Text(c.utf8)) << c.what << ", " << header;
+            ASSERT_TRUE(key->FindValue("Name")) << c.what;
+            EXPECT_EQ(DataOf(key->FindValue("Name")), Text(c.utf8)) << c.what << ", " << header;
         }
     }
 }

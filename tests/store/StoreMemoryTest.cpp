@@ -85,6 +85,8 @@ TEST(StoreMemoryTest, ReadingTheLargestFileHoldsAtMostTenTimesItsSize)
              return "\"Value" + std::to_string(n) + "\"=\"" + std::to_string(n) + "\"\n\"Value" + std::to_string(n) + "\"=-\n";
          })},
         {"comment lines", FileOf(values, [](int) { return std::string(";\n"); })},
+        {"values of empty text", FileOf(values, [](int n) { return "\"" + std::to_string(n) + "\"=\"\"\n"; })},
+        {"keys of one value each", FileOf("", [](int n) { return "[k" + std::to_string(n) + "]\n@=\"\"\n"; })},
     };
     const test::TempFolder folder;
     test::WriteBytes(folder / "empty.reg", "");

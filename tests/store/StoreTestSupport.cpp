@@ -125,8 +125,8 @@ std::optional<std::string> StoredText(const RegistryTree& tree, std::string_view
                                       std::string_view name)
 {
     const RegKey* key = tree.FindKey("HKEY_CURRENT_USER\\Tandoro\\" + std::string(section));
-    const RegValue* value = key == nullptr ? nullptr : key->FindValue(name);
-    if (value == nullptr || value->Type != REG_SZ)
+    const RegValueRef value = key == nullptr ? RegValueRef() : key->FindValue(name);
+    if (!value || value->Type != REG_SZ)
         return std::nullopt;
     return DecodeUtf16Le(value->Data.data(), value->Data.size(), true).Utf8;
 }
