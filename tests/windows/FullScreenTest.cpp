@@ -312,8 +312,8 @@ TEST_F(FullScreenTest, EscapeStaysAndF11GivesTheWindowBackAsItWas)
     QTimer::singleShot(0, &about, [&] { about.reject(); });
     about.exec();
     QTest::keyClick(rig.form.GameGrid, Qt::Key_F11);
-    (void)QTest::qWaitFor([this] { return rig.form.size() == normal.size(); }, 5000);
-    QCoreApplication::processEvents();
+    // Until the window system has answered and the window is back as it was, or it insists.
+    (void)QTest::qWaitFor([this] { return !rig.form.fullScreen().givingBack(); }, 5000);
     EXPECT_FALSE(rig.form.isFullScreen());
     EXPECT_FALSE(rig.state.settings.FullScreen);
     EXPECT_EQ(rig.form.geometry(), normal);
