@@ -327,7 +327,6 @@ TEST_F(FullScreenTest, EscapeStaysAndF11GivesTheWindowBackAsItWas)
     about.exec();
     EXPECT_EQ(dialogSize, QSize(329, 215));
     EXPECT_EQ(about.font().pixelSize(), 13);
-    QTest::qWait(300);
     QTest::keyClick(rig.form.GameGrid, Qt::Key_F11);
     (void)QTest::qWaitFor([this] { return rig.form.size() == Screen().geometry().size(); }, 5000);
     EXPECT_TRUE(rig.form.isFullScreen());
