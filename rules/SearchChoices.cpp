@@ -71,6 +71,29 @@ SearchChoices RepairSearchChoices(SearchChoices choices)
     return choices;
 }
 
+SearchChoices RepairSearchChoices(SearchChoices choices, SearchChoices fixed)
+{
+    if (SearchChoicesAllowed(choices))
+        return choices;
+    SearchChoices repaired = choices;
+    const SearchChoices fixedOn = choices & fixed;
+    if (On(repaired, sfPictures) && On(repaired, TextChoices)) {
+        if (On(fixedOn, sfPictures) && !On(fixedOn, TextChoices))
+            repaired = static_cast<SearchChoices>(repaired & ~TextChoices);
+        else if (On(fixedOn, TextChoices) && !On(fixed, sfPictures))
+            repaired = static_cast<SearchChoices>(repaired & ~sfPictures);
+    }
+    if (repaired == 0) {
+        for (const SearchChoices choice : {sfColors, sfPictures, sfLetters, sfNumbers}) {
+            if (!On(fixed, choice)) {
+                repaired = choice;
+                break;
+            }
+        }
+    }
+    return SearchChoicesAllowed(repaired) ? repaired : RepairSearchChoices(choices);
+}
+
 SearchChoices SearchChoicesOf(const Settings& settings)
 {
     SearchChoices choices = 0;

@@ -33,6 +33,11 @@ SearchChoices ToggleSearchChoice(SearchChoices choices, SearchChoices choice);
 // numbers keep pictures only, colours as they were; none on gives colours alone. An allowed set
 // comes back unchanged.
 SearchChoices RepairSearchChoices(SearchChoices choices);
+// The repair where the choices in fixed (set for the whole computer) keep their state: the
+// choices beside them give way instead, pictures to a text choice fixed on, a text choice to
+// pictures fixed on, and the first of colours, pictures, letters, numbers not fixed off comes on
+// when none is. Where the fixed choices themselves break the rule, the plain repair holds.
+SearchChoices RepairSearchChoices(SearchChoices choices, SearchChoices fixed);
 
 SearchChoices SearchChoicesOf(const Settings& settings);
 void SetSearchChoices(Settings& settings, SearchChoices choices);

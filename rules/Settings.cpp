@@ -21,6 +21,8 @@ Settings Settings::Defaults()
     s.Cols = 2;
     s.Rows = 2;
     s.ShowPictures = true;
+    s.Sounds = true;
+    s.Voice = true;
     s.Colors = DefaultColors;
     return s;
 }

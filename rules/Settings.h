@@ -52,6 +52,10 @@ struct Settings {
     bool ShowLetters = false;
     bool ShowPictures = false;
     bool MustWin = false;
+    // The game's sound effects, and its voice saying what to find. Off until the store is read,
+    // so nothing is heard before; on by default.
+    bool Sounds = false;
+    bool Voice = false;
     // The game window opens full screen, its design scaled to fill the screen (F11 toggles).
     bool FullScreen = false;
     std::array<TColor, ItemCount> Colors{};

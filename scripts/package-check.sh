@@ -24,11 +24,14 @@ fail() {
 
 app_id=org.tandoro.Tandoro
 icon_sizes="16 24 32 48 64 128 256"
+# Where the build installs the sound module, relative to the prefix.
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 # The languages the manual is translated into, beside the English.
 man_languages="de es fr it nl pl pt_BR"
 # Every file of the game, relative to the prefix.
 game_files() {
     echo games/tandoro
+    echo "$libdir/tandoro/tandoro-sound.so"
     echo share/applications/$app_id.desktop
     echo share/doc/tandoro/changelog.gz
     echo share/doc/tandoro/copyright
@@ -57,7 +60,7 @@ check_tree() {
     grep -qxF "Icon=$app_id" "$entry" || fail "$entry names another icon"
 
     metainfo=$root/share/metainfo/$app_id.metainfo.xml
-    appstreamcli validate --no-net "$metainfo" >&2 || fail "appstreamcli rejects $metainfo"
+    appstreamcli validate --pedantic --no-net "$metainfo" >&2 || fail "appstreamcli rejects $metainfo"
     grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "$metainfo launches another desktop entry"
     grep -qF "<binary>tandoro</binary>" "$metainfo" || fail "$metainfo provides another program"
@@ -95,7 +98,9 @@ dpkg-deb -c "$deb" | awk '
 $(cat "$scratch/modes")"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package's section is not games"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
+# Qt Multimedia and the synthesiser, with its voices, for the sound module the program loads.
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libespeak-ng1 espeak-ng-data \
+    fonts-liberation2; do
     echo "$depends" | grep -qE "(^|, )$package( |,|$)" || fail "the package does not depend on $package: $depends"
 done
 

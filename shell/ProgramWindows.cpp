@@ -9,10 +9,15 @@ ProgramWindows::ProgramWindows(GameState& state)
     : GameForm(std::make_unique<TGameForm>(state)),
       AboutBox([this] { return std::make_unique<TAboutBox>(GameForm.get()); }),
       dlgSetup([this, &state] {
-          return std::make_unique<TdlgSetup>(state.settings, GameForm->pictures(), GameForm.get());
+          auto setup = std::make_unique<TdlgSetup>(state.settings, GameForm->pictures(), GameForm.get());
+          setup->SetFixed(state.store.Machine().Fixed());
+          return setup;
       }),
-      dlgScores(
-          [this, &state] { return std::make_unique<TdlgScores>(state.scores, state.store, GameForm.get()); }),
+      dlgScores([this, &state] {
+          auto scores = std::make_unique<TdlgScores>(state.scores, state.store, GameForm.get());
+          scores->SetChildLock(GameForm->childLock());
+          return scores;
+      }),
       dlgAskName([this] { return std::make_unique<TdlgAskName>(GameForm.get()); })
 {
     GameDialogs dialogs;

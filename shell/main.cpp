@@ -6,6 +6,8 @@
 #include "shell/ProgramEnd.h"
 #include "shell/ProgramWindows.h"
 #include "shell/SignalNotifier.h"
+#include "shell/StartChoices.h"
+#include "sound/GameSound.h"
 #include "store/SettingsStore.h"
 #include "windows/GameState.h"
 #include "windows/Language.h"
@@ -14,6 +16,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -24,14 +27,18 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv, argv + argc);
-    // The desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), for what is said before
-    // the application object exists; installed in it once it does.
-    tandoro::LoadLanguage(QLocale::system().uiLanguages());
-    // The whole line is judged before anything looks for a display: help and the version need
-    // none, and an argument the program does not take is refused wherever it is started.
     QStringList line;
     for (const std::string& argument : arguments)
         line << QString::fromLocal8Bit(argument.c_str());
+    // Read once, for the language and the lock now and for the store's load.
+    const tandoro::MachineFile machine = tandoro::MachineFile::FromEnvironment();
+    // The language chosen (see SettleStart), else the desktop's (LANGUAGE, LC_ALL, LC_MESSAGES,
+    // LANG), for what is said before the application object exists; installed in it once it does.
+    const tandoro::StartChoices start = tandoro::SettleStart(
+        line, machine, tandoro::SettingsStore::DefaultFilePath(), QLocale::system().uiLanguages());
+    std::fputs(start.Notes.toLocal8Bit().constData(), stderr);
+    // The whole line is judged before anything looks for a display: help and the version need
+    // none, and an argument the program does not take is refused wherever it is started.
     const tandoro::CommandLine commandLine(line);
     if (const QString answer = commandLine.answer(); !answer.isEmpty()) {
         std::fputs(answer.toLocal8Bit().constData(), stdout);
@@ -63,8 +70,17 @@ int main(int argc, char** argv)
     // Before any window is made.
     tandoro::InstallLanguage();
     tandoro::SetApplicationOptions(app);
-    tandoro::GameState state(std::make_unique<tandoro::ClockRandom>(), tandoro::SettingsStore());
+    tandoro::GameState state(std::make_unique<tandoro::ClockRandom>(),
+                            tandoro::SettingsStore(tandoro::SettingsStore::DefaultFilePath(), machine));
+    // Made before the windows, so that it outlives them; it loads nothing before the first frame.
+    tandoro::TGameSound sound(commandLine.isSet(QStringLiteral("mute")), tandoro::LoadedLanguage());
     tandoro::ProgramWindows windows(state);
+    windows.GameForm->SetChildLock(start.ChildLock);
+    windows.GameForm->setOnSoundEvent([&sound, &state](tandoro::SoundEvent event) {
+        sound.Cue(event, state.settings, state.model.TargetItem());
+    });
+    QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::firstFramePainted, &sound,
+                     &tandoro::TGameSound::Start);
     windows.GameForm->setFullScreenAtStart(commandLine.isSet(QStringLiteral("fullscreen")));
     // A session ending, kill, Ctrl+C or a closed terminal (SIGHUP) closes the windows as the
     // player would, so the program ends cleanly and the scores dialog, if open, still saves.
@@ -75,5 +91,12 @@ int main(int argc, char** argv)
     // The first showing deals the first game. Closing the game window ends the loop; nothing
     // is saved then.
     windows.GameForm->show();
-    return app.exec();
+    const int status = app.exec();
+    // A sound server that never answers can hold the sound thread; the program ends all the same,
+    // at once and without the teardown that would wait for it. Nothing is saved at the end.
+    if (!sound.Finish(std::chrono::milliseconds(300))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

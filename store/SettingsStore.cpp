@@ -41,14 +41,17 @@ struct Flag {
     std::string_view Name;
     bool Settings::*Field;
     SettingValue Value;
+    bool FixedSettings::*Fixed;
 };
-constexpr std::array<Flag, 6> Flags = {{
-    {"ShowNumbers", &Settings::ShowNumbers, SettingValue::ShowNumbers},
-    {"ShowLetters", &Settings::ShowLetters, SettingValue::ShowLetters},
-    {"ShowColors", &Settings::ShowColors, SettingValue::ShowColors},
-    {"ShowPictures", &Settings::ShowPictures, SettingValue::ShowPictures},
-    {"MustWin", &Settings::MustWin, SettingValue::MustWin},
-    {"FullScreen", &Settings::FullScreen, SettingValue::FullScreen},
+constexpr std::array<Flag, 8> Flags = {{
+    {"ShowNumbers", &Settings::ShowNumbers, SettingValue::ShowNumbers, &FixedSettings::ShowNumbers},
+    {"ShowLetters", &Settings::ShowLetters, SettingValue::ShowLetters, &FixedSettings::ShowLetters},
+    {"ShowColors", &Settings::ShowColors, SettingValue::ShowColors, &FixedSettings::ShowColors},
+    {"ShowPictures", &Settings::ShowPictures, SettingValue::ShowPictures, &FixedSettings::ShowPictures},
+    {"MustWin", &Settings::MustWin, SettingValue::MustWin, &FixedSettings::MustWin},
+    {"Sounds", &Settings::Sounds, SettingValue::Sounds, &FixedSettings::Sounds},
+    {"Voice", &Settings::Voice, SettingValue::Voice, &FixedSettings::Voice},
+    {"FullScreen", &Settings::FullScreen, SettingValue::FullScreen, &FixedSettings::FullScreen},
 }};
 
 // Runs one read; a value of the wrong type gives the default and its message is kept.
@@ -150,22 +153,24 @@ void ReadSettingsValues(const TRegIniFile& store, Settings& settings, const Sett
     }
 }
 
-// Sets the chosen settings' values as settings holds them, each as text.
-void WriteSettingsValues(TRegIniFile& store, const Settings& settings, SettingValues values)
+// Sets the chosen settings' values as settings holds them, each as text; a value the computer
+// fixes is never written, so the player's own stays as the file has it.
+void WriteSettingsValues(TRegIniFile& store, const Settings& settings, SettingValues values,
+                         const FixedSettings& fixed)
 {
     const auto chosen = [&](SettingValue value) { return values.test(static_cast<std::size_t>(value)); };
-    if (chosen(SettingValue::Rows))
+    if (chosen(SettingValue::Rows) && !fixed.Rows)
         store.WriteInteger(SettingsSection, "Rows", settings.Rows);
-    if (chosen(SettingValue::Cols))
+    if (chosen(SettingValue::Cols) && !fixed.Cols)
         store.WriteInteger(SettingsSection, "Cols", settings.Cols);
     for (const Flag& flag : Flags) {
-        if (chosen(flag.Value))
+        if (chosen(flag.Value) && !(fixed.*flag.Fixed))
             store.WriteBool(SettingsSection, flag.Name, settings.*flag.Field);
     }
     for (int i = 0; i < ItemCount; ++i) {
-        if (chosen(SettingValue::Colors))
+        if (chosen(SettingValue::Colors) && !fixed.Colors[i])
             store.WriteInteger(ColorsSection, Numbered("Color", i), settings.Colors[i]);
-        if (chosen(SettingValue::Styles))
+        if (chosen(SettingValue::Styles) && !fixed.Styles[i])
             store.WriteInteger(StylesSection, Numbered("Style", i), settings.Styles[i]);
     }
 }
@@ -227,6 +232,11 @@ SettingsStore::SettingsStore() : m_file(DefaultFilePath()) {}
 
 SettingsStore::SettingsStore(std::filesystem::path file) : m_file(std::move(file)) {}
 
+SettingsStore::SettingsStore(std::filesystem::path file, MachineFile machine)
+    : m_file(std::move(file)), m_machine(std::move(machine))
+{
+}
+
 std::filesystem::path SettingsStore::DefaultFilePath()
 {
     return UserConfigHome() / "Tandoro" / "Tandoro.reg";
@@ -271,8 +281,11 @@ std::vector<std::string> SettingsStore::ReadFrom(TRegIniFile& store, Settings& s
             copy = store.Update({}).KeptAside;
         m_loadNotice = DamagedNotice(m_file, copy);
     }
-    m_defaults = defaults;
-    ReadSettingsValues(store, settings, defaults, errors);
+    // The computer's defaults over those given, the player's values over both, the computer's
+    // policies over everything.
+    m_defaults = m_machine.Defaults(defaults);
+    ReadSettingsValues(store, settings, m_defaults, errors);
+    m_machine.ApplyPolicies(settings);
     ReadScoresValues(store, scores, errors);
     if (held != nullptr)
         *held = HeldValues(store);
@@ -292,9 +305,10 @@ StoreSaveResult SettingsStore::SaveSettings(Settings& settings, SettingValues va
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
     Settings result;
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
-        WriteSettingsValues(now, settings, values);
+        WriteSettingsValues(now, settings, values, m_machine.Fixed());
         std::vector<std::string> ignored;
         ReadSettingsValues(now, result, m_defaults, ignored);
+        m_machine.ApplyPolicies(result);
     });
     if (write.Ok)
         settings = result;

@@ -3,6 +3,7 @@
 
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
+#include "store/MachineFile.h"
 
 #include <bitset>
 #include <cstdint>
@@ -17,7 +18,21 @@ class TRegIniFile;
 // The settings the store keeps, each a value of the Settings section or, for Colors and
 // Styles, the 25 values of a section together. A new setting is a name here and a row in the
 // store's table of settings (SettingsStore.cpp).
-enum class SettingValue { Rows, Cols, ShowNumbers, ShowLetters, ShowColors, ShowPictures, MustWin, FullScreen, Colors, Styles, Count };
+enum class SettingValue {
+    Rows,
+    Cols,
+    ShowNumbers,
+    ShowLetters,
+    ShowColors,
+    ShowPictures,
+    MustWin,
+    Sounds,
+    Voice,
+    FullScreen,
+    Colors,
+    Styles,
+    Count
+};
 using SettingValues = std::bitset<static_cast<std::size_t>(SettingValue::Count)>;
 
 constexpr SettingValues Only(SettingValue value)
@@ -51,9 +66,13 @@ public:
     // The user's store: $XDG_CONFIG_HOME/Tandoro/Tandoro.reg (see UserConfigHome).
     SettingsStore();
     explicit SettingsStore(std::filesystem::path file);
+    // Over the computer's file: its defaults lie under the player's values at every load, and
+    // its policies over them; a policy's value is never written to the player's file.
+    SettingsStore(std::filesystem::path file, MachineFile machine);
 
     static std::filesystem::path DefaultFilePath();
     const std::filesystem::path& FilePath() const { return m_file; }
+    const MachineFile& Machine() const { return m_machine; }
 
     // Assigns every field of settings and every entry 4..25 of scores, from the store or from
     // defaults (scores 0, names empty). The four search choices are repaired
@@ -118,6 +137,7 @@ private:
                                       const Settings& defaults, SettingValues* held);
 
     std::filesystem::path m_file;
+    MachineFile m_machine;
     Settings m_defaults = Settings::Defaults();  // as the last load was given them
     std::string m_loadNotice;
 };

@@ -264,6 +264,18 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
 </context>
 <context>
+    <name>MachineFile</name>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; could not be read (%2), so they are ignored.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;permission denied&quot;)</extracomment>
+        <translation>No se pudieron leer las opciones de este ordenador en «%1» (%2), así que no se tienen en cuenta.</translation>
+    </message>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
+        <translation>Las opciones de este ordenador en «%1» están dañadas, así que no se tienen en cuenta.</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>cheese</source>
@@ -441,6 +453,91 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
 </context>
 <context>
+    <name>SoundCues</name>
+    <message>
+        <source>Find the %1.</source>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
+        <translation>Busca la imagen: %1.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
+        <translation>Busca la imagen: %1 sobre fondo %2.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2 with stripes.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
+        <translation>Busca la imagen: %1 sobre fondo %2 a rayas.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1.</source>
+        <translation>Busca la letra %1.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2.</source>
+        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
+        <translation>Busca la letra %1 sobre fondo %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
+        <translation>Busca la letra %1 sobre fondo %2 a rayas.</translation>
+    </message>
+    <message>
+        <source>Find number %1.</source>
+        <translation>Busca el número %1.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2.</source>
+        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
+        <translation>Busca el número %1 sobre fondo %2.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2 with stripes.</source>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
+        <translation>Busca el número %1 sobre fondo %2 a rayas.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2.</source>
+        <extracomment>%1 is a letter, %2 the number written after it (&quot;B1&quot;)</extracomment>
+        <translation>Busca la letra %1 con el número %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
+        <translation>Busca la letra %1 con el número %2 sobre fondo %3.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
+        <translation>Busca la letra %1 con el número %2 sobre fondo %3 a rayas.</translation>
+    </message>
+    <message>
+        <source>Find %1.</source>
+        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
+        <translation>Busca el color %1.</translation>
+    </message>
+    <message>
+        <source>Find %1 with stripes.</source>
+        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
+        <translation>Busca el color %1 a rayas.</translation>
+    </message>
+    <message>
+        <source>All found!</source>
+        <translation>¡Todo encontrado!</translation>
+    </message>
+    <message>
+        <source>All found! That is a new best!</source>
+        <extracomment>Said when the last square is found in fewer tries than ever on this board</extracomment>
+        <translation>¡Todo encontrado! ¡Es un nuevo récord!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play again!</source>
+        <extracomment>Said when the must-win rule ends a game that can no longer beat the best score</extracomment>
+        <translation>¡Juguemos otra vez!</translation>
+    </message>
+</context>
+<context>
     <name>TRegIniFile</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -485,6 +582,30 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     <message>
         <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
         <translation>Empezar a pantalla completa, con el juego tan grande como lo permita la pantalla (F11 la quita).</translation>
+    </message>
+    <message>
+        <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
+        <translation>Ocultar Salir, Opciones y Borrar de los récords, e impedir que se cierre la ventana; Ctrl+Mayús+Q sigue terminando el juego.</translation>
+    </message>
+    <message>
+        <source>Speak this language (de, en, es, fr, it, nl, pl or pt_BR) instead of the desktop&apos;s.</source>
+        <translation>Hablar este idioma (de, en, es, fr, it, nl, pl o pt_BR) en lugar del del escritorio.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <source>the language is set for this computer, so --language is not used.</source>
+        <translation>el idioma está fijado para este ordenador, así que no se usa --language.</translation>
+    </message>
+    <message>
+        <source>Tandoro does not speak the language &apos;%1&apos;, so it speaks the desktop&apos;s language.</source>
+        <translation>Tandoro no habla el idioma «%1», así que habla el del escritorio.</translation>
+    </message>
+    <message>
+        <source>Play without sound effects or speech this time; the settings stay as they are.</source>
+        <translation>Jugar esta vez sin sonidos ni voz; los ajustes no cambian.</translation>
     </message>
 </context>
 <context>
@@ -531,6 +652,10 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
         <source>Version %1  %2 bit (%3)</source>
         <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
         <translation>Versión %1  %2 bits (%3)</translation>
+    </message>
+    <message>
+        <source>For grown-ups: Ctrl+Shift+Q ends the game, also while the child lock hides Exit.</source>
+        <translation>Para los mayores: Ctrl+Mayús+Q termina el juego, también cuando el bloqueo infantil oculta Salir.</translation>
     </message>
 </context>
 <context>
@@ -779,6 +904,26 @@ Lo siento, ya no puedes batir el récord.</translation>
     <message>
         <source>Numbers</source>
         <translation>Números</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Fijado para este ordenador</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sonidos</translation>
+    </message>
+    <message>
+        <source>Check this to hear a sound when something is found</source>
+        <translation>Marca aquí para oír un sonido cuando se encuentra algo</translation>
+    </message>
+    <message>
+        <source>Say what to find</source>
+        <translation>Decir qué buscar</translation>
+    </message>
+    <message>
+        <source>Check this to hear what to find, for children who cannot read yet</source>
+        <translation>Marca aquí para oír qué hay que buscar, para los niños que aún no saben leer</translation>
     </message>
 </context>
 </TS>

@@ -264,6 +264,18 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     </message>
 </context>
 <context>
+    <name>MachineFile</name>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; could not be read (%2), so they are ignored.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;permission denied&quot;)</extracomment>
+        <translation>Les réglages de cet ordinateur dans «&#xa0;%1&#xa0;» n’ont pas pu être lus (%2), alors ils sont ignorés.</translation>
+    </message>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
+        <translation>Les réglages de cet ordinateur dans «&#xa0;%1&#xa0;» sont abîmés, alors ils sont ignorés.</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>cheese</source>
@@ -441,6 +453,91 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     </message>
 </context>
 <context>
+    <name>SoundCues</name>
+    <message>
+        <source>Find the %1.</source>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
+        <translation>Trouve l&apos;image&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
+        <translation>Trouve l&apos;image&#xa0;: %1 sur fond %2.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2 with stripes.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
+        <translation>Trouve l&apos;image&#xa0;: %1 sur fond %2 à rayures.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1.</source>
+        <translation>Trouve la lettre %1.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2.</source>
+        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
+        <translation>Trouve la lettre %1 sur fond %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
+        <translation>Trouve la lettre %1 sur fond %2 à rayures.</translation>
+    </message>
+    <message>
+        <source>Find number %1.</source>
+        <translation>Trouve le nombre %1.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2.</source>
+        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
+        <translation>Trouve le nombre %1 sur fond %2.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2 with stripes.</source>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
+        <translation>Trouve le nombre %1 sur fond %2 à rayures.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2.</source>
+        <extracomment>%1 is a letter, %2 the number written after it (&quot;B1&quot;)</extracomment>
+        <translation>Trouve la lettre %1 avec le nombre %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
+        <translation>Trouve la lettre %1 avec le nombre %2 sur fond %3.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
+        <translation>Trouve la lettre %1 avec le nombre %2 sur fond %3 à rayures.</translation>
+    </message>
+    <message>
+        <source>Find %1.</source>
+        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
+        <translation>Trouve la couleur %1.</translation>
+    </message>
+    <message>
+        <source>Find %1 with stripes.</source>
+        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
+        <translation>Trouve la couleur %1 à rayures.</translation>
+    </message>
+    <message>
+        <source>All found!</source>
+        <translation>Tout est trouvé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>All found! That is a new best!</source>
+        <extracomment>Said when the last square is found in fewer tries than ever on this board</extracomment>
+        <translation>Tout est trouvé&#xa0;! C&apos;est un nouveau record&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play again!</source>
+        <extracomment>Said when the must-win rule ends a game that can no longer beat the best score</extracomment>
+        <translation>On rejoue&#xa0;!</translation>
+    </message>
+</context>
+<context>
     <name>TRegIniFile</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -485,6 +582,30 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     <message>
         <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
         <translation>Démarrer en plein écran, le jeu aussi grand que l&apos;écran le permet (F11 en sort).</translation>
+    </message>
+    <message>
+        <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
+        <translation>Masquer Quitter, Réglages et Effacer des records, et empêcher de fermer la fenêtre&#xa0;; Ctrl+Maj+Q termine quand même le jeu.</translation>
+    </message>
+    <message>
+        <source>Speak this language (de, en, es, fr, it, nl, pl or pt_BR) instead of the desktop&apos;s.</source>
+        <translation>Parler cette langue (de, en, es, fr, it, nl, pl ou pt_BR) au lieu de celle du bureau.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>langue</translation>
+    </message>
+    <message>
+        <source>the language is set for this computer, so --language is not used.</source>
+        <translation>la langue est fixée pour cet ordinateur, alors --language n’est pas utilisé.</translation>
+    </message>
+    <message>
+        <source>Tandoro does not speak the language &apos;%1&apos;, so it speaks the desktop&apos;s language.</source>
+        <translation>Tandoro ne parle pas la langue «&#xa0;%1&#xa0;», alors il parle celle du bureau.</translation>
+    </message>
+    <message>
+        <source>Play without sound effects or speech this time; the settings stay as they are.</source>
+        <translation>Jouer cette fois sans sons ni voix&#xa0;; les réglages restent tels quels.</translation>
     </message>
 </context>
 <context>
@@ -531,6 +652,10 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
         <source>Version %1  %2 bit (%3)</source>
         <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
         <translation>Version %1  %2 bits (%3)</translation>
+    </message>
+    <message>
+        <source>For grown-ups: Ctrl+Shift+Q ends the game, also while the child lock hides Exit.</source>
+        <translation>Pour les grands&#xa0;: Ctrl+Maj+Q termine le jeu, même quand le verrou enfant cache Quitter.</translation>
     </message>
 </context>
 <context>
@@ -779,6 +904,26 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     <message>
         <source>Numbers</source>
         <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Fixé pour cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>Check this to hear a sound when something is found</source>
+        <translation>Coche ici pour entendre un son quand quelque chose est trouvé</translation>
+    </message>
+    <message>
+        <source>Say what to find</source>
+        <translation>Dire ce qu&apos;il faut trouver</translation>
+    </message>
+    <message>
+        <source>Check this to hear what to find, for children who cannot read yet</source>
+        <translation>Coche ici pour entendre ce qu&apos;il faut trouver, pour les enfants qui ne savent pas encore lire</translation>
     </message>
 </context>
 </TS>

@@ -264,6 +264,18 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     </message>
 </context>
 <context>
+    <name>MachineFile</name>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; could not be read (%2), so they are ignored.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;permission denied&quot;)</extracomment>
+        <translation>Non è stato possibile leggere le impostazioni di questo computer in «%1» (%2), quindi non vengono usate.</translation>
+    </message>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
+        <translation>Le impostazioni di questo computer in «%1» sono danneggiate, quindi non vengono usate.</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>cheese</source>
@@ -441,6 +453,91 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     </message>
 </context>
 <context>
+    <name>SoundCues</name>
+    <message>
+        <source>Find the %1.</source>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
+        <translation>Trova l&apos;immagine: %1.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
+        <translation>Trova l&apos;immagine: %1 su sfondo %2.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2 with stripes.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
+        <translation>Trova l&apos;immagine: %1 su sfondo %2 a righe.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1.</source>
+        <translation>Trova la lettera %1.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2.</source>
+        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
+        <translation>Trova la lettera %1 su sfondo %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
+        <translation>Trova la lettera %1 su sfondo %2 a righe.</translation>
+    </message>
+    <message>
+        <source>Find number %1.</source>
+        <translation>Trova il numero %1.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2.</source>
+        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
+        <translation>Trova il numero %1 su sfondo %2.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2 with stripes.</source>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
+        <translation>Trova il numero %1 su sfondo %2 a righe.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2.</source>
+        <extracomment>%1 is a letter, %2 the number written after it (&quot;B1&quot;)</extracomment>
+        <translation>Trova la lettera %1 con il numero %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
+        <translation>Trova la lettera %1 con il numero %2 su sfondo %3.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
+        <translation>Trova la lettera %1 con il numero %2 su sfondo %3 a righe.</translation>
+    </message>
+    <message>
+        <source>Find %1.</source>
+        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
+        <translation>Trova il colore %1.</translation>
+    </message>
+    <message>
+        <source>Find %1 with stripes.</source>
+        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
+        <translation>Trova il colore %1 a righe.</translation>
+    </message>
+    <message>
+        <source>All found!</source>
+        <translation>Tutto trovato!</translation>
+    </message>
+    <message>
+        <source>All found! That is a new best!</source>
+        <extracomment>Said when the last square is found in fewer tries than ever on this board</extracomment>
+        <translation>Tutto trovato! È un nuovo record!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play again!</source>
+        <extracomment>Said when the must-win rule ends a game that can no longer beat the best score</extracomment>
+        <translation>Giochiamo ancora!</translation>
+    </message>
+</context>
+<context>
     <name>TRegIniFile</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -485,6 +582,30 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     <message>
         <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
         <translation>Avvia a schermo intero, con il gioco grande quanto lo schermo permette (F11 lo lascia).</translation>
+    </message>
+    <message>
+        <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
+        <translation>Nascondere Esci, Impostazioni e Azzera dei record, e impedire di chiudere la finestra; Ctrl+Maiusc+Q termina comunque il gioco.</translation>
+    </message>
+    <message>
+        <source>Speak this language (de, en, es, fr, it, nl, pl or pt_BR) instead of the desktop&apos;s.</source>
+        <translation>Parlare questa lingua (de, en, es, fr, it, nl, pl o pt_BR) invece di quella del desktop.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>lingua</translation>
+    </message>
+    <message>
+        <source>the language is set for this computer, so --language is not used.</source>
+        <translation>la lingua è fissata per questo computer, quindi --language non viene usato.</translation>
+    </message>
+    <message>
+        <source>Tandoro does not speak the language &apos;%1&apos;, so it speaks the desktop&apos;s language.</source>
+        <translation>Tandoro non parla la lingua «%1», quindi parla quella del desktop.</translation>
+    </message>
+    <message>
+        <source>Play without sound effects or speech this time; the settings stay as they are.</source>
+        <translation>Gioca questa volta senza suoni né voce; le impostazioni restano come sono.</translation>
     </message>
 </context>
 <context>
@@ -531,6 +652,10 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
         <source>Version %1  %2 bit (%3)</source>
         <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
         <translation>Versione %1  %2 bit (%3)</translation>
+    </message>
+    <message>
+        <source>For grown-ups: Ctrl+Shift+Q ends the game, also while the child lock hides Exit.</source>
+        <translation>Per i grandi: Ctrl+Maiusc+Q termina il gioco, anche quando il blocco bambini nasconde Esci.</translation>
     </message>
 </context>
 <context>
@@ -779,6 +904,26 @@ Peccato, non puoi più battere il record!</translation>
     <message>
         <source>Numbers</source>
         <translation>Numeri</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Fissato per questo computer</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Suoni</translation>
+    </message>
+    <message>
+        <source>Check this to hear a sound when something is found</source>
+        <translation>Seleziona qui per sentire un suono quando trovi qualcosa</translation>
+    </message>
+    <message>
+        <source>Say what to find</source>
+        <translation>Dire cosa cercare</translation>
+    </message>
+    <message>
+        <source>Check this to hear what to find, for children who cannot read yet</source>
+        <translation>Seleziona qui per sentire cosa cercare, per i bambini che non sanno ancora leggere</translation>
     </message>
 </context>
 </TS>

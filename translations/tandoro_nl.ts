@@ -264,6 +264,18 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     </message>
 </context>
 <context>
+    <name>MachineFile</name>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; could not be read (%2), so they are ignored.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;permission denied&quot;)</extracomment>
+        <translation>De instellingen voor deze computer in ‘%1’ konden niet gelezen worden (%2), dus ze worden genegeerd.</translation>
+    </message>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
+        <translation>De instellingen voor deze computer in ‘%1’ zijn beschadigd, dus ze worden genegeerd.</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>cheese</source>
@@ -441,6 +453,91 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     </message>
 </context>
 <context>
+    <name>SoundCues</name>
+    <message>
+        <source>Find the %1.</source>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
+        <translation>Zoek het plaatje: %1.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
+        <translation>Zoek het plaatje: %1 op %2.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2 with stripes.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
+        <translation>Zoek het plaatje: %1 op %2 met strepen.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1.</source>
+        <translation>Zoek de letter %1.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2.</source>
+        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
+        <translation>Zoek de letter %1 op %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
+        <translation>Zoek de letter %1 op %2 met strepen.</translation>
+    </message>
+    <message>
+        <source>Find number %1.</source>
+        <translation>Zoek het getal %1.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2.</source>
+        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
+        <translation>Zoek het getal %1 op %2.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2 with stripes.</source>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
+        <translation>Zoek het getal %1 op %2 met strepen.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2.</source>
+        <extracomment>%1 is a letter, %2 the number written after it (&quot;B1&quot;)</extracomment>
+        <translation>Zoek de letter %1 met het getal %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
+        <translation>Zoek de letter %1 met het getal %2 op %3.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
+        <translation>Zoek de letter %1 met het getal %2 op %3 met strepen.</translation>
+    </message>
+    <message>
+        <source>Find %1.</source>
+        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
+        <translation>Zoek de kleur %1.</translation>
+    </message>
+    <message>
+        <source>Find %1 with stripes.</source>
+        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
+        <translation>Zoek de kleur %1 met strepen.</translation>
+    </message>
+    <message>
+        <source>All found!</source>
+        <translation>Alles gevonden!</translation>
+    </message>
+    <message>
+        <source>All found! That is a new best!</source>
+        <extracomment>Said when the last square is found in fewer tries than ever on this board</extracomment>
+        <translation>Alles gevonden! Dat is een nieuw record!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play again!</source>
+        <extracomment>Said when the must-win rule ends a game that can no longer beat the best score</extracomment>
+        <translation>We spelen nog een keer!</translation>
+    </message>
+</context>
+<context>
     <name>TRegIniFile</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -485,6 +582,30 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     <message>
         <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
         <translation>Start op volledig scherm, het spel zo groot als het scherm toelaat (F11 verlaat het).</translation>
+    </message>
+    <message>
+        <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
+        <translation>Afsluiten, Instellen en Wissen van de records verbergen en het venster niet laten sluiten; Ctrl+Shift+Q sluit het spel toch af.</translation>
+    </message>
+    <message>
+        <source>Speak this language (de, en, es, fr, it, nl, pl or pt_BR) instead of the desktop&apos;s.</source>
+        <translation>Deze taal spreken (de, en, es, fr, it, nl, pl of pt_BR) in plaats van die van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>taal</translation>
+    </message>
+    <message>
+        <source>the language is set for this computer, so --language is not used.</source>
+        <translation>de taal is vastgelegd voor deze computer, dus --language wordt niet gebruikt.</translation>
+    </message>
+    <message>
+        <source>Tandoro does not speak the language &apos;%1&apos;, so it speaks the desktop&apos;s language.</source>
+        <translation>Tandoro spreekt de taal ‘%1’ niet, dus spreekt het de taal van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>Play without sound effects or speech this time; the settings stay as they are.</source>
+        <translation>Deze keer zonder geluiden of stem spelen; de instellingen blijven zoals ze zijn.</translation>
     </message>
 </context>
 <context>
@@ -531,6 +652,10 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <source>Version %1  %2 bit (%3)</source>
         <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
         <translation>Versie %1  %2 bit (%3)</translation>
+    </message>
+    <message>
+        <source>For grown-ups: Ctrl+Shift+Q ends the game, also while the child lock hides Exit.</source>
+        <translation>Voor volwassenen: Ctrl+Shift+Q sluit het spel af, ook als het kinderslot Afsluiten verbergt.</translation>
     </message>
 </context>
 <context>
@@ -779,6 +904,26 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     <message>
         <source>Numbers</source>
         <translation>Getallen</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Vastgelegd voor deze computer</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Geluiden</translation>
+    </message>
+    <message>
+        <source>Check this to hear a sound when something is found</source>
+        <translation>Vink dit aan om een geluid te horen als er iets gevonden is</translation>
+    </message>
+    <message>
+        <source>Say what to find</source>
+        <translation>Zeggen wat je zoekt</translation>
+    </message>
+    <message>
+        <source>Check this to hear what to find, for children who cannot read yet</source>
+        <translation>Vink dit aan om te horen wat je moet zoeken, voor kinderen die nog niet kunnen lezen</translation>
     </message>
 </context>
 </TS>

@@ -264,6 +264,18 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     </message>
 </context>
 <context>
+    <name>MachineFile</name>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; could not be read (%2), so they are ignored.</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;permission denied&quot;)</extracomment>
+        <translation>Não deu para ler os ajustes deste computador em “%1” (%2), então eles são ignorados.</translation>
+    </message>
+    <message>
+        <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
+        <translation>Os ajustes deste computador em “%1” estão danificados, então eles são ignorados.</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>cheese</source>
@@ -441,6 +453,91 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     </message>
 </context>
 <context>
+    <name>SoundCues</name>
+    <message>
+        <source>Find the %1.</source>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
+        <translation>Ache a figura: %1.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
+        <translation>Ache a figura: %1 no fundo %2.</translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2 with stripes.</source>
+        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
+        <translation>Ache a figura: %1 no fundo %2 com listras.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1.</source>
+        <translation>Ache a letra %1.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2.</source>
+        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
+        <translation>Ache a letra %1 no fundo %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
+        <translation>Ache a letra %1 no fundo %2 com listras.</translation>
+    </message>
+    <message>
+        <source>Find number %1.</source>
+        <translation>Ache o número %1.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2.</source>
+        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
+        <translation>Ache o número %1 no fundo %2.</translation>
+    </message>
+    <message>
+        <source>Find number %1 on %2 with stripes.</source>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
+        <translation>Ache o número %1 no fundo %2 com listras.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2.</source>
+        <extracomment>%1 is a letter, %2 the number written after it (&quot;B1&quot;)</extracomment>
+        <translation>Ache a letra %1 com o número %2.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
+        <translation>Ache a letra %1 com o número %2 no fundo %3.</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 with number %2 on %3 with stripes.</source>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
+        <translation>Ache a letra %1 com o número %2 no fundo %3 com listras.</translation>
+    </message>
+    <message>
+        <source>Find %1.</source>
+        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
+        <translation>Ache a cor %1.</translation>
+    </message>
+    <message>
+        <source>Find %1 with stripes.</source>
+        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
+        <translation>Ache a cor %1 com listras.</translation>
+    </message>
+    <message>
+        <source>All found!</source>
+        <translation>Tudo encontrado!</translation>
+    </message>
+    <message>
+        <source>All found! That is a new best!</source>
+        <extracomment>Said when the last square is found in fewer tries than ever on this board</extracomment>
+        <translation>Tudo encontrado! É um novo recorde!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play again!</source>
+        <extracomment>Said when the must-win rule ends a game that can no longer beat the best score</extracomment>
+        <translation>Vamos jogar de novo!</translation>
+    </message>
+</context>
+<context>
     <name>TRegIniFile</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -485,6 +582,30 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     <message>
         <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
         <translation>Começar em tela cheia, com o jogo do tamanho que a tela permitir (F11 sai dela).</translation>
+    </message>
+    <message>
+        <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
+        <translation>Esconder Sair, Ajustes e Apagar dos recordes, e impedir que a janela seja fechada; Ctrl+Shift+Q ainda encerra o jogo.</translation>
+    </message>
+    <message>
+        <source>Speak this language (de, en, es, fr, it, nl, pl or pt_BR) instead of the desktop&apos;s.</source>
+        <translation>Falar este idioma (de, en, es, fr, it, nl, pl ou pt_BR) em vez do idioma da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <source>the language is set for this computer, so --language is not used.</source>
+        <translation>o idioma está definido para este computador, então --language não é usado.</translation>
+    </message>
+    <message>
+        <source>Tandoro does not speak the language &apos;%1&apos;, so it speaks the desktop&apos;s language.</source>
+        <translation>Tandoro não fala o idioma “%1”, então fala o idioma da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Play without sound effects or speech this time; the settings stay as they are.</source>
+        <translation>Jogar desta vez sem sons nem voz; as configurações continuam como estão.</translation>
     </message>
 </context>
 <context>
@@ -531,6 +652,10 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <source>Version %1  %2 bit (%3)</source>
         <extracomment>%1 is the version, major and minor (&quot;1.1&quot;), %2 the build&apos;s word size, %3 the system.</extracomment>
         <translation>Versão %1  %2 bits (%3)</translation>
+    </message>
+    <message>
+        <source>For grown-ups: Ctrl+Shift+Q ends the game, also while the child lock hides Exit.</source>
+        <translation>Para os adultos: Ctrl+Shift+Q encerra o jogo, mesmo quando a trava para crianças esconde Sair.</translation>
     </message>
 </context>
 <context>
@@ -779,6 +904,26 @@ Que pena, você não consegue mais bater o recorde!</translation>
     <message>
         <source>Numbers</source>
         <translation>Números</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Definido para este computador</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>Check this to hear a sound when something is found</source>
+        <translation>Marque aqui para ouvir um som quando algo for encontrado</translation>
+    </message>
+    <message>
+        <source>Say what to find</source>
+        <translation>Dizer o que encontrar</translation>
+    </message>
+    <message>
+        <source>Check this to hear what to find, for children who cannot read yet</source>
+        <translation>Marque aqui para ouvir o que encontrar, para crianças que ainda não sabem ler</translation>
     </message>
 </context>
 </TS>

@@ -56,6 +56,8 @@ TAboutBox::TAboutBox(QWidget* parent)
       OKButton(new TGlyphButton(this))
 {
     setWindowTitle(tr("About Tandoro"));
+    // For the grown-ups only, so it is a hint and no part of what the box shows.
+    setToolTip(tr("For grown-ups: Ctrl+Shift+Q ends the game, also while the child lock hides Exit."));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(ArialFont(13, false));
     UseGamePalette(*this);

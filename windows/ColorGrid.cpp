@@ -143,9 +143,14 @@ std::int32_t TColorGrid::CurrentItem() const
 
 void TColorGrid::ColorsGridClick()
 {
-    if (!m_work.ShowColors)
+    const std::int32_t item = CurrentItem();
+    if (!m_work.ShowColors || (m_fixed.Colors[item] && m_fixed.Styles[item]))
         return;
-    (m_work.Styles[CurrentItem()] != bsSolid ? menuHatch : menuSolid)->setChecked(true);
+    // What is set for this computer is shown, not offered.
+    menuColor->setEnabled(!m_fixed.Colors[item]);
+    menuSolid->setEnabled(!m_fixed.Styles[item]);
+    menuHatch->setEnabled(!m_fixed.Styles[item]);
+    (m_work.Styles[item] != bsSolid ? menuHatch : menuSolid)->setChecked(true);
     // Modal: the command chosen runs after the menu has closed, before this returns.
     puColor->exec(QPoint(PopupX, PopupY));
 }
@@ -158,6 +163,8 @@ void TColorGrid::menuColorClick()
 void TColorGrid::EditCellColor(int col, int row)
 {
     const std::int32_t item = col * GridSide + row;
+    if (m_fixed.Colors[item])
+        return;
     // Made at first use: building the chooser costs more than the rest of start-up together.
     if (ColorDialog == nullptr) {
         ColorDialog = NewColorChooser(window());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/Settings.h"
+#include "store/MachineFile.h"
 #include "toolkit/DrawGrid.h"
 
 #include <QPoint>
@@ -39,8 +40,13 @@ public:
     // colours are on.
     void SearchChoicesChanged();
 
+    // An item whose colour or fill is set for this computer offers only what is free: its
+    // menu without the fixed commands, no menu when both are fixed.
+    void SetFixed(const FixedSettings& fixed) { m_fixed = fixed; }
+
     // Lets the player choose item col × 5 + row's colour in the colour chooser; dismissing the
-    // chooser changes nothing. Precondition: 0 <= col, row < 5.
+    // chooser changes nothing; a colour set for this computer is not offered. Precondition:
+    // 0 <= col, row < 5.
     void EditCellColor(int col, int row);
     // Paints item col × 5 + row into its cell, inside the grid's own background and focus mark.
     void ColorsGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const;
@@ -67,6 +73,7 @@ private:
 
     Settings& m_work;
     const BoardPictures& m_pictures;
+    FixedSettings m_fixed;
     std::int32_t InitialGridWidth = 0;
     std::int32_t InitialGridHeight = 0;
     // Screen coordinates of the last press in the grid; where the colour menu opens.

@@ -43,7 +43,7 @@ TFullScreen::TFullScreen(QWidget& window, const QSize& design, ShowDesign showDe
 
 bool TFullScreen::mayLeave() const
 {
-    return true;
+    return m_leaveAllowed;
 }
 
 void TFullScreen::enter()

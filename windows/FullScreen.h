@@ -41,6 +41,8 @@ public:
 
     // The one place that decides whether full screen may be left: every way out asks it.
     bool mayLeave() const;
+    // Whether leaving is allowed at all; the child lock forbids it. Allowed until said otherwise.
+    void setLeaveAllowed(bool allowed) { m_leaveAllowed = allowed; }
     // Full screen has been left and the window system has yet to give the window back where
     // and as large as it was (it answers in its own time), or insists on another size.
     bool givingBack() const { return m_restoring > 0; }
@@ -63,6 +65,7 @@ private:
     QSize m_design;
     ShowDesign m_showDesign;
     bool m_on = false;
+    bool m_leaveAllowed = true;
     // The window before full screen: its client geometry and its other states (maximised).
     QRect m_normalGeometry;
     Qt::WindowStates m_normalStates;

@@ -12,12 +12,13 @@
 #include "toolkit/MessageDlg.h"
 #include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
+#include "toolkit/ShownChildren.h"
+#include "windows/AskAgain.h"
 #include "windows/AskName.h"
 #include "windows/FullScreen.h"
 #include "windows/GameState.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -27,6 +28,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -66,16 +68,6 @@ const char* const BoardHelp =
                       "square and uncover it; Space turns over the square you are on.");
 const char* const OutOfReachText =
     QT_TRANSLATE_NOOP("tandoro::TGameForm", "The best score can no longer be beaten.");
-
-// A plain widget reads to assistive technology as a filler, even as a window; the game window
-// reads as the program's frame, as its dialogs do as dialogs.
-QAccessibleInterface* GameWindowAccessibility(const QString& className, QObject* object)
-{
-    if (object != nullptr && object->isWidgetType()
-        && className == QLatin1String(TGameForm::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
 
 QLabel* Caption(QWidget* parent, const QRect& geometry, const QString& text)
 {
@@ -138,11 +130,10 @@ QPushButton* Button(QWidget* parent, const QRect& geometry, const QString& capti
 TGameForm::TGameForm(GameState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_view(state.model, m_pictures)
 {
-    static const bool readAsAWindow = [] {
-        QAccessible::installFactory(&GameWindowAccessibility);
-        return true;
-    }();
-    (void)readAsAWindow;
+    // A plain widget reads to assistive technology as a filler, even as a window; the game
+    // window reads as the program's frame, as its dialogs do as dialogs, without the buttons
+    // the child lock hides.
+    ListShownChildrenOnly(*this, QAccessible::Window);
     BuildComponents();
     FormCreate();
     m_fullScreen =
@@ -176,6 +167,7 @@ void TGameForm::BuildComponents()
     bvlTarget->setGeometry(56, 16, BoardView::TargetWidth, BoardView::TargetHeight);
     bvlTarget->setFrameStyle(QFrame::Panel | QFrame::Raised);
     bvlTarget->setLineWidth(1);
+    new TAskAgain(*grpFind, *bvlTarget, [this] { Cue(SoundEvent::FindAsked); });
 
     grpScore = new TGroupBox(tr("Score"), this);
     grpScore->setGeometry(448, 88, 137, 89);
@@ -201,9 +193,12 @@ void TGameForm::BuildComponents()
     connect(btnSetup, &QPushButton::clicked, this, &TGameForm::btnSetupClick);
     connect(btnScores, &QPushButton::clicked, this, &TGameForm::btnScoresClick);
     connect(btnExit, &QPushButton::clicked, this, &TGameForm::btnExitClick);
+    ExitShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q), this);
+    connect(ExitShortcut, &QShortcut::activated, this, &TGameForm::btnExitClick);
 
-    // The group boxes hold nothing that takes the focus, so only these six are in the chain.
-    setTabOrder(GameGrid, btnNewGame);
+    // The Find box takes the focus to be pressed; the score box holds nothing that does.
+    setTabOrder(GameGrid, grpFind);
+    setTabOrder(grpFind, btnNewGame);
     setTabOrder(btnNewGame, btnAbout);
     setTabOrder(btnAbout, btnSetup);
     setTabOrder(btnSetup, btnScores);
@@ -232,7 +227,7 @@ void TGameForm::LoadHandCursor(qreal scale)
             LoadCursor(QStringLiteral("HANDCURSOR"), devicePixelRatio() * scale))
         m_cursors.set(HandCursor, *hand);
     for (QWidget* widget :
-         std::initializer_list<QWidget*>{GameGrid, btnNewGame, btnAbout, btnSetup, btnScores, btnExit})
+         std::initializer_list<QWidget*>{GameGrid, grpFind, btnNewGame, btnAbout, btnSetup, btnScores, btnExit})
         widget->setCursor(m_cursors.cursor(HandCursor));
 }
 
@@ -273,14 +268,34 @@ void TGameForm::showEvent(QShowEvent* event)
 void TGameForm::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    if (!m_firstFramePainted) {
+        m_firstFramePainted = true;
+        QTimer::singleShot(0, this, [this] { emit firstFramePainted(); });
+    }
     if (!m_storeKeyPending)
         return;
     // Once the frame this paint belongs to is on its way to the screen.
     QTimer::singleShot(0, this, [this] { CreateStoreKey(); });
 }
 
+void TGameForm::SetChildLock(bool on)
+{
+    m_childLock = on;
+    // Hidden, not disabled: out of sight, out of the focus chain and out of what a screen
+    // reader lists. Nothing else moves.
+    btnSetup->setVisible(!on);
+    btnExit->setVisible(!on);
+    m_fullScreen->setLeaveAllowed(!on);
+}
+
 void TGameForm::closeEvent(QCloseEvent* event)
 {
+    // A close the window system sends is the player's (the close box, Alt+F4, the taskbar's
+    // menu); the program's own closing is not spontaneous.
+    if (m_childLock && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
     // A run closed before its first frame still leaves the key behind it.
     CreateStoreKey();
     QWidget::closeEvent(event);
@@ -342,6 +357,7 @@ void TGameForm::NewGame()
         //: Said when a game begins: the board's columns and rows, the thing to find
         : tr("New game, %1 by %2. Find %3.").arg(settings.Cols + 1).arg(settings.Rows + 1).arg(target);
     m_announcer->announce(news);
+    Cue(SoundEvent::GameStarted);
 }
 
 void TGameForm::ShowBoardChanges()
@@ -397,6 +413,7 @@ void TGameForm::TargetFound()
 void TGameForm::NewTarget()
 {
     ShowTarget();
+    Cue(SoundEvent::TargetFound);
     const QString target = TargetWords();
     m_announcer->announce(target.isEmpty() ? tr("Found it!") : tr("Found it! Now find %1.").arg(target));
 }
@@ -404,6 +421,7 @@ void TGameForm::NewTarget()
 void TGameForm::AllFound()
 {
     const BoardModel& model = m_state.model;
+    Cue(LastFindEvent(model.Tries, model.BestForBoard));
     m_announcer->announce(tr("All found in %n tries.", nullptr, model.Tries));
     // What is processed next could deal a new game before the best-score test, which is
     // therefore given the finished game's board and tries as they are now.
@@ -428,6 +446,7 @@ void TGameForm::WrongCellShown(JudgeOutcome outcome)
         SetTriesColor(clRed);
         // The shown cell would be judged again at every tick inside the box.
         Timer->stop();
+        Cue(SoundEvent::GameStopped);
         MessageDlg(tr(GameStoppedText), mtError, mbOK);
         NewGame();
         Timer->start();
@@ -482,6 +501,12 @@ QString TGameForm::TargetWords() const
     if (item < 0 || item >= ItemCount)
         return QString();
     return QString::fromStdString(ItemWords(m_state.settings, item));
+}
+
+void TGameForm::Cue(SoundEvent event)
+{
+    if (m_onSoundEvent)
+        m_onSoundEvent(event);
 }
 
 void TGameForm::SetTriesColor(TColor color)

@@ -3,6 +3,7 @@
 
 #include "rules/BoardModel.h"
 #include "rules/Settings.h"
+#include "rules/SoundCues.h"
 #include "toolkit/CursorTable.h"
 #include "view/BoardPictures.h"
 #include "view/BoardView.h"
@@ -19,6 +20,7 @@ class QKeyEvent;
 class QLabel;
 class QPaintEvent;
 class QPushButton;
+class QShortcut;
 class QShowEvent;
 class QTimer;
 
@@ -47,6 +49,18 @@ public:
     explicit TGameForm(GameState& state, QWidget* parent = nullptr);
 
     void setDialogs(const GameDialogs& dialogs) { m_dialogs = dialogs; }
+    // Told of each event in play that has a sound (a new game, a find, the end of a game, a
+    // press on the Find box), as it happens; nothing by default.
+    void setOnSoundEvent(std::function<void(SoundEvent)> hook) { m_onSoundEvent = std::move(hook); }
+    // The child lock, for the run: Setup and Exit are hidden (the other controls keep their
+    // places) and so is the scores dialog's Reset, which start-up hands the lock on to; the
+    // window system's close (the close box, Alt+F4) ends nothing, F11 does not leave full
+    // screen, while the program's own
+    // closing (Exit's Yes, Ctrl+Shift+Q's Yes, a termination signal) still does. Set before the
+    // window is first shown.
+    void SetChildLock(bool on);
+    bool childLock() const { return m_childLock; }
+
     // Where the first activation reads the screen's width in pixels; by default the width of
     // the screen the window is on.
     void setScreenWidthSource(std::function<int()> source) { m_screenWidth = std::move(source); }
@@ -77,6 +91,8 @@ public:
     QPushButton* btnSetup = nullptr;
     QPushButton* btnScores = nullptr;
     QPushButton* btnExit = nullptr;
+    // Ctrl+Shift+Q: the question Exit asks, also while the child lock hides Exit.
+    QShortcut* ExitShortcut = nullptr;
     QTimer* Timer = nullptr;
 
     // Deals a new game on the board size in the settings, dropping the game in play: the one
@@ -94,11 +110,17 @@ public:
     void btnScoresClick();
     void btnExitClick();
 
+signals:
+    // Once, when the first frame is on its way to the screen: what start-up puts off until the
+    // board is there may begin.
+    void firstFramePainted();
+
 protected:
     void showEvent(QShowEvent* event) override;
     // The first one after the first activation has the store's key made, as does a closing
     // before it.
     void paintEvent(QPaintEvent* event) override;
+    // Refused while the child lock is on when the window system sends it.
     void closeEvent(QCloseEvent* event) override;
     // Enter or Return presses the button that has the focus, as Space does.
     void keyPressEvent(QKeyEvent* event) override;
@@ -138,6 +160,7 @@ private:
     void LoadHandCursor(qreal scale);
     void FullScreenToggled(bool on);
     void SetTriesColor(TColor color);
+    void Cue(SoundEvent event);
     // The target as the Find box shows it, in words.
     QString TargetWords() const;
 
@@ -147,10 +170,13 @@ private:
     CursorTable m_cursors;
     GameDialogs m_dialogs;
     TAnnouncer* m_announcer = nullptr;
+    std::function<void(SoundEvent)> m_onSoundEvent;
+    bool m_firstFramePainted = false;
     TFullScreen* m_fullScreen = nullptr;
     bool m_fullScreenAtStart = false;
     std::function<int()> m_screenWidth;
     bool m_activated = false;
+    bool m_childLock = false;
     // Between the first activation's read of the store and the first paint after it.
     bool m_storeKeyPending = false;
 };

@@ -20,6 +20,8 @@ const char* const TranslationFolder = ":/tandoro/translations";
 
 struct Installed {
     std::unique_ptr<QTranslator> Program;
+    // The file name's language of Program; empty while there is none.
+    QString Language;
     std::unique_ptr<QTranslator> Qt;
     // Loaded before the application object existed, so kept here and not installed in it.
     bool Early = false;
@@ -42,6 +44,7 @@ void TakeAway()
         }
     }
     installed.Early = false;
+    installed.Language.clear();
 }
 
 // Installs a translator loaded, or keeps it for Translate while there is no application.
@@ -90,6 +93,20 @@ QStringList TranslatedLanguages()
     return languages;
 }
 
+bool SpeaksLanguage(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    if (IsEnglish(name))
+        return true;
+    const QStringList translated = TranslatedLanguages();
+    for (const QString& form : FileNames(name)) {
+        if (translated.contains(form))
+            return true;
+    }
+    return false;
+}
+
 QString LoadLanguage(const QStringList& uiLanguages)
 {
     TakeAway();
@@ -108,6 +125,7 @@ QString LoadLanguage(const QStringList& uiLanguages)
                                QString::fromLatin1(TranslationFolder)))
                 continue;
             Take(Current().Program, std::move(program));
+            Current().Language = name;
             // Qt's own, where the system has them (Debian package qt6-translations-l10n); without
             // them the standard buttons stay English and the rest is still translated.
             auto qt = std::make_unique<QTranslator>();
@@ -131,6 +149,11 @@ void InstallLanguage()
             QCoreApplication::installTranslator(translator->get());
     }
     installed.Early = false;
+}
+
+QString LoadedLanguage()
+{
+    return Current().Language;
 }
 
 QString Translate(const char* context, const char* sourceText)

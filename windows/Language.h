@@ -20,6 +20,10 @@ namespace tandoro {
 // InstallLanguage then installs them in the application once it exists.
 QString LoadLanguage(const QStringList& uiLanguages);
 
+// Whether name ("de", "pt_BR", "pt-BR", "de_AT", "en") is a language the program speaks: English
+// or one of TranslatedLanguages, a regional one counting as its language as LoadLanguage takes it.
+bool SpeaksLanguage(const QString& name);
+
 // Installs the translations LoadLanguage loaded before the application object existed in it,
 // as if they had been loaded now; nothing when there were none or they are installed already.
 void InstallLanguage();
@@ -27,6 +31,9 @@ void InstallLanguage();
 // The text, marked in the context, in the language loaded; as QCoreApplication::translate,
 // and before the application object exists too.
 QString Translate(const char* context, const char* sourceText);
+
+// The translation LoadLanguage loaded last ("de", "pt_BR"), or an empty string for English.
+QString LoadedLanguage();
 
 // The languages the program is translated into, as the translation files name them.
 QStringList TranslatedLanguages();

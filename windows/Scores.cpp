@@ -5,6 +5,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/MessageDlg.h"
+#include "toolkit/ShownChildren.h"
 #include "windows/DialogFrame.h"
 
 #include <QPainter>
@@ -26,6 +27,8 @@ TdlgScores::TdlgScores(BestScoreTable& scores, SettingsStore& store, QWidget* pa
     : QDialog(parent), m_scores(scores), m_store(store)
 {
     SetUpFixedDialog(*this, tr("Best scores"), QSize(353, 345));
+    // Reset, which the child lock hides, is then no control a reader finds.
+    ListShownChildrenOnly(*this, QAccessible::Dialog);
 
     // Created in tab order: OK first, then Reset; the disabled grid never takes the focus.
     btnOK = AddOkButton(*this, QRect(220, 304, 81, 33));
@@ -49,6 +52,11 @@ TdlgScores::TdlgScores(BestScoreTable& scores, SettingsStore& store, QWidget* pa
     btnClearScores = new QPushButton(tr("Reset"), this);
     btnClearScores->setGeometry(52, 304, 81, 33);
     connect(btnClearScores, &QPushButton::clicked, this, &TdlgScores::btnClearScoresClick);
+}
+
+void TdlgScores::SetChildLock(bool on)
+{
+    btnClearScores->setVisible(!on);
 }
 
 void TdlgScores::FillScoreGrid()

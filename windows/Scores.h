@@ -34,6 +34,9 @@ public:
     TDrawGrid* ScoreGrid = nullptr;  // disabled: no focus, no clicks, no keys
     QPushButton* btnClearScores = nullptr;
 
+    // The child lock hides Reset, the other controls keeping their places.
+    void SetChildLock(bool on);
+
     // Rows 1..10 from the table and the grid repainted; also for a game that ends while the
     // dialog is open.
     void FillScoreGrid();

@@ -10,6 +10,7 @@
 #include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
 #include "view/BoardPictures.h"
+#include "windows/SetupLocks.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -105,7 +106,8 @@ TdlgSetup::TdlgSetup(Settings& settings, const BoardPictures& pictures, QWidget*
 void TdlgSetup::BuildComponents()
 {
     setWindowTitle(tr("Tandoro Setup"));
-    setFixedSize(442, 292);
+    // The sound's row below the must-win box adds 24 pixels to the height; nothing above it moves.
+    setFixedSize(442, 316);
     setFont(ArialFont(13, false));
     UseGamePalette(*this);
 
@@ -170,6 +172,12 @@ void TdlgSetup::BuildComponents()
                      tr("If you check this, you have to beat the best score or else you'll get shut down!"));
     // A longer translation takes the room up to the Cancel button, level with it.
     WidenRightwards(*cbMustWin, CaptionWidth(*cbMustWin), btnCancel->x() - CaptionGap);
+    cbSounds = MakeCheckBox(this, QRect(16, 288, 89, 17), tr("Sounds"),
+                            tr("Check this to hear a sound when something is found"));
+    cbVoice = MakeCheckBox(this, QRect(120, 288, 145, 17), tr("Say what to find"),
+                           tr("Check this to hear what to find, for children who cannot read yet"));
+    WidenRightwards(*cbSounds, CaptionWidth(*cbSounds), cbVoice->x() - CaptionGap);
+    WidenRightwards(*cbVoice, CaptionWidth(*cbVoice), btnCancel->x() + btnCancel->width());
 
     setTabOrder(ColorsGrid, seColumns);
     setTabOrder(seColumns, seRows);
@@ -180,6 +188,8 @@ void TdlgSetup::BuildComponents()
     setTabOrder(cbPictures, cbLetters);
     setTabOrder(cbLetters, cbNumbers);
     setTabOrder(cbNumbers, cbMustWin);
+    setTabOrder(cbMustWin, cbSounds);
+    setTabOrder(cbSounds, cbVoice);
 }
 
 void TdlgSetup::NameComponents()
@@ -203,6 +213,8 @@ void TdlgSetup::NameComponents()
         {cbLetters, "cbLetters"},
         {cbNumbers, "cbNumbers"},
         {cbMustWin, "cbMustWin"},
+        {cbSounds, "cbSounds"},
+        {cbVoice, "cbVoice"},
     };
     for (const auto& [component, name] : names)
         component->setObjectName(QLatin1String(name));
@@ -240,6 +252,12 @@ void TdlgSetup::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void TdlgSetup::SetFixed(const FixedSettings& fixed)
+{
+    m_fixed = fixed;
+    ColorsGrid->SetFixed(fixed);
+}
+
 void TdlgSetup::FormActivate()
 {
     m_work = m_settings;
@@ -254,8 +272,11 @@ void TdlgSetup::FormActivate()
 
     ShowSearchChoices();
     cbMustWin->setChecked(m_work.MustWin);
+    cbSounds->setChecked(m_work.Sounds);
+    cbVoice->setChecked(m_work.Voice);
 
     LastSearchFlags = SearchFlags();
+    LockFixedControls(*this, m_fixed);
     DrawSamplePictures();
     // The working copy may differ from what readers were last told, with the choices the same.
     ColorsGrid->updateAccessibleNames();
@@ -308,7 +329,11 @@ void TdlgSetup::SearchBoxClick(SearchChoices choice)
 {
     if (m_settingSearchBoxes)
         return;
-    SetSearchChoices(m_work, ToggleSearchChoice(SearchChoicesOf(m_work), choice));
+    const SearchChoices before = SearchChoicesOf(m_work);
+    const SearchChoices after = ToggleSearchChoice(before, choice);
+    // A click that would change a choice set for this computer changes nothing.
+    if (!ChangesAFixedChoice(before, after, m_fixed))
+        SetSearchChoices(m_work, after);
     ShowSearchChoices();
 }
 
@@ -375,6 +400,8 @@ void TdlgSetup::OKBtnClick()
     m_settings.Rows = seRows->value() - 1;
     SetSearchChoices(m_settings, SearchChoicesOf(m_work));
     m_settings.MustWin = cbMustWin->isChecked();
+    m_settings.Sounds = cbSounds->isChecked();
+    m_settings.Voice = cbVoice->isChecked();
     m_settings.Colors = m_work.Colors;
     m_settings.Styles = m_work.Styles;
 }

@@ -1,8 +1,10 @@
-// The setup dialog: board size, what the squares show, each item's colour and fill, must-win.
+// The setup dialog: board size, what the squares show, each item's colour and fill, must-win,
+// sound.
 #pragma once
 
 #include "rules/SearchChoices.h"
 #include "rules/Settings.h"
+#include "store/MachineFile.h"
 #include "windows/ColorGrid.h"
 
 #include <QDialog>
@@ -37,6 +39,10 @@ public:
     // The settings and the pictures must outlive the dialog.
     TdlgSetup(Settings& settings, const BoardPictures& pictures, QWidget* parent = nullptr);
 
+    // The values set for this computer: each showing shows them as they are, disabled, with the
+    // hint "Set for this computer", and no click changes them (see SetupLocks.h).
+    void SetFixed(const FixedSettings& fixed);
+
     // The four search choices that are on; the must-win box is not one of them.
     SearchChoices SearchFlags() const { return SearchChoicesOf(m_work); }
     // When SearchFlags has changed since last noted: repaints the grid, notes the flags, and
@@ -70,6 +76,9 @@ public:
     QCheckBox* cbLetters = nullptr;
     QCheckBox* cbNumbers = nullptr;
     QCheckBox* cbMustWin = nullptr;
+    // The game's effects and its voice, in a row of their own below the must-win box.
+    QCheckBox* cbSounds = nullptr;
+    QCheckBox* cbVoice = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -99,6 +108,7 @@ private:
 
     Settings& m_settings;
     const BoardPictures& m_pictures;
+    FixedSettings m_fixed;
     // Loaded from the settings at each showing.
     Settings m_work;
     SearchChoices LastSearchFlags = 0;

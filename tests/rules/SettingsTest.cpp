@@ -13,6 +13,8 @@ TEST(SettingsTest, StartValuesAndDefaultsDiffer)
     EXPECT_EQ(start.Rows, 3);
     EXPECT_FALSE(start.ShowPictures);
     EXPECT_EQ(start.Colors[0], clBlack);
+    // Nothing is heard before the store is read.
+    EXPECT_FALSE(start.Sounds || start.Voice);
 
     const Settings defaults = Settings::Defaults();
     EXPECT_EQ(defaults.Cols, 2);
@@ -21,6 +23,7 @@ TEST(SettingsTest, StartValuesAndDefaultsDiffer)
     EXPECT_TRUE(defaults.ShowPictures);
     EXPECT_FALSE(defaults.ShowColors || defaults.ShowLetters || defaults.ShowNumbers || defaults.MustWin);
     EXPECT_EQ(defaults.Colors, DefaultColors);
+    EXPECT_TRUE(defaults.Sounds && defaults.Voice);
     for (int i = 0; i < ItemCount; ++i)
         EXPECT_EQ(defaults.Styles[i], bsSolid) << i;
 }

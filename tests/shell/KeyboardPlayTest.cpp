@@ -5,6 +5,7 @@
 #include "ProgramRig.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/GlyphButton.h"
+#include "toolkit/GroupBox.h"
 
 #include <gtest/gtest.h>
 
@@ -146,12 +147,14 @@ TEST_F(KeyboardPlayTest, AGameToItsEndAndTheScoresWithKeysAlone)
     EXPECT_EQ(script.StepsMet(), 6u);
     EXPECT_TRUE(form().isVisible());
 
-    // New game, then back to the board with Shift+Tab, round the chain.
+    // New game, then back over the Find box to the board with Shift+Tab, round the chain.
     form().GameGrid->setFocus();
     Press(Qt::Key_Right);
     TabTo(form().btnNewGame);
     Press(Qt::Key_Return);
     EXPECT_EQ(state.model.Tries, 0);
+    Press(Qt::Key_Backtab);
+    EXPECT_EQ(Focus(), static_cast<QWidget*>(form().grpFind));
     Press(Qt::Key_Backtab);
     EXPECT_EQ(Focus(), form().GameGrid);
 }

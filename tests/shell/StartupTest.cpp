@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -221,6 +223,7 @@ TEST(StartupTest, AnOptionOrArgumentTheProgramDoesNotTakeIsRefusedWithoutADispla
          QStringLiteral("Missing value after '-style'.")},
         {{QStringLiteral("-geometry"), QStringLiteral("big")},
          QStringLiteral("'big' given to -geometry is no place on the screen, such as +100+50.")},
+        {{QStringLiteral("--language")}, QStringLiteral("Missing value after '--language'.")},
     };
     for (const Case& c : cases) {
         const std::string what = c.given.join(QLatin1Char(' ')).toStdString();
@@ -294,7 +297,9 @@ TEST(StartupTest, WhatIsSaidBeforeTheWindowIsInTheDesktopsLanguage)
     EXPECT_TRUE(
         help.out.startsWith(QStringLiteral("Aufruf: tandoro [Optionen]\nTandoro, ein Gedächtnisspiel")))
         << help.out.toStdString();
-    EXPECT_TRUE(help.out.contains(QStringLiteral("  -h, --help     Diese Hilfe zeigen und beenden.\n")))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\n  -h, --help +Diese Hilfe zeigen und beenden.\n"))
+                    .match(help.out)
+                    .hasMatch())
         << help.out.toStdString();
     const Ended noDisplay = RunProgram({}, env);
     EXPECT_EQ(noDisplay.code, 1);
@@ -307,6 +312,88 @@ TEST(StartupTest, WhatIsSaidBeforeTheWindowIsInTheDesktopsLanguage)
         QStringLiteral("tandoro: das Spiel nimmt keine Argumente, bekam aber „scores.reg“.\n"
                        "„tandoro --help“ zeigt die Optionen.\n")))
         << refused.err.toStdString();
+}
+
+// --language, a stored Language and the machine's file choose among the shipped languages; an
+// unknown one falls back to the desktop's and says so.
+TEST(StartupTest, TheLanguageIsTheOneAskedForStoredOrSetForTheComputer)
+{
+    struct Case {
+        QStringList arguments;
+        const char* player;   // the player's Settings values
+        const char* machine;  // the machine's file, after its header
+        const char* desktop;  // LANG
+        QString usage;        // how help begins
+        QString said;         // on standard error
+    };
+    const QString policy = QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Tandoro\\Settings]\n");
+    const QString defaults = QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tandoro\\Settings]\n");
+    const std::vector<Case> cases = {
+        {{"--language", "de"}, "", "", "", "Aufruf: tandoro [Optionen]", ""},
+        {{"--language=pt-BR"}, "", "", "", "Uso: tandoro [opções]", ""},
+        {{"-language", "de_AT"}, "", "", "", "Aufruf:", ""},
+        {{"--language", "en"}, "", "", "de_DE.UTF-8", "Usage: tandoro [options]", ""},
+        {{"--language", "xx"}, "", "", "nl_NL.UTF-8", "Gebruik:", "xx"},
+        {{"--language", "pt_PT"}, "", "", "", "Usage:", "'pt_PT'"},
+        {{}, "\"Language\"=\"it\"\n", "", "de_DE.UTF-8", "Uso: tandoro [opzioni]", ""},
+        {{}, "\"Language\"=\"\"\n", "", "pl_PL.UTF-8", "Użycie:", ""},
+        {{"--language", "fr"}, "\"Language\"=\"it\"\n", "", "", "Usage\u00a0: tandoro", ""},
+        {{}, "", "DEFAULTS\"Language\"=\"es\"\n", "", "Uso: tandoro [opciones]", ""},
+        {{}, "\"Language\"=\"it\"\n", "DEFAULTS\"Language\"=\"es\"\n", "", "Uso: tandoro [opzioni]", ""},
+        {{"--language", "fr"}, "\"Language\"=\"it\"\n", "POLICY\"Language\"=\"nl\"\n", "", "Gebruik:",
+         "--language"},
+        {{}, "\"Language\"=\"it\"\n", "POLICY\"Language\"=\"\"\n", "de_DE.UTF-8", "Aufruf:", ""},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir home;
+        QProcessEnvironment env = WithoutDisplays();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("xdg")));
+        if (*c.desktop != 0)
+            env.insert(QStringLiteral("LANG"), QString::fromLatin1(c.desktop));
+        const auto write = [&](const QString& name, const QString& text) {
+            QDir().mkpath(QFileInfo(home.filePath(name)).path());
+            QFile file(home.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(("Windows Registry Editor Version 5.00\n\n" + text).toUtf8());
+        };
+        write(QStringLiteral("config/Tandoro/Tandoro.reg"),
+              QStringLiteral("[HKEY_CURRENT_USER\\Tandoro\\Settings]\n") + QString::fromUtf8(c.player));
+        write(QStringLiteral("xdg/Tandoro/Tandoro.reg"), QString::fromUtf8(c.machine)
+                                                               .replace(QStringLiteral("DEFAULTS"), defaults)
+                                                               .replace(QStringLiteral("POLICY"), policy));
+        const Ended help = RunProgram(QStringList(c.arguments) << QStringLiteral("--help"), env);
+        const std::string which = c.arguments.join(QLatin1Char(' ')).toStdString() + " " + c.player + c.machine;
+        EXPECT_EQ(help.code, 0) << which;
+        EXPECT_TRUE(help.out.startsWith(c.usage)) << which << ": " << help.out.toStdString();
+        if (c.said.isEmpty()) {
+            EXPECT_EQ(help.err, QString()) << which;
+        } else {
+            EXPECT_TRUE(help.err.contains(c.said)) << which << ": " << help.err.toStdString();
+            EXPECT_EQ(help.err.count(QLatin1Char('\n')), 1) << which << ": " << help.err.toStdString();
+        }
+    }
+}
+
+TEST(StartupTest, ADamagedMachinesFileIsOneLineOnStandardErrorAndNoBox)
+{
+    QTemporaryDir home;
+    QProcessEnvironment env = WithoutDisplays();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("none")) + QLatin1Char(':')
+                                                      + home.filePath(QStringLiteral("xdg")));
+    const QString machine = home.filePath(QStringLiteral("xdg/Tandoro/Tandoro.reg"));
+    QDir().mkpath(QFileInfo(machine).path());
+    QFile file(machine);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("REGEDIT9\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Tandoro\\Settings]\n\"Language\"=\"de\"\n");
+    file.close();
+    const Ended version = RunProgram({QStringLiteral("--version")}, env);
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.err.count(QLatin1Char('\n')), 1) << version.err.toStdString();
+    EXPECT_TRUE(version.err.startsWith(QStringLiteral("tandoro: The settings for this computer in \"%1\"").arg(machine)))
+        << version.err.toStdString();
+    EXPECT_EQ(QDir(QFileInfo(machine).path()).entryList(QDir::Files), QStringList{QStringLiteral("Tandoro.reg")});
 }
 
 TEST(StartupTest, QtsOwnOptionsStillWork)

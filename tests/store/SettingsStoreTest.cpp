@@ -28,6 +28,8 @@ void ExpectSameSettings(const Settings& a, const Settings& b)
     EXPECT_EQ(a.ShowLetters, b.ShowLetters);
     EXPECT_EQ(a.ShowPictures, b.ShowPictures);
     EXPECT_EQ(a.MustWin, b.MustWin);
+    EXPECT_EQ(a.Sounds, b.Sounds);
+    EXPECT_EQ(a.Voice, b.Voice);
     EXPECT_EQ(a.Colors, b.Colors);
     EXPECT_EQ(a.Styles, b.Styles);
 }
@@ -80,6 +82,7 @@ TEST(SettingsStoreTest, EmptyStoreLoadsDefaultsAndASavedStoreLoadsWhatWasSaved)
     settings.Rows = -7;
     settings.ShowColors = settings.ShowLetters = settings.MustWin = true;
     settings.ShowPictures = false;
+    settings.Sounds = false;
     settings.Colors[3] = -1;
     settings.Colors[4] = std::numeric_limits<std::int32_t>::min();
     settings.Colors[24] = clAqua;
@@ -112,6 +115,8 @@ TEST(SettingsStoreTest, EachKindOfValueAndItsDefault)
     const auto style2 = [](const Settings& s, const BestScoreTable&) { return s.Styles[2]; };
     const auto mustWin = [](const Settings& s, const BestScoreTable&) { return s.MustWin; };
     const auto pictures = [](const Settings& s, const BestScoreTable&) { return s.ShowPictures; };
+    const auto sounds = [](const Settings& s, const BestScoreTable&) { return s.Sounds; };
+    const auto voice = [](const Settings& s, const BestScoreTable&) { return s.Voice; };
     const auto score6 = [](const Settings&, const BestScoreTable& t) { return t.Entry(6).Score; };
     const std::vector<Case> cases = {
         {"Settings", "Cols", "0x3", cols, 3},
@@ -132,6 +137,12 @@ TEST(SettingsStoreTest, EachKindOfValueAndItsDefault)
         {"Settings", "MustWin", "yes", mustWin, 0},
         {"Settings", "ShowPictures", "no", pictures, 1},
         {"Settings", "ShowPictures", "0", pictures, 0},
+        // The sound's switches, on by default, by the same integer rule.
+        {"Settings", "Sounds", "0", sounds, 0},
+        {"Settings", "Sounds", "1", sounds, 1},
+        {"Settings", "Sounds", "off", sounds, 1},
+        {"Settings", "Voice", "0", voice, 0},
+        {"Settings", "Voice", "2", voice, 1},
         {"Scores", "Score6", "$10", score6, 16},
         {"Scores", "Score6", "many", score6, 0},
     };

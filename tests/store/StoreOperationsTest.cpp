@@ -222,13 +222,20 @@ TEST(StoreOperationsTest, SetupOkSetsEveryValueTheDialogShowed)
              EXPECT_TRUE(b.SetupOk([](Settings& s) {
                               s.Rows = 1;
                               s.Colors[3] = clRed;
+                              s.Sounds = false;
                           }).Ok);
          },
-         [](Settings& s) { s.MustWin = true; },
+         [](Settings& s) {
+             s.MustWin = true;
+             s.Voice = false;
+         },
          [](const Settings& s) {
              EXPECT_EQ(s.Rows, Settings::Defaults().Rows);
              EXPECT_EQ(s.Colors[3], Settings::Defaults().Colors[3]);
              EXPECT_TRUE(s.MustWin);
+             // The sound's boxes are shown too: A's Sounds, still on, stands over B's.
+             EXPECT_TRUE(s.Sounds);
+             EXPECT_FALSE(s.Voice);
          }},
         {"changed, saved, changed back, saved",
          "",

@@ -113,6 +113,30 @@ public:
         return QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
     }
 
+    // Asks the window manager to close the window, as a taskbar does and as the close box and
+    // Alt+F4 do inside the manager (_NET_CLOSE_WINDOW): the manager sends the client its
+    // WM_DELETE_WINDOW.
+    void AskToClose(xcb_window_t window)
+    {
+        const char name[] = "_NET_CLOSE_WINDOW";
+        const auto atom = std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)>(
+            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, sizeof name - 1, name), nullptr),
+            &std::free);
+        if (!atom)
+            return;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom->atom;
+        message.data.data32[0] = XCB_CURRENT_TIME;
+        message.data.data32[1] = 2;  // from a pager or taskbar, which the manager always heeds
+        xcb_send_event(m_connection, 0, m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(m_connection);
+    }
+
 private:
     std::optional<xcb_window_t> Find(xcb_window_t parent, const QByteArray& title, int depth)
     {

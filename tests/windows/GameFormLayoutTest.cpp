@@ -90,16 +90,17 @@ TEST_F(GameFormTest, EveryComponentIsWhereTheLayoutPutsIt)
     EXPECT_TRUE(form.btnScores->icon().isNull());
 
     // The hand over the board and the five buttons, with its fingertip as the hot spot.
-    for (const QWidget* widget : std::initializer_list<const QWidget*>{
-             form.GameGrid, form.btnNewGame, form.btnAbout, form.btnSetup, form.btnScores, form.btnExit}) {
+    for (const QWidget* widget :
+         std::initializer_list<const QWidget*>{form.GameGrid, form.grpFind, form.btnNewGame, form.btnAbout,
+                                               form.btnSetup, form.btnScores, form.btnExit}) {
         EXPECT_EQ(widget->cursor().shape(), Qt::BitmapCursor);
         EXPECT_EQ(widget->cursor().hotSpot(), QPoint(11, 0));
     }
     EXPECT_EQ(form.grpScore->cursor().shape(), Qt::ArrowCursor);
 
-    // Tab order: the board first, then New game, About, Setup, Scores, Exit.
-    const std::vector<QWidget*> chain = {form.GameGrid, form.btnNewGame, form.btnAbout,
-                                         form.btnSetup, form.btnScores,  form.btnExit};
+    // Tab order: the board first, the Find box, then New game, About, Setup, Scores, Exit.
+    const std::vector<QWidget*> chain = {form.GameGrid, form.grpFind,   form.btnNewGame, form.btnAbout,
+                                         form.btnSetup, form.btnScores, form.btnExit};
     const auto nextTabStop = [](QWidget* widget) {
         do
             widget = widget->nextInFocusChain();

@@ -1,10 +1,12 @@
 // Whole games played through the game window's real grid, buttons and ticks, with its dialogs.
 #include "ModalScript.h"
 #include "WindowRig.h"
+#include "toolkit/GroupBox.h"
 #include "windows/AskName.h"
 
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -58,6 +60,51 @@ TEST_F(GameFormTest, APerfectGameOnATiedRecordEndsWithAllDone)
     EXPECT_EQ(Text(form.lblTries), "0");
     EXPECT_EQ(Text(form.lblBestScore), "4");
     EXPECT_EQ(state.scores.Entry(4).Name, "Zoe");
+}
+
+// What the sound is told, in play: the new game, each find, the end, and each press on the Find
+// box; a wrong pick, nothing.
+TEST_F(GameFormTest, TheSoundHearsOfEachEventInPlayAndOfEachPressOnTheFindBox)
+{
+    std::vector<SoundEvent> events;
+    form.setOnSoundEvent([&events](SoundEvent event) { events.push_back(event); });
+    StoreBoard(2, 2, 4);
+    Show();
+    EXPECT_EQ(events, std::vector<SoundEvent>{SoundEvent::GameStarted});
+
+    events.clear();
+    Click(1);
+    Tick();
+    EXPECT_TRUE(events.empty()) << "a wrong pick";
+    PlayCells({0});
+    EXPECT_EQ(events, std::vector<SoundEvent>{SoundEvent::TargetFound});
+
+    events.clear();
+    QTest::mouseClick(form.grpFind, Qt::LeftButton, {}, QPoint(70, 40));
+    QTest::mouseClick(form.Target, Qt::LeftButton);
+    EXPECT_TRUE(form.grpFind->hasFocus());
+    QTest::keyClick(form.grpFind, Qt::Key_Space);
+    QTest::keyClick(form.grpFind, Qt::Key_Return);
+    EXPECT_EQ(events, std::vector<SoundEvent>(4, SoundEvent::FindAsked));
+    // The second press of a double-click, which a child tapping twice makes, asks again too: a
+    // click, then the press the platform gives as a double-click.
+    events.clear();
+    QTest::mouseClick(form.grpFind, Qt::LeftButton, {}, QPoint(70, 40));
+    QTest::mouseDClick(form.grpFind, Qt::LeftButton, {}, QPoint(70, 40));
+    EXPECT_EQ(events, std::vector<SoundEvent>(2, SoundEvent::FindAsked));
+    // The focus shows as a black line round the picture, and goes on by Tab.
+    EXPECT_EQ(form.bvlTarget->frameShape(), QFrame::Box);
+    QTest::keyClick(form.grpFind, Qt::Key_Tab);
+    EXPECT_TRUE(form.btnNewGame->hasFocus());
+    EXPECT_EQ(form.bvlTarget->frameShape(), QFrame::Panel);
+
+    // Five tries against a best of 4: the end, with no new best, then the next game.
+    events.clear();
+    PlayCells({1, 2});
+    Click(3);
+    Tick();
+    EXPECT_EQ(events, (std::vector<SoundEvent>{SoundEvent::TargetFound, SoundEvent::TargetFound,
+                                               SoundEvent::AllFound, SoundEvent::GameStarted}));
 }
 
 TEST_F(GameFormTest, TheLastSquareShowsClearedUnderTheEndOfGameBox)

@@ -41,8 +41,15 @@ QWidget* KeyTarget(TdlgSetup& dialog)
 TEST_F(SetupTest, TheDialogIsAFixedFrameCentredWithItsGridSizedToPicturesOnceShown)
 {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tandoro Setup"));
-    EXPECT_EQ(dialog.minimumSize(), QSize(442, 292));
-    EXPECT_EQ(dialog.maximumSize(), QSize(442, 292));
+    // 24 pixels taller than the four rows of controls alone, for the sound's row below them.
+    EXPECT_EQ(dialog.minimumSize(), QSize(442, 316));
+    EXPECT_EQ(dialog.maximumSize(), QSize(442, 316));
+    EXPECT_EQ(dialog.cbMustWin->geometry(), QRect(16, 264, 249, 17));
+    EXPECT_EQ(dialog.btnCancel->geometry(), QRect(310, 240, 115, 41));
+    EXPECT_EQ(dialog.cbSounds->pos(), QPoint(16, 288));
+    EXPECT_EQ(dialog.cbVoice->pos(), QPoint(120, 288));
+    EXPECT_EQ(dialog.cbSounds->text(), QStringLiteral("Sounds"));
+    EXPECT_EQ(dialog.cbVoice->text(), QStringLiteral("Say what to find"));
     EXPECT_EQ(dialog.ColorsGrid->geometry(), QRect(28, 20, 169, 169));
     EXPECT_EQ(dialog.ColorsGrid->colCount(), 4);
 
@@ -66,7 +73,8 @@ TEST_F(SetupTest, TabGoesThroughTheControlsInTheirOrder)
 {
     const std::vector<QWidget*> expected = {
         dialog.ColorsGrid, dialog.seColumns,  dialog.seRows,    dialog.btnOK,     dialog.btnCancel,
-        dialog.cbColors,   dialog.cbPictures, dialog.cbLetters, dialog.cbNumbers, dialog.cbMustWin};
+        dialog.cbColors,   dialog.cbPictures, dialog.cbLetters, dialog.cbNumbers, dialog.cbMustWin,
+        dialog.cbSounds,   dialog.cbVoice};
     std::vector<QWidget*> chain = {dialog.ColorsGrid};
     for (QWidget* w = dialog.ColorsGrid->nextInFocusChain(); w != dialog.ColorsGrid;
          w = w->nextInFocusChain()) {
@@ -83,6 +91,8 @@ TEST_F(SetupTest, TheFirstShowingAfterAFirstRunShowsPicturesOnAquaAndNoMenu)
     EXPECT_EQ(dialog.seRows->value(), 3);
     EXPECT_EQ(Search(), "P");
     EXPECT_FALSE(dialog.cbMustWin->isChecked());
+    EXPECT_TRUE(dialog.cbSounds->isChecked());
+    EXPECT_TRUE(dialog.cbVoice->isChecked());
     EXPECT_TRUE(dialog.ColorsGrid->toolTip().isEmpty());
 
     for (int col = 0; col < 5; ++col) {
@@ -136,6 +146,8 @@ protected:
         QTest::keyClick(dialog.seColumns, Qt::Key_Up);
         QTest::keyClick(dialog.seRows, Qt::Key_Down);
         QTest::mouseClick(dialog.cbMustWin, Qt::LeftButton);
+        QTest::mouseClick(dialog.cbSounds, Qt::LeftButton);
+        QTest::mouseClick(dialog.cbVoice, Qt::LeftButton);
         script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.ColorsGrid->menuHatch); });
         ClickCell(1, 2);
         script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.ColorsGrid->menuColor); });
@@ -166,6 +178,8 @@ TEST_F(SetupDialogTest, OkPutsEveryChoiceIntoTheSettings)
     expected.ShowNumbers = true;
     expected.ShowPictures = false;
     expected.MustWin = true;
+    expected.Sounds = false;
+    expected.Voice = false;
     expected.Styles[7] = bsBDiagonal;
     expected.Colors[0] = RGB(1, 2, 3);
     EXPECT_TRUE(SameSettings(settings, expected));
@@ -200,6 +214,7 @@ TEST_F(SetupDialogTest, CancelEscAndTheCloseBoxChangeNoSettingAndTheNextShowingR
         EXPECT_EQ(dialog.seColumns->value(), 3);
         EXPECT_EQ(dialog.seRows->value(), 3);
         EXPECT_FALSE(dialog.cbMustWin->isChecked());
+        EXPECT_TRUE(dialog.cbSounds->isChecked() && dialog.cbVoice->isChecked());
         EXPECT_EQ(dialog.work().Styles, before.Styles);
         EXPECT_EQ(dialog.work().Colors, before.Colors);
         dialog.hide();

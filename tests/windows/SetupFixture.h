@@ -74,7 +74,8 @@ inline bool SameSettings(const Settings& a, const Settings& b)
 {
     return a.Cols == b.Cols && a.Rows == b.Rows && a.ShowColors == b.ShowColors
         && a.ShowNumbers == b.ShowNumbers && a.ShowLetters == b.ShowLetters
-        && a.ShowPictures == b.ShowPictures && a.MustWin == b.MustWin && a.Colors == b.Colors
+        && a.ShowPictures == b.ShowPictures && a.MustWin == b.MustWin && a.Sounds == b.Sounds
+        && a.Voice == b.Voice && a.Colors == b.Colors
         && a.Styles == b.Styles;
 }
 

@@ -94,6 +94,8 @@ std::vector<Caption> CaptionsOf(Windows& w)
         {"setup: OK", s.btnOK, CaptionWidth(*s.btnOK), {}},
         {"setup: Cancel", s.btnCancel, CaptionWidth(*s.btnCancel), {}},
         {"setup: must win", s.cbMustWin, CaptionWidth(*s.cbMustWin), {s.grpGridSize, s.btnCancel, s.btnOK}},
+        {"setup: Sounds", s.cbSounds, CaptionWidth(*s.cbSounds), {s.cbMustWin, s.cbVoice, s.btnCancel}},
+        {"setup: Say what to find", s.cbVoice, CaptionWidth(*s.cbVoice), {s.cbMustWin, s.cbSounds, s.btnCancel}},
         {"scores: OK", w.scores.btnOK, CaptionWidth(*w.scores.btnOK), {w.scores.btnClearScores}},
         {"scores: Reset", w.scores.btnClearScores, CaptionWidth(*w.scores.btnClearScores), {w.scores.btnOK}},
         {"name: message", a.lblBestMessage, CaptionWidth(*a.lblBestMessage), {a.lblEnterName, a.edName}},
@@ -257,7 +259,7 @@ TEST_P(TranslationFitTest, EveryCaptionFitsItsControlInsideItsWindowClearOfItsNe
     windows.scores.hide();
     // No window grows for its words.
     EXPECT_EQ(windows.form.size(), QSize(600, 450));
-    EXPECT_EQ(windows.setup.size(), QSize(442, 292));
+    EXPECT_EQ(windows.setup.size(), QSize(442, 316));
     EXPECT_EQ(windows.scores.size(), QSize(353, 345));
     EXPECT_EQ(windows.askName.size(), QSize(313, 139));
     EXPECT_EQ(windows.about.size(), QSize(329, 215));

@@ -1,0 +1,55 @@
+// What the game plays and says when something happens in play: an effect and a phrase for each
+// event, in the player's language, under the sound switches.
+#pragma once
+
+#include "rules/Settings.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tandoro {
+
+// What happened, as the game window sees it.
+enum class SoundEvent {
+    GameStarted,   // a new board is dealt: there is a first thing to find
+    TargetFound,   // a find that leaves squares on the board: there is a next thing to find
+    AllFound,      // the last find, no new best
+    NewBest,       // the last find, with a new best score
+    GameStopped,   // the must-win rule has ended the game
+    WrongPick,     // an uncovered square that is not the one sought
+    FindAsked,     // the player asked to hear the thing to find again
+};
+
+// The game's own sounds. A wrong pick has none: nothing scolds.
+enum class SoundEffect { None, Found, NewBest, GameOver };
+
+// What the run and the desktop add to the settings' Sounds and Voice.
+struct SoundSwitches {
+    // A --mute run: nothing is heard, whatever the settings.
+    bool Muted = false;
+    // A screen reader is running: it announces the game's news, so the game does not speak
+    // over it; effects still play.
+    bool ScreenReader = false;
+};
+
+struct SoundCue {
+    SoundEffect Effect = SoundEffect::None;
+    // A whole sentence in the player's language; empty for silence.
+    std::string Phrase;
+};
+
+// The sentence that asks for item as the settings show it: "Find the cheese.", "Find the
+// letter B on red.", "Find number 7.", "Find red with stripes.". Empty when nothing of the
+// item shows or it is outside 0..24.
+std::string FindPhrase(const Settings& settings, std::int32_t item);
+
+// The last find's event: NewBest when the board had no best yet or tries beats it (a tie is no
+// new best), else AllFound. bestForBoard: 0 for none.
+SoundEvent LastFindEvent(std::int32_t tries, std::int32_t bestForBoard);
+
+// The cue for an event: the effect only with Sounds on, the phrase only with Voice on and no
+// screen reader, neither in a muted run. target is the thing to find after it (the first after GameStarted,
+// the next after TargetFound, the present one for FindAsked), ignored by the other events.
+SoundCue CueFor(SoundEvent event, const Settings& settings, std::int32_t target, const SoundSwitches& switches);
+
+}  // namespace tandoro

@@ -1,0 +1,222 @@
+// The sound thread, the module's loading and the cues' way to it.
+#include "sound/GameSound.h"
+
+#include "sound/SoundOutput.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QLoggingCategory>
+#include <QThread>
+#include <QTimer>
+
+#include <string>
+
+// Each cue as it is made and as it is played, with the monotonic clock's milliseconds, for
+// timing the sound against what caused it: QT_LOGGING_RULES="tandoro.sound.debug=true".
+Q_LOGGING_CATEGORY(SoundLog, "tandoro.sound", QtInfoMsg)
+
+namespace tandoro {
+
+namespace {
+
+// An effect that cannot start within this many milliseconds of its event belongs to a moment
+// gone by, as after a sound server that answered late.
+constexpr qint64 StaleEffectMs = 500;
+// From the first frame to the loading of the module.
+constexpr int SettleMs = 1000;
+
+const char* EventName(SoundEvent event)
+{
+    switch (event) {
+    case SoundEvent::GameStarted: return "started";
+    case SoundEvent::TargetFound: return "found";
+    case SoundEvent::AllFound: return "allfound";
+    case SoundEvent::NewBest: return "newbest";
+    case SoundEvent::GameStopped: return "stopped";
+    case SoundEvent::WrongPick: return "wrong";
+    case SoundEvent::FindAsked: return "asked";
+    }
+    return "none";
+}
+
+const char* EffectName(SoundEffect effect)
+{
+    switch (effect) {
+    case SoundEffect::None: return "none";
+    case SoundEffect::Found: return "found";
+    case SoundEffect::NewBest: return "newbest";
+    case SoundEffect::GameOver: return "gameover";
+    }
+    return "none";
+}
+
+// Milliseconds of the monotonic clock (CLOCK_MONOTONIC), which other programs read too.
+qint64 Now()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Where the module may be: where the package installs it, relative to the program, then beside
+// the program, as in a build folder.
+QStringList ModulePaths()
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    return {QDir::cleanPath(folder + QLatin1Char('/') + QStringLiteral(TANDORO_SOUND_MODULE_INSTALLED)),
+            folder + QStringLiteral("/tandoro-sound.so")};
+}
+
+}  // namespace
+
+// Lives on the sound thread; loads the module at the first request, once, and keeps it.
+class TSoundWorker : public QObject {
+public:
+    explicit TSoundWorker(QString language) : m_language(std::move(language)) {}
+    ~TSoundWorker() override { m_output.reset(); }
+
+    void Play(SoundEffect effect, qint64 madeAt)
+    {
+        if (Now() - madeAt > StaleEffectMs || !Load())
+            return;
+        qCDebug(SoundLog, "play %s at %lld", EffectName(effect), static_cast<long long>(Now()));
+        m_output->Play(effect);
+    }
+
+    void Say(const std::string& phrase, std::uint64_t number, const std::atomic<std::uint64_t>& newest)
+    {
+        if (number != newest.load() || !Load())
+            return;
+        qCDebug(SoundLog, "say at %lld", static_cast<long long>(Now()));
+        m_output->Say(phrase);
+    }
+
+    // Drops the player on the thread that made it.
+    void Close() { m_output.reset(); }
+
+    bool Load()
+    {
+        if (m_tried)
+            return m_output != nullptr;
+        m_tried = true;
+        for (const QString& path : ModulePaths()) {
+            QLibrary module(path);
+            // Qt Multimedia keeps threads and handlers of its own: never unloaded.
+            module.setLoadHints(QLibrary::PreventUnloadHint);
+            auto make = reinterpret_cast<MakeSoundOutputFunction>(module.resolve(MakeSoundOutputSymbol));
+            if (make == nullptr)
+                continue;
+            m_output.reset(make());
+            m_output->SetLanguage(m_language.toStdString());
+            return true;
+        }
+        qCInfo(SoundLog, "The sound module was not found: the game plays silently.");
+        return false;
+    }
+
+private:
+    QString m_language;
+    bool m_tried = false;
+    std::unique_ptr<SoundOutput> m_output;
+};
+
+TGameSound::TGameSound(bool muted, const QString& language, QObject* parent)
+    : QObject(parent),
+      m_muted(muted),
+      m_language(language),
+      m_newestPhrase(std::make_shared<std::atomic<std::uint64_t>>(0))
+{
+    if (m_muted)
+        return;
+    m_thread = new QThread();
+    m_thread->setObjectName(QStringLiteral("sound"));
+    m_worker = new TSoundWorker(m_language);
+    m_worker->moveToThread(m_thread);
+}
+
+TGameSound::~TGameSound()
+{
+    Finish(std::chrono::milliseconds(300));
+}
+
+void TGameSound::Start()
+{
+    if (m_thread != nullptr)
+        QTimer::singleShot(SettleMs, this, &TGameSound::Run);
+}
+
+void TGameSound::Run()
+{
+    if (m_thread == nullptr || m_started || m_finished)
+        return;
+    m_started = true;
+    m_thread->start();
+    // Loaded now rather than at the first find, whose sound would then come late.
+    TSoundWorker* const worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker] { worker->Load(); }, Qt::QueuedConnection);
+}
+
+void TGameSound::Cue(SoundEvent event, const Settings& settings, std::int32_t target)
+{
+    const qint64 now = Now();
+    const SoundCue cue = CueFor(event, settings, target, {m_muted, QAccessible::isActive()});
+    qCDebug(SoundLog, "event %s: effect %s, %s at %lld", EventName(event), EffectName(cue.Effect),
+            cue.Phrase.empty() ? "nothing said" : "a phrase", static_cast<long long>(now));
+    if (m_worker == nullptr || m_finished)
+        return;
+    TSoundWorker* const worker = m_worker;
+    if (cue.Effect != SoundEffect::None) {
+        const SoundEffect effect = cue.Effect;
+        // Before start-up lets the thread run, the effect would be stale when it could play.
+        QMetaObject::invokeMethod(
+            worker, [worker, effect, now] { worker->Play(effect, now); }, Qt::QueuedConnection);
+    }
+    if (!cue.Phrase.empty()) {
+        const std::uint64_t number = ++*m_newestPhrase;
+        const std::shared_ptr<std::atomic<std::uint64_t>> newest = m_newestPhrase;
+        QMetaObject::invokeMethod(
+            worker, [worker, phrase = cue.Phrase, number, newest] { worker->Say(phrase, number, *newest); },
+            Qt::QueuedConnection);
+    }
+}
+
+bool TGameSound::Finish(std::chrono::milliseconds within)
+{
+    if (m_finished || m_thread == nullptr) {
+        m_finished = true;
+        return !m_stuck;
+    }
+    m_finished = true;
+    TSoundWorker* const worker = m_worker;
+    QThread* const thread = m_thread;
+    if (!m_started) {
+        delete worker;
+        delete thread;
+        m_worker = nullptr;
+        m_thread = nullptr;
+        return true;
+    }
+    // The worker ends its player, then itself, on its own thread, which then ends.
+    QMetaObject::invokeMethod(
+        worker,
+        [worker] {
+            worker->Close();
+            delete worker;
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
+    m_worker = nullptr;
+    if (!thread->wait(QDeadlineTimer(within.count()))) {
+        // Held up inside a sound server's library; a running thread must not be destroyed.
+        m_thread = nullptr;
+        m_stuck = true;
+        return false;
+    }
+    delete thread;
+    m_thread = nullptr;
+    return true;
+}
+
+}  // namespace tandoro

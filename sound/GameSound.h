@@ -1,0 +1,65 @@
+// The game's sound as the game window uses it: cues in, effects and phrases out, on a thread of
+// their own, with the sound module loaded there at the first sound.
+#pragma once
+
+#include "rules/Settings.h"
+#include "rules/SoundCues.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+class QThread;
+
+namespace tandoro {
+
+class TSoundWorker;
+
+// Nothing of it ever waits on the sound server: the module (Qt Multimedia, the synthesiser) is
+// loaded on the sound thread, and a server that is missing or never answers holds up that
+// thread alone. Cues made before Start wait for it; a phrase overtaken by a newer one is
+// dropped unsaid, and an effect that could not start in time is dropped unplayed.
+class TGameSound : public QObject {
+    Q_OBJECT
+
+public:
+    // muted: a run that makes no sound at all and loads nothing for it. language: the
+    // translation the phrases are in ("de", "pt_BR"; empty for English).
+    TGameSound(bool muted, const QString& language, QObject* parent = nullptr);
+    // Finish, waiting at most a moment.
+    ~TGameSound() override;
+
+    // Lets the sound thread run a second after this call, made once the first frame is on the
+    // screen: the module's memory (some 8 MB of Qt Multimedia, the sound server's client and the
+    // voices) and its loading come once the window has settled, not while it starts. Cues made
+    // until then wait; the first game's phrase is said as soon as the module is loaded.
+    void Start();
+    // What the event gives under the settings' switches, a muted run and a screen reader,
+    // played and said. target: as CueFor takes it.
+    void Cue(SoundEvent event, const Settings& settings, std::int32_t target);
+    // Ends the sound thread. False when it has not ended within the time, held up by a sound
+    // server: the thread is then left to end with the process.
+    bool Finish(std::chrono::milliseconds within);
+
+    bool muted() const { return m_muted; }
+
+private:
+    void Run();
+
+    bool m_muted;
+    QString m_language;
+    QThread* m_thread = nullptr;
+    TSoundWorker* m_worker = nullptr;
+    // The number of the newest phrase asked for; the sound thread says only that one.
+    std::shared_ptr<std::atomic<std::uint64_t>> m_newestPhrase;
+    bool m_started = false;
+    bool m_finished = false;
+    // The thread did not end when asked.
+    bool m_stuck = false;
+};
+
+}  // namespace tandoro

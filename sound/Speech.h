@@ -1,0 +1,42 @@
+// Speech synthesised into memory: a sentence in one of the game's languages as 16-bit samples.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tandoro {
+
+// Mono, signed 16-bit samples at SampleRate() per second.
+struct SpokenSamples {
+    int SampleRate = 0;
+    std::vector<std::int16_t> Samples;
+};
+
+// The synthesiser's voice for a translation as the program names it ("de", "pt_BR"); English
+// for an empty name or a language the synthesiser has no voice for here.
+std::string VoiceFor(std::string_view language);
+
+// The synthesiser: the library beneath keeps its state in globals, initialised at the first
+// Speech and kept for the process, so at most one Speech may exist at a time, used from one
+// thread. Made without its voice data (a system without the data package), it stays silent:
+// every Say gives no samples.
+class Speech {
+public:
+    Speech();
+    ~Speech();
+    Speech(const Speech&) = delete;
+    Speech& operator=(const Speech&) = delete;
+
+    bool Ready() const { return m_sampleRate > 0; }
+    // Chooses the voice; false, and the voice left as it was, when there is none by that name.
+    bool SetVoice(const std::string& voice);
+    // The sentence, UTF-8, spoken slowly enough for a young child. Takes milliseconds.
+    SpokenSamples Say(std::string_view sentence);
+
+private:
+    int m_sampleRate = 0;
+};
+
+}  // namespace tandoro

@@ -1,0 +1,174 @@
+// Which effect and which phrase each event gives, per item kind, under the switches, in English
+// and in a translation that reorders its sentences.
+#include "rules/SoundCues.h"
+
+#include "rules/Words.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tandoro {
+namespace {
+
+// What the squares show, as a string: 'c' colours, 'p' pictures, 'l' letters, 'n' numbers.
+Settings Showing(const std::string& kinds)
+{
+    Settings settings = Settings::Defaults();
+    settings.ShowColors = kinds.find('c') != std::string::npos;
+    settings.ShowPictures = kinds.find('p') != std::string::npos;
+    settings.ShowLetters = kinds.find('l') != std::string::npos;
+    settings.ShowNumbers = kinds.find('n') != std::string::npos;
+    settings.Styles[3] = bsBDiagonal;  // item 3, blue, has stripes
+    return settings;
+}
+
+struct PhraseCase {
+    std::string kinds;
+    std::int32_t item;
+    std::string english;
+};
+
+const std::vector<PhraseCase> PhraseCases = {
+    {"p", 0, "Find the cheese."},
+    {"p", 1, "Find the light bulb."},
+    {"l", 1, "Find the letter B."},
+    {"n", 7, "Find number 7."},
+    {"n", 0, "Find number 0."},
+    {"c", 2, "Find red."},
+    {"c", 3, "Find blue with stripes."},
+    {"cl", 2, "Find the letter C on red."},
+    {"cn", 3, "Find number 3 on blue with stripes."},
+    {"cp", 0, "Find the cheese on white."},
+    {"cp", 3, "Find the sun on blue with stripes."},
+    {"ln", 9, "Find the letter J with number 9."},
+    {"cln", 24, "Find the letter Y with number 24 on light pink."},
+};
+
+TEST(SoundCuesTest, FindPhraseSaysWhatShowsInAWholeSentence)
+{
+    for (const PhraseCase& c : PhraseCases)
+        EXPECT_EQ(FindPhrase(Showing(c.kinds), c.item), c.english) << c.kinds << " item " << c.item;
+}
+
+TEST(SoundCuesTest, NothingIsSaidForAnItemThatIsNotThere)
+{
+    const Settings settings = Showing("p");
+    EXPECT_EQ(FindPhrase(settings, -1), "");
+    EXPECT_EQ(FindPhrase(settings, 25), "");
+    // A clear fill paints nothing: a colours-only square shows nothing to name.
+    Settings clear = Showing("c");
+    clear.Styles[5] = 1;
+    EXPECT_EQ(FindPhrase(clear, 5), "");
+    clear.ShowLetters = true;
+    EXPECT_EQ(FindPhrase(clear, 5), "Find the letter F.");
+}
+
+struct CueCase {
+    SoundEvent event;
+    SoundEffect effect;
+    std::string phrase;
+};
+
+TEST(SoundCuesTest, EachEventGivesItsEffectAndPhrase)
+{
+    const Settings settings = Showing("l");
+    const std::vector<CueCase> cases = {
+        {SoundEvent::GameStarted, SoundEffect::None, "Find the letter E."},
+        {SoundEvent::TargetFound, SoundEffect::Found, "Find the letter E."},
+        {SoundEvent::FindAsked, SoundEffect::None, "Find the letter E."},
+        {SoundEvent::AllFound, SoundEffect::GameOver, "All found!"},
+        {SoundEvent::NewBest, SoundEffect::NewBest, "All found! That is a new best!"},
+        {SoundEvent::GameStopped, SoundEffect::GameOver, "Let's play again!"},
+        {SoundEvent::WrongPick, SoundEffect::None, ""},
+    };
+    for (const CueCase& c : cases) {
+        const SoundCue cue = CueFor(c.event, settings, 4, {});
+        EXPECT_EQ(cue.Effect, c.effect) << static_cast<int>(c.event);
+        EXPECT_EQ(cue.Phrase, c.phrase) << static_cast<int>(c.event);
+    }
+}
+
+TEST(SoundCuesTest, TheLastFindCheersOnlyForAStrictlyBetterScore)
+{
+    EXPECT_EQ(LastFindEvent(9, 0), SoundEvent::NewBest);
+    EXPECT_EQ(LastFindEvent(8, 9), SoundEvent::NewBest);
+    EXPECT_EQ(LastFindEvent(9, 9), SoundEvent::AllFound);
+    EXPECT_EQ(LastFindEvent(10, 9), SoundEvent::AllFound);
+}
+
+TEST(SoundCuesTest, TheSwitchesMuteAndAScreenReaderSilenceWhatTheyCover)
+{
+    struct Case {
+        bool sounds;
+        bool voice;
+        SoundSwitches switches;
+        bool effectHeard;
+        bool phraseHeard;
+    };
+    const std::vector<Case> cases = {
+        {true, true, {}, true, true},
+        {false, true, {}, false, true},
+        {true, false, {}, true, false},
+        {false, false, {}, false, false},
+        {true, true, {.Muted = true}, false, false},
+        // The reader announces the next thing to find itself; the effect still plays.
+        {true, true, {.ScreenReader = true}, true, false},
+        {false, true, {.ScreenReader = true}, false, false},
+    };
+    for (const Case& c : cases) {
+        Settings settings = Showing("p");
+        settings.Sounds = c.sounds;
+        settings.Voice = c.voice;
+        const SoundCue cue = CueFor(SoundEvent::TargetFound, settings, 2, c.switches);
+        const std::string label = std::to_string(c.sounds) + std::to_string(c.voice)
+            + std::to_string(c.switches.Muted) + std::to_string(c.switches.ScreenReader);
+        EXPECT_EQ(cue.Effect, c.effectHeard ? SoundEffect::Found : SoundEffect::None) << label;
+        EXPECT_EQ(cue.Phrase, c.phraseHeard ? "Find the golf cart." : "") << label;
+    }
+}
+
+// A translator as the windows install one, over a small German table; the sentence puts the
+// colour before the thing, as a translation may.
+class GermanWords : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetWordsTranslator([](const char* context, const char* phrase) -> std::string {
+            static const std::map<std::pair<std::string, std::string>, std::string> german = {
+                {{"SoundCues", "Find the %1."}, "Such das Bild: %1."},
+                {{"SoundCues", "Find the %1 on %2."}, "Such auf %2 das Bild: %1."},
+                {{"SoundCues", "Find the letter %1."}, "Such den Buchstaben %1."},
+                {{"SoundCues", "Find number %1 on %2 with stripes."}, "Such die Zahl %1 auf %2 mit Streifen."},
+                {{"SoundCues", "Find %1."}, "Such %1."},
+                {{"SoundCues", "All found!"}, "Alles gefunden!"},
+                {{"PictureWords", "cheese"}, "Käse"},
+                {{"ColorNames", "white"}, "Weiß"},
+                {{"ColorNames", "red"}, "Rot"},
+                {{"ColorNames", "blue"}, "Blau"},
+            };
+            const auto found = german.find({context, phrase});
+            return found == german.end() ? std::string() : found->second;
+        });
+    }
+    void TearDown() override { SetWordsTranslator({}); }
+};
+
+TEST_F(GermanWords, PhrasesAreTranslatedWithTheirPartsWhereTheLanguagePutsThem)
+{
+    EXPECT_EQ(FindPhrase(Showing("p"), 0), "Such das Bild: Käse.");
+    EXPECT_EQ(FindPhrase(Showing("cp"), 0), "Such auf Weiß das Bild: Käse.");
+    EXPECT_EQ(FindPhrase(Showing("l"), 1), "Such den Buchstaben B.");
+    EXPECT_EQ(FindPhrase(Showing("cn"), 3), "Such die Zahl 3 auf Blau mit Streifen.");
+    EXPECT_EQ(FindPhrase(Showing("c"), 2), "Such Rot.");
+    EXPECT_EQ(CueFor(SoundEvent::TargetFound, Showing("c"), 2, {}).Phrase, "Such Rot.");
+    EXPECT_EQ(CueFor(SoundEvent::AllFound, Showing("c"), 2, {}).Phrase, "Alles gefunden!");
+    // What the table lacks is said in English, as any untranslated text is.
+    EXPECT_EQ(FindPhrase(Showing("n"), 7), "Find number 7.");
+}
+
+}  // namespace
+}  // namespace tandoro

@@ -1,0 +1,204 @@
+// The machine's file: where it is found, its defaults and policies, and a damaged one ignored.
+#include "store/MachineFile.h"
+
+#include "StoreTestSupport.h"
+#include "rules/SearchChoices.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace tandoro {
+namespace {
+
+const std::filesystem::path Fixtures = STORE_FIXTURES;
+
+// Sets an environment variable for one test, or unsets it for nullptr, and puts it back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        if (value != nullptr)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+std::filesystem::path Machine(const test::TempFolder& folder, std::string_view fixture)
+{
+    const auto file = folder / "xdg" / "Tandoro" / "Tandoro.reg";
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::copy_file(Fixtures / fixture, file);
+    return file;
+}
+
+TEST(MachineFileTest, TheFirstFolderOfXdgConfigDirsThatHoldsTheFileIsRead)
+{
+    test::TempFolder folder;
+    for (const char* name : {"a", "b", "c"})
+        std::filesystem::create_directories(folder / name / "Tandoro");
+    test::WriteBytes(folder / "b" / "Tandoro" / "Tandoro.reg", "");
+    test::WriteBytes(folder / "c" / "Tandoro" / "Tandoro.reg", "");
+    const std::string list = "relative/c:" + (folder / "a").string() + "::" + (folder / "b").string() + ":"
+        + (folder / "c").string();
+    {
+        const ScopedEnvironment dirs("XDG_CONFIG_DIRS", list.c_str());
+        EXPECT_EQ(FindMachineFile(), folder / "b" / "Tandoro" / "Tandoro.reg");
+        ASSERT_EQ(SystemConfigFolders().size(), 3u);
+        EXPECT_EQ(SystemConfigFolders().front(), folder / "a");
+    }
+    {
+        const ScopedEnvironment dirs("XDG_CONFIG_DIRS", (folder / "a").c_str());
+        EXPECT_TRUE(FindMachineFile().empty());
+        EXPECT_TRUE(MachineFile::FromEnvironment().Problem().empty());
+    }
+    for (const char* unset : {static_cast<const char*>(nullptr), "", "relative:also/relative"}) {
+        const ScopedEnvironment dirs("XDG_CONFIG_DIRS", unset);
+        EXPECT_EQ(SystemConfigFolders(), std::vector<std::filesystem::path>{"/etc/xdg"});
+    }
+}
+
+TEST(MachineFileTest, DefaultsLieUnderThePlayerAndPoliciesOverIt)
+{
+    test::TempFolder folder;
+    const MachineFile machine(Machine(folder, "machine-school.reg"));
+    EXPECT_TRUE(machine.Problem().empty());
+
+    const Settings defaults = machine.Defaults();
+    EXPECT_EQ(defaults.Cols, 3);
+    EXPECT_EQ(defaults.Rows, 2);
+    EXPECT_EQ(SearchChoicesOf(defaults), sfColors | sfLetters);
+    EXPECT_FALSE(defaults.MustWin);  // a policy, which is no default
+    EXPECT_EQ(defaults.Colors[2], RGB(0, 128, 0));
+    EXPECT_EQ(defaults.Colors[3], DefaultColors[3]);  // text that is no number
+    EXPECT_EQ(defaults.Colors[0], DefaultColors[0]);
+    EXPECT_EQ(defaults.Styles[2], bsBDiagonal);
+
+    Settings player = Settings::Defaults();
+    player.MustWin = false;
+    player.Rows = 1;
+    player.Colors[0] = clBlack;
+    player.Colors[1] = clBlack;
+    machine.ApplyPolicies(player);
+    EXPECT_TRUE(player.MustWin);
+    EXPECT_EQ(player.Colors[0], RGB(255, 0, 0));
+    EXPECT_EQ(player.Colors[1], clBlack);
+    EXPECT_EQ(player.Rows, 1);  // the policy is a number, not text: no policy
+
+    const FixedSettings& fixed = machine.Fixed();
+    EXPECT_TRUE(fixed.MustWin);
+    EXPECT_TRUE(fixed.ChildLock);
+    EXPECT_TRUE(fixed.Colors[0]);
+    EXPECT_FALSE(fixed.Colors[1] || fixed.Rows || fixed.Cols || fixed.Language);
+    EXPECT_TRUE(machine.FixesAnything());
+}
+
+TEST(MachineFileTest, AFixedSearchChoiceKeepsItsStateAndTheOthersGiveWay)
+{
+    test::TempFolder folder;
+    const MachineFile machine(Machine(folder, "machine-text-lock.reg"));
+    EXPECT_EQ(SearchChoicesOf(machine.Defaults()), sfLetters);
+    Settings player = Settings::Defaults();
+    SetSearchChoices(player, sfColors | sfLetters);
+    machine.ApplyPolicies(player);
+    EXPECT_EQ(SearchChoicesOf(player), sfColors | sfPictures);
+    EXPECT_TRUE(machine.Fixed().ShowPictures);
+    EXPECT_FALSE(machine.Fixed().ChildLock);  // "yes" is no number
+    EXPECT_TRUE(machine.Fixed().Language);
+}
+
+TEST(MachineFileTest, AFileThatCannotBeReadOrIsDamagedIsIgnoredWholeAndLeftAsItIs)
+{
+    test::TempFolder folder;
+    const auto damaged = Machine(folder, "machine-damaged.reg");
+    const std::string bytes = test::ReadBytes(damaged);
+    const auto folderAtPath = folder / "other" / "Tandoro.reg";
+    std::filesystem::create_directories(folderAtPath);
+    const auto missing = folder / "missing" / "Tandoro.reg";
+
+    struct Case {
+        std::filesystem::path file;
+        bool problem;
+    };
+    for (const Case& c :
+         {Case{damaged, true}, Case{folderAtPath, true}, Case{missing, false}, Case{{}, false}}) {
+        const MachineFile machine(c.file);
+        EXPECT_EQ(!machine.Problem().empty(), c.problem) << c.file;
+        if (c.problem) {
+            EXPECT_NE(machine.Problem().find(c.file.string()), std::string::npos) << machine.Problem();
+            EXPECT_EQ(machine.Problem().find('\n'), std::string::npos) << "one line";
+        }
+        EXPECT_FALSE(machine.FixesAnything()) << c.file;
+        Settings player = Settings::Defaults();
+        player.Cols = 2;
+        machine.ApplyPolicies(player);
+        EXPECT_EQ(player.Cols, 2) << c.file;
+        EXPECT_EQ(machine.Defaults().Cols, Settings::Defaults().Cols) << c.file;
+    }
+    // Neither copied aside nor replaced, as a player's damaged store is.
+    EXPECT_EQ(test::ReadBytes(damaged), bytes);
+    EXPECT_EQ(test::FilesStartingWith(damaged.parent_path(), "Tandoro.reg").size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(missing.parent_path()));
+}
+
+TEST(MachineFileTest, StartOptionsTakeAPolicyThenThePlayersValueThenTheMachinesDefault)
+{
+    test::TempFolder folder;
+    const auto player = folder / "Tandoro.reg";
+    const auto playerWith = [&](const std::string& values) {
+        test::WriteBytes(player,
+                         "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\n"
+                             + values);
+    };
+    const MachineFile none;
+    const MachineFile school(Machine(folder, "machine-school.reg"));
+    const test::TempFolder other;
+    const MachineFile textLock(Machine(other, "machine-text-lock.reg"));
+
+    struct Case {
+        const char* playerValues;
+        const MachineFile* machine;
+        bool childLock;
+        const char* language;
+    };
+    const Case cases[] = {
+        {"", &none, false, ""},
+        {"\"ChildLock\"=\"1\"\n\"Language\"=\"fr\"\n", &none, true, "fr"},
+        {"\"ChildLock\"=\"0x0\"\n", &none, false, ""},
+        {"\"ChildLock\"=dword:00000001\n", &none, false, ""},  // no text: no value
+        {"", &school, true, "de"},                             // the machine's default language
+        {"\"ChildLock\"=\"0\"\n\"Language\"=\"it\"\n", &school, true, "it"},  // the lock is fixed
+        {"\"ChildLock\"=\"1\"\n\"Language\"=\"it\"\n", &textLock, true, ""},  // the language is fixed
+    };
+    for (const Case& c : cases) {
+        playerWith(c.playerValues);
+        const StartOptions options = ReadStartOptions(player, *c.machine);
+        EXPECT_EQ(options.ChildLock, c.childLock) << c.playerValues;
+        EXPECT_EQ(options.Language, c.language) << c.playerValues;
+    }
+    // A player's store that is not there reads as empty and is not made.
+    std::filesystem::remove(player);
+    EXPECT_TRUE(ReadStartOptions(player, school).ChildLock);
+    EXPECT_FALSE(std::filesystem::exists(player));
+}
+
+}  // namespace
+}  // namespace tandoro
