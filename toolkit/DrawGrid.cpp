@@ -275,8 +275,9 @@ void TDrawGrid::paintEvent(QPaintEvent* event)
     const QTransform scaled = designTransform();
     painter.setTransform(scaled);
     const QRect outline(QPoint(0, 0), designSize());
-    painter.setPen(BorderColor);
-    painter.drawRect(outline.adjusted(0, 0, -1, -1));
+    // Filled rather than stroked: a pen's line is one device pixel at any scale, and the grid
+    // paints every pixel it has (it is opaque), so the border is a whole design pixel wide.
+    painter.fillRect(outline, BorderColor);
 
     const QRect client = outline.adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
     painter.setClipRect(client);

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace tandoro {
 
@@ -100,6 +101,23 @@ void TFullScreen::fit()
     m_showDesign(scale, origin);
 }
 
+void TFullScreen::restore()
+{
+    if (m_restoring == 0)
+        return;
+    // Maximised or minimised meanwhile, by the player or the window manager: theirs to keep.
+    if ((m_window.windowState() & ~Qt::WindowActive) != (m_normalStates & ~Qt::WindowActive)) {
+        m_restoring = 0;
+        return;
+    }
+    if (m_window.geometry() == m_normalGeometry) {
+        m_restoring = 0;
+        return;
+    }
+    --m_restoring;
+    m_window.setGeometry(m_normalGeometry);
+}
+
 bool TFullScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_window) {
@@ -112,19 +130,19 @@ bool TFullScreen::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
-        if ((event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize) && m_restoring > 0
-            && !m_window.windowState().testFlag(Qt::WindowFullScreen)) {
-            if (m_window.geometry() == m_normalGeometry) {
-                m_restoring = 0;
-            } else {
-                --m_restoring;
-                m_window.setGeometry(m_normalGeometry);
-            }
-        }
+        // A size the window system gives (not one set here, which it has yet to answer).
+        if (event->type() == QEvent::Resize && event->spontaneous() && m_restoring > 0)
+            restore();
         if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange)
             fit();
         return false;
     }
+    // The window system's word that the window is out of full screen; the size it gives back
+    // with it reaches the window in the same delivery, so it is judged just after.
+    if (watched == m_window.windowHandle() && event->type() == QEvent::WindowStateChange
+        && event->spontaneous() && m_restoring > 0
+        && !m_window.windowHandle()->windowStates().testFlag(Qt::WindowFullScreen))
+        QMetaObject::invokeMethod(this, &TFullScreen::restore, Qt::QueuedConnection);
     // Before the dialog's own showing, which places it by its size at the scale.
     if (event->type() == QEvent::Show && !event->spontaneous()) {
         if (auto* dialog = qobject_cast<QDialog*>(watched);

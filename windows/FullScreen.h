@@ -43,6 +43,9 @@ public:
     bool mayLeave() const;
     // Whether leaving is allowed at all; the child lock forbids it. Allowed until said otherwise.
     void setLeaveAllowed(bool allowed) { m_leaveAllowed = allowed; }
+    // Full screen has been left and the window system has yet to give the window back where
+    // and as large as it was (it answers in its own time), or insists on another size.
+    bool givingBack() const { return m_restoring > 0; }
 
 signals:
     // After F11 has turned full screen on or off: the player's choice, to be kept.
@@ -54,6 +57,9 @@ protected:
 private:
     // The scale and origin for the window as it is now.
     void fit();
+    // Judges the window as the window system has just given it back: done when it is where
+    // and as large as before, else put back again.
+    void restore();
 
     QWidget& m_window;
     QSize m_design;

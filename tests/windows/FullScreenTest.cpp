@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QScreen>
@@ -201,7 +202,15 @@ TEST_F(FullScreenTest, EveryPixelAClickCanReachIsTheSquareDrawnThere)
     for (int cell = 0; cell < 25; ++cell)
         rig.state.model.CellState[cell] = (cell / 5) % 2 == 0 ? CellStatus::Shown : CellStatus::Covered;
     rig.form.GameGrid->refresh();
-    const QImage shot = rig.form.GameGrid->grab().toImage();
+    // Over a colour the board never shows, so a pixel the grid leaves unpainted (which on the
+    // screen keeps whatever was there before) is seen as such.
+    const QColor unpainted(0x12, 0x34, 0x56);
+    QPixmap canvas(rig.form.GameGrid->size() * Ratio());
+    canvas.setDevicePixelRatio(Ratio());
+    canvas.fill(unpainted);
+    rig.form.GameGrid->render(&canvas);
+    const QImage shot = canvas.toImage();
+    EXPECT_EQ(ColorsIn(shot, shot.rect()).count(unpainted.rgb()), 0u) << "pixels of the grid left unpainted";
     const QRect top = rig.form.GameGrid->cellWidgetRect(0, 0);
     // Clear of the pictures, just below the square's top edge.
     const int y = top.top() + qCeil(2 * expected.scale);
@@ -303,8 +312,8 @@ TEST_F(FullScreenTest, EscapeStaysAndF11GivesTheWindowBackAsItWas)
     QTimer::singleShot(0, &about, [&] { about.reject(); });
     about.exec();
     QTest::keyClick(rig.form.GameGrid, Qt::Key_F11);
-    (void)QTest::qWaitFor([this] { return rig.form.size() == normal.size(); }, 5000);
-    QCoreApplication::processEvents();
+    // Until the window system has answered and the window is back as it was, or it insists.
+    (void)QTest::qWaitFor([this] { return !rig.form.fullScreen().givingBack(); }, 5000);
     EXPECT_FALSE(rig.form.isFullScreen());
     EXPECT_FALSE(rig.state.settings.FullScreen);
     EXPECT_EQ(rig.form.geometry(), normal);
@@ -318,7 +327,6 @@ TEST_F(FullScreenTest, EscapeStaysAndF11GivesTheWindowBackAsItWas)
     about.exec();
     EXPECT_EQ(dialogSize, QSize(329, 215));
     EXPECT_EQ(about.font().pixelSize(), 13);
-    QTest::qWait(300);
     QTest::keyClick(rig.form.GameGrid, Qt::Key_F11);
     (void)QTest::qWaitFor([this] { return rig.form.size() == Screen().geometry().size(); }, 5000);
     EXPECT_TRUE(rig.form.isFullScreen());
