@@ -71,25 +71,25 @@ std::vector<std::string> Split(const std::string& list, char separator)
 // ("xcb" and "xcb:nograb").
 struct Platform {
     std::string name;
-    std::string spec;
+    std::string entry;
 };
 
 // The platforms Qt will try, in its order.
 std::vector<Platform> PlatformsTried(const std::vector<std::string>& arguments, const Environment& env)
 {
-    std::vector<std::string> specs;
+    std::vector<std::string> entries;
     if (const std::optional<std::string> chosen = QtArgument(arguments, "platform")) {
-        specs = Split(*chosen, ';');
+        entries = Split(*chosen, ';');
     } else if (const std::string fromEnv = Value(env, "QT_QPA_PLATFORM"); !fromEnv.empty()) {
-        specs = Split(fromEnv, ';');
+        entries = Split(fromEnv, ';');
     } else {
         if (env("WAYLAND_DISPLAY").has_value() || Value(env, "XDG_SESSION_TYPE") == "wayland")
-            specs.push_back("wayland");
-        specs.push_back("xcb");
+            entries.push_back("wayland");
+        entries.push_back("xcb");
     }
     std::vector<Platform> platforms;
-    for (const std::string& spec : specs)
-        platforms.push_back({spec.substr(0, spec.find(':')), spec});
+    for (const std::string& entry : entries)
+        platforms.push_back({entry.substr(0, entry.find(':')), entry});
     return platforms;
 }
 
@@ -346,7 +346,7 @@ DisplayVerdict CheckDisplay(const std::vector<std::string>& arguments, const Env
         // The one that goes ahead; named when it is not Qt's first, which failed or had no
         // display to try, so that Qt does not try that one again.
         const DisplayVerdict goAhead{std::string(),
-                                     &platform == &tried.front() ? std::string() : platform.spec};
+                                     &platform == &tried.front() ? std::string() : platform.entry};
         const std::string name = Lower(platform.name);
         if (name != "xcb" && probes.platforms) {
             const std::vector<std::string> installed = probes.platforms(pluginPath);
