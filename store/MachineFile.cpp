@@ -109,7 +109,15 @@ std::optional<std::string> TextOf(const RegValueRef& value)
     return value ? ValueText(*value) : std::nullopt;
 }
 
-SearchChoices FixedChoices(const FixedSettings& fixed)
+bool Present(const std::filesystem::path& file)
+{
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+}  // namespace
+
+SearchChoices FixedSearchChoices(const FixedSettings& fixed)
 {
     SearchChoices choices = 0;
     if (fixed.ShowColors)
@@ -122,14 +130,6 @@ SearchChoices FixedChoices(const FixedSettings& fixed)
         choices |= sfPictures;
     return choices;
 }
-
-bool Present(const std::filesystem::path& file)
-{
-    struct stat info {};
-    return ::stat(file.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
-}
-
-}  // namespace
 
 std::optional<std::string> ValueText(const RegValueView& value)
 {
@@ -220,7 +220,7 @@ Settings MachineFile::Defaults(const Settings& builtin) const
             slot.Fixed(set) = true;
         }
     }
-    SetSearchChoices(defaults, RepairSearchChoices(SearchChoicesOf(defaults), FixedChoices(set)));
+    SetSearchChoices(defaults, RepairSearchChoices(SearchChoicesOf(defaults), FixedSearchChoices(set)));
     return defaults;
 }
 
@@ -230,7 +230,7 @@ void MachineFile::ApplyPolicies(Settings& settings) const
         if (const std::optional<std::int32_t> value = IntegerOf(Find(true, slot.Section, slot.Name)))
             slot.Set(settings, *value);
     }
-    SetSearchChoices(settings, RepairSearchChoices(SearchChoicesOf(settings), FixedChoices(m_fixed)));
+    SetSearchChoices(settings, RepairSearchChoices(SearchChoicesOf(settings), FixedSearchChoices(m_fixed)));
 }
 
 bool MachineFile::FixesAnything() const

@@ -1,6 +1,7 @@
 // The machine's file: the defaults and the fixed values an administrator sets for every user.
 #pragma once
 
+#include "rules/SearchChoices.h"
 #include "rules/Settings.h"
 #include "store/RegistryTree.h"
 
@@ -40,6 +41,9 @@ struct FixedSettings {
     std::array<bool, ItemCount> Colors{};
     std::array<bool, ItemCount> Styles{};
 };
+
+// The search choices the computer fixes.
+SearchChoices FixedSearchChoices(const FixedSettings& fixed);
 
 // Read once, never written, nor anything made beside it. Its keys, in the registry export
 // format of the player's store:

@@ -64,20 +64,6 @@ QString FixedHint()
     return QCoreApplication::translate("tandoro::TdlgSetup", "Set for this computer");
 }
 
-SearchChoices FixedSearchChoices(const FixedSettings& fixed)
-{
-    SearchChoices choices = 0;
-    if (fixed.ShowColors)
-        choices |= sfColors;
-    if (fixed.ShowNumbers)
-        choices |= sfNumbers;
-    if (fixed.ShowLetters)
-        choices |= sfLetters;
-    if (fixed.ShowPictures)
-        choices |= sfPictures;
-    return choices;
-}
-
 bool ChangesAFixedChoice(SearchChoices before, SearchChoices after, const FixedSettings& fixed)
 {
     return ((before ^ after) & FixedSearchChoices(fixed)) != 0;

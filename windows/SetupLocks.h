@@ -14,9 +14,6 @@ class TdlgSetup;
 // The hint of a control whose value the computer fixes.
 QString FixedHint();
 
-// The search choices the computer fixes.
-SearchChoices FixedSearchChoices(const FixedSettings& fixed);
-
 // A click on a search choice whose outcome by the rule (ToggleSearchChoice) would change a
 // choice the computer fixes is refused: the boxes stay as they were.
 bool ChangesAFixedChoice(SearchChoices before, SearchChoices after, const FixedSettings& fixed);
