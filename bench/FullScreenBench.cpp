@@ -1,9 +1,7 @@
 // F11 and its complete frame: the window going full screen on a 1920 × 1080 screen with the
 // design scaled to fit, and back, each painted whole before the clock stops.
-#include "SeededRandom.h"
+#include "ShownGame.h"
 #include "windows/FullScreen.h"
-#include "windows/GameForm.h"
-#include "windows/GameState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,40 +15,18 @@
 namespace tandoro::bench {
 namespace {
 
-struct FullScreenGame {
-    FullScreenGame()
-        : state(
-            std::make_unique<test::SeededRandom>(20240611),
-            SettingsStore(std::filesystem::path(dir.filePath(QStringLiteral("Tandoro.reg")).toStdString())))
-    {
-        form = std::make_unique<TGameForm>(state);
-        form->Timer->stop();
-        form->show();
-        exposed = QTest::qWaitForWindowExposed(form.get());
-        state.settings.Cols = 4;
-        state.settings.Rows = 4;
-        form->NewGame();
-        QApplication::processEvents();
-    }
-
-    // The toggle as F11 makes it, then the whole window painted at its new scale.
-    void Toggle()
-    {
-        form->fullScreen().toggle();
-        QApplication::processEvents();
-        form->repaint();
-    }
-
-    QTemporaryDir dir;
-    GameState state;
-    std::unique_ptr<TGameForm> form;
-    bool exposed = false;
-};
+// The toggle as F11 makes it, then the whole window painted at its new scale.
+void Toggle(ShownGame& game)
+{
+    game.form->fullScreen().toggle();
+    QApplication::processEvents();
+    game.form->repaint();
+}
 
 // Argument 1: into full screen; 0: back to the window.
 void BM_FullScreenToggleFrame(benchmark::State& run)
 {
-    FullScreenGame game;
+    ShownGame game;
     if (!game.exposed) {
         run.SkipWithError("the window was not exposed");
         return;
@@ -59,10 +35,10 @@ void BM_FullScreenToggleFrame(benchmark::State& run)
     for (auto _ : run) {
         if (into == game.form->fullScreen().isOn()) {
             run.PauseTiming();
-            game.Toggle();
+            Toggle(game);
             run.ResumeTiming();
         }
-        game.Toggle();
+        Toggle(game);
     }
     run.counters["scale"] = game.form->fullScreen().isOn() ? game.form->fullScreen().scale() : 1.0;
 }

@@ -1,6 +1,6 @@
 // The game window at play: a pick through the board grid, a find, and a tick of the timer, each
 // with what it repaints.
-#include "SeededRandom.h"
+#include "ShownGame.h"
 #include "toolkit/DrawGrid.h"
 #include "windows/GameForm.h"
 #include "windows/GameState.h"
@@ -46,48 +46,15 @@ private:
     TDrawGrid* m_grid;
 };
 
-// The game window shown on a 5 × 5 board, with the store in a folder of its own.
-struct ShownGame {
-    ShownGame()
-        : state(
-            std::make_unique<test::SeededRandom>(20240611),
-            SettingsStore(std::filesystem::path(dir.filePath(QStringLiteral("Tandoro.reg")).toStdString())))
-    {
-        form = std::make_unique<TGameForm>(state);
-        // The benchmarks tick it themselves.
-        form->Timer->stop();
-        form->show();
-        exposed = QTest::qWaitForWindowExposed(form.get());
-        state.settings.Cols = 4;
-        state.settings.Rows = 4;
-        form->NewGame();
-        QApplication::processEvents();
-        form->GameGrid->setFocus();
-    }
-
-    QPoint CellPoint(std::int32_t cell) const
-    {
-        const int rows = state.settings.Rows + 1;
-        return form->GameGrid->cellRect(cell / rows, cell % rows).center()
-            + QPoint(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
-    }
-    void Pick(std::int32_t cell) { QTest::mouseClick(form->GameGrid, Qt::LeftButton, {}, CellPoint(cell)); }
-
-    // Watches every widget of the window from here on.
-    std::unique_ptr<PaintWatch> Watch()
-    {
-        auto watch = std::make_unique<PaintWatch>(form->GameGrid);
-        form->installEventFilter(watch.get());
-        for (QWidget* child : form->findChildren<QWidget*>())
-            child->installEventFilter(watch.get());
-        return watch;
-    }
-
-    QTemporaryDir dir;
-    GameState state;
-    std::unique_ptr<TGameForm> form;
-    bool exposed = false;
-};
+// Watches every widget of the game's window from here on.
+std::unique_ptr<PaintWatch> Watch(ShownGame& game)
+{
+    auto watch = std::make_unique<PaintWatch>(game.form->GameGrid);
+    game.form->installEventFilter(watch.get());
+    for (QWidget* child : game.form->findChildren<QWidget*>())
+        child->installEventFilter(watch.get());
+    return watch;
+}
 
 // A pick through the grid's own mouse handling, and the repaint it causes: two cells in turn
 // that are not the target, so no tick is due and the game goes on.
@@ -100,7 +67,7 @@ void BM_PickCell(benchmark::State& state)
     }
     const std::int32_t first = (game.state.model.TargetCell + 1) % 25;
     const std::int32_t second = (game.state.model.TargetCell + 2) % 25;
-    const auto watch = game.Watch();
+    const auto watch = Watch(game);
     bool even = true;
     for (auto _ : state) {
         game.Pick(even ? first : second);
@@ -126,7 +93,7 @@ void BM_Find(benchmark::State& state)
         return;
     }
     const BoardModel& model = game.state.model;
-    const auto watch = game.Watch();
+    const auto watch = Watch(game);
     long cells = 0;
     long paints = 0;
     for (auto _ : state) {
@@ -167,7 +134,7 @@ void BM_TimerTick(benchmark::State& state, bool wrongCellShown)
         game.Pick((game.state.model.TargetCell + 1) % 25);
     game.form->TimerTimer();
     QApplication::processEvents();
-    const auto watch = game.Watch();
+    const auto watch = Watch(game);
     for (auto _ : state) {
         game.form->TimerTimer();
         QApplication::processEvents();

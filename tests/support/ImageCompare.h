@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <set>
 #include <string>
 
 namespace tandoro::test {
@@ -17,6 +18,19 @@ inline int Count(const QImage& image, const QRect& rect, QRgb color)
         for (int x = rect.left(); x <= rect.right(); ++x)
             n += image.pixel(x, y) == color;
     return n;
+}
+
+using Colors = std::set<QRgb>;
+
+// The colours in a rectangle of the image, its alpha dropped.
+inline Colors ColorsIn(const QImage& image, const QRect& rect)
+{
+    const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
+    Colors colors;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            colors.insert(opaque.pixel(x, y));
+    return colors;
 }
 
 // Empty when the images are alike; else their sizes or the first pixel that differs.

@@ -4,6 +4,7 @@
 #include "windows/FullScreen.h"
 
 #include "WindowRig.h"
+#include "ImageCompare.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/Forms.h"
 #include "toolkit/GroupBox.h"
@@ -26,17 +27,8 @@
 namespace tandoro {
 namespace {
 
-using Colors = std::set<QRgb>;
-
-Colors ColorsIn(const QImage& image, const QRect& rect)
-{
-    const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
-    Colors colors;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            colors.insert(opaque.pixel(x, y));
-    return colors;
-}
+using test::Colors;
+using test::ColorsIn;
 
 QScreen& Screen()
 {

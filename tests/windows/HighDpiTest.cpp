@@ -1,6 +1,7 @@
 // The game at a scale factor of the desktop (QT_SCALE_FACTOR, set for each run of this test): its
 // pictures stay pixel art, magnified without smoothing, so every one shows only its own colours.
 #include "WindowRig.h"
+#include "ImageCompare.h"
 #include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
 #include "view/BoardPictures.h"
@@ -19,17 +20,8 @@
 namespace tandoro {
 namespace {
 
-using Colors = std::set<QRgb>;
-
-Colors ColorsIn(const QImage& image, const QRect& rect)
-{
-    const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
-    Colors colors;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            colors.insert(opaque.pixel(x, y));
-    return colors;
-}
+using test::Colors;
+using test::ColorsIn;
 
 std::string Extra(const Colors& shown, const Colors& own)
 {

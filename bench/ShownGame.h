@@ -1,0 +1,53 @@
+// A shown game window for the benchmarks that play it or toggle its full screen.
+#pragma once
+
+#include "SeededRandom.h"
+#include "toolkit/DrawGrid.h"
+#include "windows/GameForm.h"
+#include "windows/GameState.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace tandoro::bench {
+
+// The game window shown on a 5 × 5 board, with the store in a folder of its own.
+struct ShownGame {
+    ShownGame()
+        : state(
+            std::make_unique<test::SeededRandom>(20240611),
+            SettingsStore(std::filesystem::path(dir.filePath(QStringLiteral("Tandoro.reg")).toStdString())))
+    {
+        form = std::make_unique<TGameForm>(state);
+        // The benchmarks tick it themselves.
+        form->Timer->stop();
+        form->show();
+        exposed = QTest::qWaitForWindowExposed(form.get());
+        state.settings.Cols = 4;
+        state.settings.Rows = 4;
+        form->NewGame();
+        QApplication::processEvents();
+        form->GameGrid->setFocus();
+    }
+
+    QPoint CellPoint(std::int32_t cell) const
+    {
+        const int rows = state.settings.Rows + 1;
+        return form->GameGrid->cellRect(cell / rows, cell % rows).center()
+            + QPoint(TDrawGrid::BorderWidth, TDrawGrid::BorderWidth);
+    }
+    void Pick(std::int32_t cell) { QTest::mouseClick(form->GameGrid, Qt::LeftButton, {}, CellPoint(cell)); }
+
+    QTemporaryDir dir;
+    GameState state;
+    std::unique_ptr<TGameForm> form;
+    bool exposed = false;
+};
+
+}  // namespace tandoro::bench
