@@ -96,11 +96,11 @@ std::string FindPhrase(const Settings& settings, std::int32_t item)
         thing = Thing::Number;
         first = number;
     }
-    const char* const sentence =
-        Sentences[static_cast<std::size_t>(thing)][static_cast<std::size_t>(ground)];
+    const char* const sentence = Sentences[static_cast<std::size_t>(thing)][static_cast<std::size_t>(ground)];
     if (sentence == nullptr)
         return {};
-    const std::string color = ground == Ground::Unsaid ? std::string() : Words("ColorNames", ColorName(showing.Color));
+    const std::string color =
+        ground == Ground::Unsaid ? std::string() : Words("ColorNames", ColorName(showing.Color));
     const std::string pattern = Say(sentence);
     switch (thing) {
     case Thing::FillOnly: return Fill(pattern, {color});
@@ -114,7 +114,8 @@ SoundEvent LastFindEvent(std::int32_t tries, std::int32_t bestForBoard)
     return bestForBoard == 0 || tries < bestForBoard ? SoundEvent::NewBest : SoundEvent::AllFound;
 }
 
-SoundCue CueFor(SoundEvent event, const Settings& settings, std::int32_t target, const SoundSwitches& switches)
+SoundCue CueFor(SoundEvent event, const Settings& settings, std::int32_t target,
+                const SoundSwitches& switches)
 {
     SoundCue cue;
     switch (event) {

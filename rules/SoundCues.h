@@ -11,13 +11,13 @@ namespace tandoro {
 
 // What happened, as the game window sees it.
 enum class SoundEvent {
-    GameStarted,   // a new board is dealt: there is a first thing to find
-    TargetFound,   // a find that leaves squares on the board: there is a next thing to find
-    AllFound,      // the last find, no new best
-    NewBest,       // the last find, with a new best score
-    GameStopped,   // the must-win rule has ended the game
-    WrongPick,     // an uncovered square that is not the one sought
-    FindAsked,     // the player asked to hear the thing to find again
+    GameStarted,  // a new board is dealt: there is a first thing to find
+    TargetFound,  // a find that leaves squares on the board: there is a next thing to find
+    AllFound,     // the last find, no new best
+    NewBest,      // the last find, with a new best score
+    GameStopped,  // the must-win rule has ended the game
+    WrongPick,    // an uncovered square that is not the one sought
+    FindAsked,    // the player asked to hear the thing to find again
 };
 
 // The game's own sounds. A wrong pick has none: nothing scolds.
@@ -50,6 +50,7 @@ SoundEvent LastFindEvent(std::int32_t tries, std::int32_t bestForBoard);
 // The cue for an event: the effect only with Sounds on, the phrase only with Voice on and no
 // screen reader, neither in a muted run. target is the thing to find after it (the first after GameStarted,
 // the next after TargetFound, the present one for FindAsked), ignored by the other events.
-SoundCue CueFor(SoundEvent event, const Settings& settings, std::int32_t target, const SoundSwitches& switches);
+SoundCue CueFor(SoundEvent event, const Settings& settings, std::int32_t target,
+                const SoundSwitches& switches);
 
 }  // namespace tandoro

@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     tandoro::InstallLanguage();
     tandoro::SetApplicationOptions(app);
     tandoro::GameState state(std::make_unique<tandoro::ClockRandom>(),
-                            tandoro::SettingsStore(tandoro::SettingsStore::DefaultFilePath(), machine));
+                             tandoro::SettingsStore(tandoro::SettingsStore::DefaultFilePath(), machine));
     // Made before the windows, so that it outlives them; it loads nothing before the first frame.
     tandoro::TGameSound sound(commandLine.isSet(QStringLiteral("mute")), tandoro::LoadedLanguage());
     tandoro::ProgramWindows windows(state);

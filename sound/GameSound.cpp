@@ -155,7 +155,8 @@ void TGameSound::Run()
     m_thread->start();
     // Loaded now rather than at the first find, whose sound would then come late.
     TSoundWorker* const worker = m_worker;
-    QMetaObject::invokeMethod(worker, [worker] { worker->Load(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker] { worker->Load(); }, Qt::QueuedConnection);
 }
 
 void TGameSound::Cue(SoundEvent event, const Settings& settings, std::int32_t target)

@@ -2,11 +2,11 @@
 // memory and played through a QAudioSink.
 #pragma once
 
-#include "sound/Speech.h"
 #include "sound/SoundOutput.h"
+#include "sound/Speech.h"
 
-#include <QByteArray>
 #include <QBuffer>
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
 

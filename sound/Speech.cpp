@@ -1,9 +1,8 @@
 // Speech through libespeak-ng, synthesising synchronously into a buffer of our own.
 #include "sound/Speech.h"
 
-#include <espeak-ng/speak_lib.h>
-
 #include <array>
+#include <espeak-ng/speak_lib.h>
 
 namespace tandoro {
 

@@ -90,7 +90,8 @@ const std::vector<Slot>& Slots()
     return slots;
 }
 
-RegValueRef FindIn(const RegistryTree& tree, std::string_view key, std::string_view section, std::string_view name)
+RegValueRef FindIn(const RegistryTree& tree, std::string_view key, std::string_view section,
+                   std::string_view name)
 {
     const RegKey* found = tree.FindKey(std::string(key) + std::string(section));
     return found == nullptr ? RegValueRef() : found->FindValue(name);

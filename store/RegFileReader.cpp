@@ -181,8 +181,8 @@ private:
         m_key = nullptr;
         m_afterKeyLine = true;
         const std::size_t close = line.rfind(']');
-        const std::string_view path = close == std::string_view::npos ? std::string_view()
-                                                                      : line.substr(1, close - 1);
+        const std::string_view path =
+            close == std::string_view::npos ? std::string_view() : line.substr(1, close - 1);
         if (path.starts_with('-') && RegistryTree::IsValidKeyPath(path.substr(1)))
             m_tree.DeleteKey(path.substr(1));
         else if (RegistryTree::IsValidKeyPath(path))

@@ -42,8 +42,9 @@ std::size_t HashFolded(std::string_view name) noexcept
 
 bool EqualFolded(std::string_view a, std::string_view b) noexcept
 {
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return LowerAscii(x) == LowerAscii(y);
+           });
 }
 
 }  // namespace
@@ -160,10 +161,11 @@ Record MakeRecord(RegLine::Kind kind, std::size_t offset, std::size_t nameSize, 
 RegLine LineOf(const Record& record, const char* bytes)
 {
     const char* name = bytes + record.Offset;
-    return RegLine{record.What(),
-                   RegValueView{{name, record.NameSize()},
-                                record.Type,
-                                {reinterpret_cast<const std::uint8_t*>(name + record.NameSize()), record.DataSize}}};
+    return RegLine{
+        record.What(),
+        RegValueView{{name, record.NameSize()},
+                     record.Type,
+                     {reinterpret_cast<const std::uint8_t*>(name + record.NameSize()), record.DataSize}}};
 }
 
 std::string_view NameOf(const Record& record, const char* bytes)
@@ -197,7 +199,10 @@ struct RegKey::Small {
 
     bool Fits(std::size_t more) const { return ArenaSize + more <= SmallMaxBytes; }
 
-    static std::size_t Needed(std::size_t count, std::size_t arena) { return sizeof(Small) + arena + count * sizeof(Record); }
+    static std::size_t Needed(std::size_t count, std::size_t arena)
+    {
+        return sizeof(Small) + arena + count * sizeof(Record);
+    }
     std::size_t Capacity() const { return CapLog != 0 ? std::size_t{1} << CapLog : Needed(Count, ArenaSize); }
     char* Bytes() { return reinterpret_cast<char*>(this + 1); }
     const char* Bytes() const { return reinterpret_cast<const char*>(this + 1); }
@@ -208,7 +213,10 @@ struct RegKey::Small {
         std::memcpy(&record, Bytes() + ArenaSize + place * sizeof(Record), sizeof record);
         return record;
     }
-    void Put(std::size_t place, const Record& record) { std::memcpy(RecordAt(place), &record, sizeof record); }
+    void Put(std::size_t place, const Record& record)
+    {
+        std::memcpy(RecordAt(place), &record, sizeof record);
+    }
 
     static Small* Make()
     {
@@ -327,8 +335,9 @@ struct RegKey::Large {
     {
         if (record.What() == Record::KeptOutside) {
             const std::vector<std::uint8_t>& text = Outside[OutsidePlace(record)];
-            return RegLine{RegLine::Kind::Kept,
-                           RegValueView{{reinterpret_cast<const char*>(text.data()), text.size()}, REG_NONE, {}}};
+            return RegLine{
+                RegLine::Kind::Kept,
+                RegValueView{{reinterpret_cast<const char*>(text.data()), text.size()}, REG_NONE, {}}};
         }
         if (record.What() != Record::Outside)
             return LineOf(record, Bytes.data());
@@ -344,7 +353,8 @@ struct RegKey::Large {
     }
 
     // Sets record to name and data, data moved to an array of its own when large.
-    void Place(Record& record, RegLine::Kind kind, std::string_view name, std::vector<std::uint8_t>&& data, std::uint32_t type)
+    void Place(Record& record, RegLine::Kind kind, std::string_view name, std::vector<std::uint8_t>&& data,
+               std::uint32_t type)
     {
         if (data.size() < OutsideBytes) {
             record = MakeRecord(kind, Append(name, data), name.size(), data.size(), type);
@@ -352,7 +362,8 @@ struct RegKey::Large {
             const auto place = static_cast<std::uint32_t>(Outside.size());
             const std::size_t size = data.size();
             Outside.push_back(std::move(data));
-            record = MakeRecord(Record::Outside, Append(name, {reinterpret_cast<const std::uint8_t*>(&place), sizeof place}),
+            record = MakeRecord(Record::Outside,
+                                Append(name, {reinterpret_cast<const std::uint8_t*>(&place), sizeof place}),
                                 name.size(), size, type);
         }
         LiveBytes += record.Size();
@@ -538,7 +549,8 @@ bool RegKey::SetValue(RegValue value)
         const std::optional<std::size_t> place = small->Find(value.Name);
         if (place && SameData(LineOf(small->Get(*place), small->Bytes()), value))
             return false;
-        const bool fits = value.Data.size() < OutsideBytes && small->Fits(value.Name.size() + value.Data.size());
+        const bool fits =
+            value.Data.size() < OutsideBytes && small->Fits(value.Name.size() + value.Data.size());
         if (place && fits) {
             Record record = small->Get(*place);
             if (record.DataSize != value.Data.size()) {
@@ -546,7 +558,8 @@ bool RegKey::SetValue(RegValue value)
                 record.Offset = static_cast<std::uint32_t>(Small::Append(small, name, value.Data));
                 record.DataSize = static_cast<std::uint32_t>(value.Data.size());
             } else if (!value.Data.empty()) {
-                std::memcpy(small->Bytes() + record.Offset + record.NameSize(), value.Data.data(), value.Data.size());
+                std::memcpy(small->Bytes() + record.Offset + record.NameSize(), value.Data.data(),
+                            value.Data.size());
             }
             record.Type = value.Type;
             small->Put(*place, record);
@@ -556,8 +569,9 @@ bool RegKey::SetValue(RegValue value)
         if (!place && fits && small->Count < SmallMaxLines) {
             const std::size_t offset = Small::Append(small, value.Name, value.Data);
             small = Small::Reshape(small, small->Count + std::size_t{1}, small->ArenaSize);
-            small->Put(small->Count - std::size_t{1},
-                       MakeRecord(RegLine::Kind::Value, offset, value.Name.size(), value.Data.size(), value.Type));
+            small->Put(
+                small->Count - std::size_t{1},
+                MakeRecord(RegLine::Kind::Value, offset, value.Name.size(), value.Data.size(), value.Type));
             m_body = reinterpret_cast<std::uintptr_t>(small);
             return true;
         }
@@ -571,7 +585,8 @@ bool RegKey::SetValue(RegValue value)
             return false;
         if (record.What() == RegLine::Kind::Value && record.DataSize == value.Data.size()) {
             if (!value.Data.empty())
-                std::memcpy(large.Bytes.data() + record.Offset + record.NameSize(), value.Data.data(), value.Data.size());
+                std::memcpy(large.Bytes.data() + record.Offset + record.NameSize(), value.Data.data(),
+                            value.Data.size());
             record.Type = value.Type;
             return true;
         }
@@ -634,8 +649,10 @@ void RegKey::KeepLine(std::string_view text)
     if (m_body == 0)
         m_body = reinterpret_cast<std::uintptr_t>(Small::Make());
     if (Small* small = AsSmall()) {
-        const bool joins = small->Count > 0 && small->Get(small->Count - std::size_t{1}).What() == RegLine::Kind::Kept;
-        const std::size_t more = joins ? small->Get(small->Count - std::size_t{1}).Size() + 1 + text.size() : text.size();
+        const bool joins =
+            small->Count > 0 && small->Get(small->Count - std::size_t{1}).What() == RegLine::Kind::Kept;
+        const std::size_t more =
+            joins ? small->Get(small->Count - std::size_t{1}).Size() + 1 + text.size() : text.size();
         const Record last = joins ? small->Get(small->Count - std::size_t{1}) : Record{};
         // Text that would have to be copied to grow is kept apart, in a Large key.
         const bool inPlace = last.Offset + last.Size() == small->ArenaSize || last.Size() < OutsideBytes;
@@ -647,7 +664,8 @@ void RegKey::KeepLine(std::string_view text)
             }
             Small::Append(small, "\n");
             Small::Append(small, text);
-            record = MakeRecord(RegLine::Kind::Kept, record.Offset, record.NameSize() + 1 + text.size(), 0, REG_NONE);
+            record = MakeRecord(RegLine::Kind::Kept, record.Offset, record.NameSize() + 1 + text.size(), 0,
+                                REG_NONE);
             small->Put(small->Count - std::size_t{1}, record);
             m_body = reinterpret_cast<std::uintptr_t>(Small::Compact(small));
             return;
@@ -655,7 +673,8 @@ void RegKey::KeepLine(std::string_view text)
         if (!joins && small->Fits(more) && small->Count < SmallMaxLines) {
             const std::size_t offset = Small::Append(small, text);
             small = Small::Reshape(small, small->Count + std::size_t{1}, small->ArenaSize);
-            small->Put(small->Count - std::size_t{1}, MakeRecord(RegLine::Kind::Kept, offset, text.size(), 0, REG_NONE));
+            small->Put(small->Count - std::size_t{1},
+                       MakeRecord(RegLine::Kind::Kept, offset, text.size(), 0, REG_NONE));
             m_body = reinterpret_cast<std::uintptr_t>(small);
             return;
         }
@@ -684,7 +703,8 @@ void RegKey::KeepLine(std::string_view text)
             const auto place = static_cast<std::uint32_t>(large.Outside.size());
             large.Outside.push_back(std::move(kept));
             large.LiveBytes -= record.Size();
-            const std::size_t offset = large.Append({}, {reinterpret_cast<const std::uint8_t*>(&place), sizeof place});
+            const std::size_t offset =
+                large.Append({}, {reinterpret_cast<const std::uint8_t*>(&place), sizeof place});
             record = MakeRecord(Record::KeptOutside, offset, 0, size, REG_NONE);
             large.LiveBytes += record.Size();
             large.Compact();
@@ -696,7 +716,8 @@ void RegKey::KeepLine(std::string_view text)
         }
         large.Append("\n");
         large.Append(text);
-        record = MakeRecord(RegLine::Kind::Kept, record.Offset, record.NameSize() + 1 + text.size(), 0, REG_NONE);
+        record =
+            MakeRecord(RegLine::Kind::Kept, record.Offset, record.NameSize() + 1 + text.size(), 0, REG_NONE);
         large.LiveBytes += 1 + text.size();
         large.Compact();
         return;
@@ -729,7 +750,9 @@ std::vector<WrittenLine> Written(const RegKey& key)
             out.back().Name += '\n';
             out.back().Name += line.Text();
         } else {
-            out.push_back(WrittenLine{line.What, std::string(line.Value.Name), line.Value.Type,
+            out.push_back(WrittenLine{line.What,
+                                      std::string(line.Value.Name),
+                                      line.Value.Type,
                                       {line.Value.Data.begin(), line.Value.Data.end()}});
         }
     }

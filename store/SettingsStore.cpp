@@ -359,7 +359,8 @@ RecordedGame SettingsStore::RecordBestScore(BestScoreTable& scores, const Settin
                                             std::int32_t tries, const NameSource& askName)
 {
     //: %1 is the file, %2 why the scores could not be saved ("the file could not be locked (...)")
-    const char* const failure = TANDORO_WORDS("SettingsStore", "Could not save the best scores to \"%1\": %2.");
+    const char* const failure =
+        TANDORO_WORDS("SettingsStore", "Could not save the best scores to \"%1\": %2.");
     const int squares = settings.SquareCount();
     RecordedGame game;
     if (!BestScoreTable::HasEntry(squares))

@@ -105,7 +105,8 @@ public:
     // Setup OK (every setting, SetupValues) or any other choice of settings: sets those values
     // as settings holds them, whatever the file holds (another game's value, a value of the
     // wrong type, none). Then settings is the file's, other games' values of the rest
-    // included, read over the defaults the last load started from. On failure settings stays as the player chose it and the file is unchanged.
+    // included, read over the defaults the last load started from. On failure settings stays as the player
+    // chose it and the file is unchanged.
     StoreSaveResult SaveSettings(Settings& settings, SettingValues values = SetupValues);
 
     // The table as the file holds it now, for the scores dialog and a game's judging; a file

@@ -22,8 +22,7 @@ namespace {
 // The C strings of an XPM between its braces, in order, comments skipped, up to the closing
 // brace or the first `limit` of them, whichever comes first; none when the text holds anything
 // else there, a string or comment left open, or a string with an escape in it.
-std::optional<std::vector<QByteArrayView>> XpmStrings(const QByteArray& text,
-                                                      std::size_t limit = SIZE_MAX)
+std::optional<std::vector<QByteArrayView>> XpmStrings(const QByteArray& text, std::size_t limit = SIZE_MAX)
 {
     qsizetype i = text.indexOf('{');
     if (i < 0)

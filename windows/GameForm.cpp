@@ -226,8 +226,8 @@ void TGameForm::LoadHandCursor(qreal scale)
     if (const std::optional<QCursor> hand =
             LoadCursor(QStringLiteral("HANDCURSOR"), devicePixelRatio() * scale))
         m_cursors.set(HandCursor, *hand);
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{GameGrid, grpFind, btnNewGame, btnAbout, btnSetup, btnScores, btnExit})
+    for (QWidget* widget : std::initializer_list<QWidget*>{GameGrid, grpFind, btnNewGame, btnAbout, btnSetup,
+                                                           btnScores, btnExit})
         widget->setCursor(m_cursors.cursor(HandCursor));
 }
 
@@ -311,8 +311,8 @@ void TGameForm::CreateStoreKey()
 
 void TGameForm::FormActivate()
 {
-    const int screenWidth = m_screenWidth ? m_screenWidth()
-                                          : qRound(screen()->geometry().width() * screen()->devicePixelRatio());
+    const int screenWidth =
+        m_screenWidth ? m_screenWidth() : qRound(screen()->geometry().width() * screen()->devicePixelRatio());
     if (screenWidth <= SmallScreenWidth)
         setWindowState(windowState() | Qt::WindowMaximized);
     // Only read: on a first run the key is made after the first frame, since writing it waits

@@ -102,7 +102,6 @@ void TdlgScores::FormActivate()
     btnOK->setFocus(Qt::OtherFocusReason);
 }
 
-
 void TdlgScores::btnClearScoresClick()
 {
     if (MessageDlg(tr("Are you sure you want to clear all the scores?"), mtConfirmation, mbYes | mbNo)

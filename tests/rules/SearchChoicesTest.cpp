@@ -93,15 +93,15 @@ TEST(SearchChoicesTest, ChoicesFixedForTheComputerKeepTheirStateWhereTheRuleAllo
         const char* repaired;
     };
     const Case cases[] = {
-        {"PL", "L", "L"},       // letters fixed on: pictures give way
-        {"CPN", "N", "CN"},     // numbers fixed on: pictures give way, colours stay
-        {"PL", "P", "P"},       // pictures fixed on: letters give way
-        {"PLN", "LP", "P"},     // both fixed: the plain repair
-        {"", "C", "P"},         // colours fixed off: pictures come on
-        {"", "CP", "L"},        // colours and pictures fixed off: letters come on
-        {"", "CPLN", "C"},      // everything fixed off: the plain repair
-        {"CL", "CL", "CL"},     // an allowed set stays as it is
-        {"PL", "", "P"},        // nothing fixed: the plain repair
+        {"PL", "L", "L"},    // letters fixed on: pictures give way
+        {"CPN", "N", "CN"},  // numbers fixed on: pictures give way, colours stay
+        {"PL", "P", "P"},    // pictures fixed on: letters give way
+        {"PLN", "LP", "P"},  // both fixed: the plain repair
+        {"", "C", "P"},      // colours fixed off: pictures come on
+        {"", "CP", "L"},     // colours and pictures fixed off: letters come on
+        {"", "CPLN", "C"},   // everything fixed off: the plain repair
+        {"CL", "CL", "CL"},  // an allowed set stays as it is
+        {"PL", "", "P"},     // nothing fixed: the plain repair
     };
     for (const Case& c : cases) {
         const SearchChoices repaired = RepairSearchChoices(Choices(c.stored), Choices(c.fixed));

@@ -340,7 +340,11 @@ TEST(StartupTest, TheLanguageIsTheOneAskedForStoredOrSetForTheComputer)
         {{"--language", "fr"}, "\"Language\"=\"it\"\n", "", "", "Usage\u00a0: tandoro", ""},
         {{}, "", "DEFAULTS\"Language\"=\"es\"\n", "", "Uso: tandoro [opciones]", ""},
         {{}, "\"Language\"=\"it\"\n", "DEFAULTS\"Language\"=\"es\"\n", "", "Uso: tandoro [opzioni]", ""},
-        {{"--language", "fr"}, "\"Language\"=\"it\"\n", "POLICY\"Language\"=\"nl\"\n", "", "Gebruik:",
+        {{"--language", "fr"},
+         "\"Language\"=\"it\"\n",
+         "POLICY\"Language\"=\"nl\"\n",
+         "",
+         "Gebruik:",
          "--language"},
         {{}, "\"Language\"=\"it\"\n", "POLICY\"Language\"=\"\"\n", "de_DE.UTF-8", "Aufruf:", ""},
     };
@@ -359,11 +363,13 @@ TEST(StartupTest, TheLanguageIsTheOneAskedForStoredOrSetForTheComputer)
         };
         write(QStringLiteral("config/Tandoro/Tandoro.reg"),
               QStringLiteral("[HKEY_CURRENT_USER\\Tandoro\\Settings]\n") + QString::fromUtf8(c.player));
-        write(QStringLiteral("xdg/Tandoro/Tandoro.reg"), QString::fromUtf8(c.machine)
-                                                               .replace(QStringLiteral("DEFAULTS"), defaults)
-                                                               .replace(QStringLiteral("POLICY"), policy));
+        write(QStringLiteral("xdg/Tandoro/Tandoro.reg"),
+              QString::fromUtf8(c.machine)
+                  .replace(QStringLiteral("DEFAULTS"), defaults)
+                  .replace(QStringLiteral("POLICY"), policy));
         const Ended help = RunProgram(QStringList(c.arguments) << QStringLiteral("--help"), env);
-        const std::string which = c.arguments.join(QLatin1Char(' ')).toStdString() + " " + c.player + c.machine;
+        const std::string which =
+            c.arguments.join(QLatin1Char(' ')).toStdString() + " " + c.player + c.machine;
         EXPECT_EQ(help.code, 0) << which;
         EXPECT_TRUE(help.out.startsWith(c.usage)) << which << ": " << help.out.toStdString();
         if (c.said.isEmpty()) {
@@ -380,20 +386,24 @@ TEST(StartupTest, ADamagedMachinesFileIsOneLineOnStandardErrorAndNoBox)
     QTemporaryDir home;
     QProcessEnvironment env = WithoutDisplays();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("none")) + QLatin1Char(':')
-                                                      + home.filePath(QStringLiteral("xdg")));
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"),
+               home.filePath(QStringLiteral("none")) + QLatin1Char(':')
+                   + home.filePath(QStringLiteral("xdg")));
     const QString machine = home.filePath(QStringLiteral("xdg/Tandoro/Tandoro.reg"));
     QDir().mkpath(QFileInfo(machine).path());
     QFile file(machine);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("REGEDIT9\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Tandoro\\Settings]\n\"Language\"=\"de\"\n");
+    file.write(
+        "REGEDIT9\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Tandoro\\Settings]\n\"Language\"=\"de\"\n");
     file.close();
     const Ended version = RunProgram({QStringLiteral("--version")}, env);
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.err.count(QLatin1Char('\n')), 1) << version.err.toStdString();
-    EXPECT_TRUE(version.err.startsWith(QStringLiteral("tandoro: The settings for this computer in \"%1\"").arg(machine)))
+    EXPECT_TRUE(version.err.startsWith(
+        QStringLiteral("tandoro: The settings for this computer in \"%1\"").arg(machine)))
         << version.err.toStdString();
-    EXPECT_EQ(QDir(QFileInfo(machine).path()).entryList(QDir::Files), QStringList{QStringLiteral("Tandoro.reg")});
+    EXPECT_EQ(QDir(QFileInfo(machine).path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("Tandoro.reg")});
 }
 
 TEST(StartupTest, QtsOwnOptionsStillWork)

@@ -1,7 +1,8 @@
 // Every phrase the board can deal, synthesised in each of the game's languages, is heard: more
 // than 0.3 s of it is sound, not silence.
-#include "rules/SoundCues.h"
 #include "sound/Speech.h"
+
+#include "rules/SoundCues.h"
 #include "windows/Language.h"
 
 #include <gtest/gtest.h>
@@ -80,12 +81,15 @@ TEST_P(SpeechTest, EveryPhraseTheBoardCanDealIsHeard)
     }
     const Settings settings = Showing("p");
     for (SoundEvent event : {SoundEvent::AllFound, SoundEvent::NewBest, SoundEvent::GameStopped})
-        ExpectHeard(CueFor(event, settings, 0, {}).Phrase, "event " + std::to_string(static_cast<int>(event)));
+        ExpectHeard(CueFor(event, settings, 0, {}).Phrase,
+                    "event " + std::to_string(static_cast<int>(event)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SpeechTest,
                          ::testing::Values("en", "de", "fr", "es", "it", "nl", "pt_BR", "pl"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 TEST(VoiceForTest, EachTranslationHasItsVoiceAndEverythingElseEnglish)
 {

@@ -124,7 +124,8 @@ TEST(RegFileReaderTest, FixtureFilesReadAsTheFormatSays)
         const ParsedRegFile file = ParseFixture(c.fixture);
         // A key line that cannot be read leaves its values to no key, and a byte list broken
         // off could read whole once written again: either way the file is kept aside.
-        EXPECT_EQ(file.Damaged, c.fixture == std::string_view("bad-line.reg")
+        EXPECT_EQ(file.Damaged,
+                  c.fixture == std::string_view("bad-line.reg")
                       || c.fixture == std::string_view("continuations.reg"));
         ExpectValues(file, c.values);
     }
@@ -232,7 +233,7 @@ TEST(RegFileReaderTest, DeletedKeysGoWithTheirSubkeysWhateverTheCase)
 TEST(RegFileWriterTest, KeptLinesReadBackKept)
 {
     for (const std::string body : {
-             "[K]\n\"a\"=hex:25,0\r\r\r\n\"b\"=\"1\"\n",       // carriage returns at the end
+             "[K]\n\"a\"=hex:25,0\r\r\r\n\"b\"=\"1\"\n",  // carriage returns at the end
              "; before any key\n[K]\n; within\n\"a\"=\"1\n",
 
          }) {

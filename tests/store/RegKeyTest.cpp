@@ -38,7 +38,9 @@ std::vector<PlainLine> LinesOf(const RegKey& key)
     std::vector<PlainLine> lines;
     for (std::size_t k = 0; k < key.LineCount(); ++k) {
         const RegLine line = key.LineAt(k);
-        lines.push_back({line.What, std::string(line.Value.Name), line.What == RegLine::Kind::Value ? line.Value.Type : 0,
+        lines.push_back({line.What,
+                         std::string(line.Value.Name),
+                         line.What == RegLine::Kind::Value ? line.Value.Type : 0,
                          {line.Value.Data.begin(), line.Value.Data.end()}});
     }
     return Joined(std::move(lines));

@@ -1,6 +1,6 @@
 // What reading the largest files the store reads costs in memory, measured on a real process.
-#include "store/RegistryFile.h"
 #include "StoreTestSupport.h"
+#include "store/RegistryFile.h"
 
 #include <gtest/gtest.h>
 
@@ -79,14 +79,23 @@ TEST(StoreMemoryTest, ReadingTheLargestFileHoldsAtMostTenTimesItsSize)
         {"tiny keys", FileOf("", [](int n) { return "[k" + std::to_string(n) + "]\n"; })},
         {"a 15 MB name",
          "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\Tandoro\\Scores]\n\"Score4\"=\"5\"\n"
-         "\"Name4\"=\"" + std::string(15000000, 'a') + "\"\n"},
-        {"values", FileOf(values, [](int n) { return "\"Value" + std::to_string(n) + "\"=\"" + std::to_string(n * 7) + "\"\n"; })},
-        {"values, each deleted again", FileOf(values, [](int n) {
-             return "\"Value" + std::to_string(n) + "\"=\"" + std::to_string(n) + "\"\n\"Value" + std::to_string(n) + "\"=-\n";
-         })},
+         "\"Name4\"=\""
+             + std::string(15000000, 'a') + "\"\n"},
+        {"values",
+         FileOf(
+             values,
+             [](int n) { return "\"Value" + std::to_string(n) + "\"=\"" + std::to_string(n * 7) + "\"\n"; })},
+        {"values, each deleted again",
+         FileOf(values,
+                [](int n) {
+                    return "\"Value" + std::to_string(n) + "\"=\"" + std::to_string(n) + "\"\n\"Value"
+                        + std::to_string(n) + "\"=-\n";
+                })},
         {"comment lines", FileOf(values, [](int) { return std::string(";\n"); })},
-        {"values of empty text", FileOf(values, [](int n) { return "\"" + std::to_string(n) + "\"=\"\"\n"; })},
-        {"keys of one value each", FileOf("", [](int n) { return "[k" + std::to_string(n) + "]\n@=\"\"\n"; })},
+        {"values of empty text",
+         FileOf(values, [](int n) { return "\"" + std::to_string(n) + "\"=\"\"\n"; })},
+        {"keys of one value each",
+         FileOf("", [](int n) { return "[k" + std::to_string(n) + "]\n@=\"\"\n"; })},
     };
     const test::TempFolder folder;
     test::WriteBytes(folder / "empty.reg", "");

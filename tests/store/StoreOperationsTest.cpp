@@ -110,34 +110,37 @@ TEST(StoreOperationsTest, ScoresOfTwoGamesInEveryOrder)
          },
          {}},
         {"B confirms Reset while A's name prompt is open: the name is dropped",
-         [](auto&, Game& a, Game& b) { EXPECT_TRUE(a.Finish(3, 3, 9, "Ann", [&] { EXPECT_TRUE(b.Reset().Ok); }).NewBest); },
+         [](auto&, Game& a, Game& b) {
+             EXPECT_TRUE(a.Finish(3, 3, 9, "Ann", [&] { EXPECT_TRUE(b.Reset().Ok); }).NewBest);
+         },
          {}},
         {"B resets, then finishes in 12 as Bob, while A's prompt is open",
          [](auto&, Game& a, Game& b) {
              EXPECT_TRUE(a.Finish(3, 3, 9, "Ann", [&] {
-                             EXPECT_TRUE(b.Reset().Ok);
-                             EXPECT_TRUE(b.Finish(3, 3, 12, "Bob").NewBest);
-                         }).NewBest);
+                              EXPECT_TRUE(b.Reset().Ok);
+                              EXPECT_TRUE(b.Finish(3, 3, 12, "Bob").NewBest);
+                          }).NewBest);
          },
          {{9, {12, "Bob"}}}},
         {"B resets, then makes 9 too, while A's prompt is open: B's name on B's score",
          [](auto&, Game& a, Game& b) {
              EXPECT_TRUE(a.Finish(3, 3, 9, "Ann", [&] {
-                             EXPECT_TRUE(b.Reset().Ok);
-                             EXPECT_TRUE(b.Finish(3, 3, 9, "Bob").NewBest);
-                         }).NewBest);
+                              EXPECT_TRUE(b.Reset().Ok);
+                              EXPECT_TRUE(b.Finish(3, 3, 9, "Bob").NewBest);
+                          }).NewBest);
          },
          {{9, {9, "Bob"}}}},
         {"B sets up while A's prompt is open: A's name still lands",
          [](auto&, Game& a, Game& b) {
              EXPECT_TRUE(a.Finish(3, 3, 9, "Ann", [&] {
-                             EXPECT_TRUE(b.SetupOk([](Settings& s) { s.MustWin = true; }).Ok);
-                         }).NewBest);
+                              EXPECT_TRUE(b.SetupOk([](Settings& s) { s.MustWin = true; }).Ok);
+                          }).NewBest);
          },
          {{9, {9, "Ann"}}}},
         {"B beats A's score while A's prompt is open",
          [](auto&, Game& a, Game& b) {
-             EXPECT_TRUE(a.Finish(3, 3, 9, "Ann", [&] { EXPECT_TRUE(b.Finish(3, 3, 7, "Bob").NewBest); }).NewBest);
+             EXPECT_TRUE(
+                 a.Finish(3, 3, 9, "Ann", [&] { EXPECT_TRUE(b.Finish(3, 3, 7, "Bob").NewBest); }).NewBest);
          },
          {{9, {7, "Bob"}}}},
         {"A, B, A in turn on one board",
@@ -192,8 +195,9 @@ TEST(StoreOperationsTest, SetupOkSetsEveryValueTheDialogShowed)
     const std::string settingsKey = "[HKEY_CURRENT_USER\\Tandoro\\Settings]\n";
     const std::vector<Case> cases = {
         {"the file deleted, then OK",
-         header + settingsKey + "\"Rows\"=\"4\"\n\"Cols\"=\"4\"\n\"ShowColors\"=\"1\"\n\"ShowLetters\"=\"1\"\n"
-             "\"ShowPictures\"=\"0\"\n",
+         header + settingsKey
+             + "\"Rows\"=\"4\"\n\"Cols\"=\"4\"\n\"ShowColors\"=\"1\"\n\"ShowLetters\"=\"1\"\n"
+               "\"ShowPictures\"=\"0\"\n",
          [](const std::filesystem::path& file, Game&) { std::filesystem::remove(file); },
          [](Settings& s) { s.MustWin = true; },
          [](const Settings& s) {
@@ -216,8 +220,7 @@ TEST(StoreOperationsTest, SetupOkSetsEveryValueTheDialogShowed)
          {},
          [](Settings&) {},
          [](const Settings& s) { EXPECT_EQ(s.Rows, Settings::Defaults().Rows); }},
-        {"another game's OK in between: every value shown counts",
-         "",
+        {"another game's OK in between: every value shown counts", "",
          [](const std::filesystem::path&, Game& b) {
              EXPECT_TRUE(b.SetupOk([](Settings& s) {
                               s.Rows = 1;
@@ -333,9 +336,10 @@ TEST(StoreOperationsTest, ALoadStartsFromGivenDefaultsAndSaysWhatTheFileHeld)
 {
     test::TempFolder folder;
     const auto file = folder / "Tandoro.reg";
-    test::WriteBytes(file, "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\n"
-                           "\"Rows\"=\"1\"\n\"MustWin\"=dword:00000001\n\n"
-                           "[HKEY_CURRENT_USER\\Tandoro\\Colors]\n\"Color4\"=\"255\"\n");
+    test::WriteBytes(file,
+                     "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\n"
+                     "\"Rows\"=\"1\"\n\"MustWin\"=dword:00000001\n\n"
+                     "[HKEY_CURRENT_USER\\Tandoro\\Colors]\n\"Color4\"=\"255\"\n");
     Settings defaults = Settings::Defaults();
     defaults.Cols = 4;
     defaults.MustWin = true;
@@ -355,9 +359,10 @@ TEST(StoreOperationsTest, AGameWithNoNewBestLeavesAHandMadeFileUntouched)
 {
     test::TempFolder folder;
     const auto file = folder / "Tandoro.reg";
-    const std::string handMade = "REGEDIT4\r\n\r\n; the children's scores\r\n[HKEY_CURRENT_USER\\Tandoro]\r\n\r\n"
-                                 "[HKEY_CURRENT_USER\\Tandoro\\Scores]\r\n\"Score4\"=\"5\"\r\n"
-                                 "\"Name4\"=\"Ren\xE9\"\r\n";
+    const std::string handMade =
+        "REGEDIT4\r\n\r\n; the children's scores\r\n[HKEY_CURRENT_USER\\Tandoro]\r\n\r\n"
+        "[HKEY_CURRENT_USER\\Tandoro\\Scores]\r\n\"Score4\"=\"5\"\r\n"
+        "\"Name4\"=\"Ren\xE9\"\r\n";
     test::WriteBytes(file, handMade);
     struct stat before {};
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
@@ -384,9 +389,11 @@ TEST(StoreOperationsTest, ALineTheReaderCannotUseIsNeverDroppedSilently)
         {"a key line without its ]",
          "[HKEY_CURRENT_USER\\Tandoro\\Scores\n\"Score4\"=\"5\"\n\"Name4\"=\"Ann\"\n", true, ""},
         {"a value line the reader cannot parse",
-         "[HKEY_CURRENT_USER\\Tandoro\\Scores]\n\"Score4\"=\"5\n\"Name4\"=\"Ann\"\n", false, "\"Score4\"=\"5"},
-        {"a comment", "; kept by the parents\n[HKEY_CURRENT_USER\\Tandoro\\Scores]\n; mine\n\"Name4\"=\"Ann\"\n",
-         false, "; mine"},
+         "[HKEY_CURRENT_USER\\Tandoro\\Scores]\n\"Score4\"=\"5\n\"Name4\"=\"Ann\"\n", false,
+         "\"Score4\"=\"5"},
+        {"a comment",
+         "; kept by the parents\n[HKEY_CURRENT_USER\\Tandoro\\Scores]\n; mine\n\"Name4\"=\"Ann\"\n", false,
+         "; mine"},
         {"a byte list broken off",
          "[HKEY_CURRENT_USER\\Tandoro\\Scores]\n\"Other\"=hex:01,02,\\\n  zz\n\"Name4\"=\"Ann\"\n", true, ""},
     };
@@ -426,7 +433,8 @@ TEST(StoreOperationsTest, AnOverLongPathIsAClearError)
     EXPECT_TRUE(store.LoadSettings(settings, scores).empty());
     const StoreSaveResult saved = store.SaveSettings(settings);
     EXPECT_FALSE(saved.Ok);
-    EXPECT_NE(saved.Message.find("File name too long"), std::string::npos) << saved.Message.substr(saved.Message.size() - 80);
+    EXPECT_NE(saved.Message.find("File name too long"), std::string::npos)
+        << saved.Message.substr(saved.Message.size() - 80);
     EXPECT_FALSE(std::filesystem::exists(folder / "d"));
 }
 

@@ -18,8 +18,14 @@ std::vector<std::string> TracedSaves(const std::filesystem::path& file, const st
                                      std::string& output)
 {
     const auto log = file.parent_path() / "trace.log";
-    std::vector<std::string> argv = {"/usr/bin/strace", "-f", "-qq", "-y", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2,flock",
-                                     "-o", log.string()};
+    std::vector<std::string> argv = {"/usr/bin/strace",
+                                     "-f",
+                                     "-qq",
+                                     "-y",
+                                     "-e",
+                                     "trace=fsync,fdatasync,rename,renameat,renameat2,flock",
+                                     "-o",
+                                     log.string()};
     if (!flockError.empty())
         argv.insert(argv.end(), {"-e", "inject=flock:error=" + flockError});
     argv.insert(argv.end(), {STORE_HELPER, file.string()});

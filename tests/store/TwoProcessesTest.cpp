@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <algorithm>
+#include <fcntl.h>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -89,7 +89,8 @@ TEST(TwoProcessesTest, ANameLandsOnlyOnTheEntryItsGameWrote)
         test::WriteBytes(go, "");
         const test::ChildResult ended = test::WaitChild(pid, 20s);
         ASSERT_EQ(ended.ExitCode, 0);
-        EXPECT_NE(test::ReadBytes(output).find("scores: saved"), std::string::npos) << test::ReadBytes(output);
+        EXPECT_NE(test::ReadBytes(output).find("scores: saved"), std::string::npos)
+            << test::ReadBytes(output);
         const ScoreEntry stored = Stored(file).Entry(8);
         EXPECT_EQ(stored.Score, c.expected.Score);
         EXPECT_EQ(stored.Name, c.expected.Name);
@@ -105,10 +106,12 @@ TEST(TwoProcessesTest, TwoPromptsOpenAtOnceEachNameToItsOwnEntry)
     const auto asked = [&](const char* out) {
         return WaitFor([&] { return test::ReadBytes(folder / out).find("asked") != std::string::npos; });
     };
-    const pid_t a = StartHelper({file.string(), "finish", "8", "9", "Ann", (folder / "goA").string()}, folder / "a.out");
+    const pid_t a =
+        StartHelper({file.string(), "finish", "8", "9", "Ann", (folder / "goA").string()}, folder / "a.out");
     ASSERT_TRUE(asked("a.out"));
     ASSERT_EQ(test::RunProgram({STORE_HELPER, file.string(), "reset"}, 20s).ExitCode, 0);
-    const pid_t b = StartHelper({file.string(), "finish", "8", "9", "Bob", (folder / "goB").string()}, folder / "b.out");
+    const pid_t b =
+        StartHelper({file.string(), "finish", "8", "9", "Bob", (folder / "goB").string()}, folder / "b.out");
     ASSERT_TRUE(asked("b.out"));
     test::WriteBytes(folder / "goA", "");
     ASSERT_EQ(test::WaitChild(a, 20s).ExitCode, 0);

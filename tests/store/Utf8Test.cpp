@@ -1,6 +1,7 @@
 // One UTF-8 reader for the player's name and the store's text: boundaries and broken bytes.
-#include "rules/PlayerName.h"
 #include "rules/Utf8.h"
+
+#include "rules/PlayerName.h"
 #include "store/TextCodec.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST(Utf8Test, TheNameAndTheStoreReplaceBrokenBytesAlike)
         {"\xED\xA0\x80", R + R + R},          // a surrogate
         {"\xF4\x90\x80\x80", R + R + R + R},  // past U+10FFFF
         {"\xE0\x80", R + R},
-        {"\xF0\x9F\x98", R},                  // cut off at the end
+        {"\xF0\x9F\x98", R},  // cut off at the end
         {"\x80\xBF", R + R},
     };
     for (const Case& c : cases) {

@@ -120,7 +120,8 @@ public:
     {
         const char name[] = "_NET_CLOSE_WINDOW";
         const auto atom = std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)>(
-            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, sizeof name - 1, name), nullptr),
+            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, sizeof name - 1, name),
+                                  nullptr),
             &std::free);
         if (!atom)
             return;

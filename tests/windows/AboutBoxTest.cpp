@@ -85,9 +85,10 @@ TEST(AboutBoxTest, ComponentsLieWhereTheyBelongWithTheirCaptionsAndFonts)
     EXPECT_EQ(box.ProductName->text(), QStringLiteral("Tandoro"));
     // What the build is, in the line's old form ("Version 1.1  64 bit (Linux)"), its version the
     // project's.
-    EXPECT_EQ(box.Version->text(), QStringLiteral("Version %1  %2 bit (Linux)")
-                                       .arg(QStringLiteral(TANDORO_VERSION_SHOWN))
-                                       .arg(static_cast<int>(sizeof(void*) * 8)));
+    EXPECT_EQ(box.Version->text(),
+              QStringLiteral("Version %1  %2 bit (Linux)")
+                  .arg(QStringLiteral(TANDORO_VERSION_SHOWN))
+                  .arg(static_cast<int>(sizeof(void*) * 8)));
     EXPECT_EQ(box.OKButton->text(), QStringLiteral("Close"));
     EXPECT_TRUE(box.OKButton->isDefault());
 

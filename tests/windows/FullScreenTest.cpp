@@ -3,8 +3,8 @@
 // screen reader reach, the dialogs at the same scale, and the window given back as it was.
 #include "windows/FullScreen.h"
 
-#include "WindowRig.h"
 #include "ImageCompare.h"
+#include "WindowRig.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/Forms.h"
 #include "toolkit/GroupBox.h"

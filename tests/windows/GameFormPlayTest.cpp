@@ -103,8 +103,9 @@ TEST_F(GameFormTest, TheSoundHearsOfEachEventInPlayAndOfEachPressOnTheFindBox)
     PlayCells({1, 2});
     Click(3);
     Tick();
-    EXPECT_EQ(events, (std::vector<SoundEvent>{SoundEvent::TargetFound, SoundEvent::TargetFound,
-                                               SoundEvent::AllFound, SoundEvent::GameStarted}));
+    EXPECT_EQ(events,
+              (std::vector<SoundEvent>{SoundEvent::TargetFound, SoundEvent::TargetFound, SoundEvent::AllFound,
+                                       SoundEvent::GameStarted}));
 }
 
 TEST_F(GameFormTest, TheLastSquareShowsClearedUnderTheEndOfGameBox)

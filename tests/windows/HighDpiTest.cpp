@@ -1,7 +1,7 @@
 // The game at a scale factor of the desktop (QT_SCALE_FACTOR, set for each run of this test): its
 // pictures stay pixel art, magnified without smoothing, so every one shows only its own colours.
-#include "WindowRig.h"
 #include "ImageCompare.h"
+#include "WindowRig.h"
 #include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
 #include "view/BoardPictures.h"

@@ -157,7 +157,8 @@ TEST_F(ScoresDialogTest, ABestMadeWhileTheDialogIsOpenIsShownAndSaved)
             test::TypeText(prompt.edName, QStringLiteral("Eve"));
             prompt.btnOK->click();
         });
-        ASSERT_TRUE(store.RecordBestScore(scores, Board(2, 3), 9, [&] { return prompt.AskPlayerName(); }).NewBest);
+        ASSERT_TRUE(
+            store.RecordBestScore(scores, Board(2, 3), 9, [&] { return prompt.AskPlayerName(); }).NewBest);
         ASSERT_TRUE(dialog.isVisible());
         dialog.FillScoreGrid();
         EXPECT_EQ(GridTexts(dialog)[2], (std::vector<std::string>{"2 x 3", "6", "9", "Eve"}));

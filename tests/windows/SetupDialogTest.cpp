@@ -71,10 +71,10 @@ TEST_F(SetupTest, TheDialogIsAFixedFrameCentredWithItsGridSizedToPicturesOnceSho
 
 TEST_F(SetupTest, TabGoesThroughTheControlsInTheirOrder)
 {
-    const std::vector<QWidget*> expected = {
-        dialog.ColorsGrid, dialog.seColumns,  dialog.seRows,    dialog.btnOK,     dialog.btnCancel,
-        dialog.cbColors,   dialog.cbPictures, dialog.cbLetters, dialog.cbNumbers, dialog.cbMustWin,
-        dialog.cbSounds,   dialog.cbVoice};
+    const std::vector<QWidget*> expected = {dialog.ColorsGrid, dialog.seColumns, dialog.seRows,
+                                            dialog.btnOK,      dialog.btnCancel, dialog.cbColors,
+                                            dialog.cbPictures, dialog.cbLetters, dialog.cbNumbers,
+                                            dialog.cbMustWin,  dialog.cbSounds,  dialog.cbVoice};
     std::vector<QWidget*> chain = {dialog.ColorsGrid};
     for (QWidget* w = dialog.ColorsGrid->nextInFocusChain(); w != dialog.ColorsGrid;
          w = w->nextInFocusChain()) {

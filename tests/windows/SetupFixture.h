@@ -75,8 +75,7 @@ inline bool SameSettings(const Settings& a, const Settings& b)
     return a.Cols == b.Cols && a.Rows == b.Rows && a.ShowColors == b.ShowColors
         && a.ShowNumbers == b.ShowNumbers && a.ShowLetters == b.ShowLetters
         && a.ShowPictures == b.ShowPictures && a.MustWin == b.MustWin && a.Sounds == b.Sounds
-        && a.Voice == b.Voice && a.Colors == b.Colors
-        && a.Styles == b.Styles;
+        && a.Voice == b.Voice && a.Colors == b.Colors && a.Styles == b.Styles;
 }
 
 // Picks a menu item as the player does, with the mouse.

@@ -172,11 +172,10 @@ int Show(QApplication& app)
     return app.exec();
 }
 
-const char Usage[] =
-    "usage: board_shots FOLDER | --show | --help\n"
-    "  FOLDER   writes board-<cols>x<rows>-<look>.png and find-boxes.png there\n"
-    "  --show   opens one 5 x 5 board in a window\n"
-    "  --help   prints this and exits\n";
+const char Usage[] = "usage: board_shots FOLDER | --show | --help\n"
+                     "  FOLDER   writes board-<cols>x<rows>-<look>.png and find-boxes.png there\n"
+                     "  --show   opens one 5 x 5 board in a window\n"
+                     "  --help   prints this and exits\n";
 
 }  // namespace
 

@@ -99,9 +99,9 @@ bool ReadNote(const std::string& text, Note& note)
 {
     std::istringstream in(text);
     std::string rest;
-    return static_cast<bool>(in >> note.Frequency >> note.StartMs >> note.LengthMs >> note.Level) && !(in >> rest)
-        && note.Frequency > 0 && note.Frequency < SampleRate / 2.0 && note.StartMs >= 0 && note.LengthMs > 0
-        && note.Level > 0 && note.Level <= 1;
+    return static_cast<bool>(in >> note.Frequency >> note.StartMs >> note.LengthMs >> note.Level)
+        && !(in >> rest) && note.Frequency > 0 && note.Frequency < SampleRate / 2.0 && note.StartMs >= 0
+        && note.LengthMs > 0 && note.Level > 0 && note.Level <= 1;
 }
 
 }  // namespace
