@@ -348,30 +348,43 @@ DisplayVerdict CheckDisplay(const std::vector<std::string>& arguments, const Env
         const DisplayVerdict goAhead{std::string(),
                                      &platform == &tried.front() ? std::string() : platform.entry};
         const std::string name = Lower(platform.name);
+        // The platform, and that its plugin is not installed; empty when it is.
+        Attempt missing;
         if (name != "xcb" && probes.platforms) {
             const std::vector<std::string> installed = probes.platforms(pluginPath);
             if (std::find(installed.begin(), installed.end(), name) == installed.end()) {
                 //: %1 is the name of a Qt platform plugin ("wayland")
-                const std::string named = Say(TANDORO_WORDS("DisplayCheck", "the Qt platform \"%1\""));
+                missing.display =
+                    Fill(Say(TANDORO_WORDS("DisplayCheck", "the Qt platform \"%1\"")), {platform.name});
                 //: %1 lists the names of the platform plugins installed ("offscreen, wayland, xcb")
-                const std::string missing =
-                    Say(TANDORO_WORDS("DisplayCheck", "its plugin is not installed (installed: %1)"));
-                failed.push_back({Fill(named, {platform.name}), Fill(missing, {Joined(installed)})});
-                continue;
+                missing.failure =
+                    Fill(Say(TANDORO_WORDS("DisplayCheck", "its plugin is not installed (installed: %1)")),
+                         {Joined(installed)});
             }
         }
         Attempt attempt;
-        if (name == "xcb")
+        if (name == "xcb") {
             attempt = TryX11(arguments, env, probes);
-        else if (name.rfind("wayland", 0) == 0)
-            attempt = TryWayland(env, probes);
-        else
+        } else if (name.rfind("wayland", 0) == 0) {
+            // Without its plugin the display is still named, so the message says which one the
+            // game could not use, but it is not connected to: nothing here could speak to it.
+            const std::string why = missing.display + ": " + missing.failure;
+            DisplayProbes named = probes;
+            if (!missing.failure.empty())
+                named.wayland = [&why](const std::string&) { return why; };
+            attempt = TryWayland(env, named);
+            if (!missing.failure.empty() && !attempt.display.empty())
+                attempt.failure = why;
+        } else if (!missing.failure.empty()) {
+            attempt = missing;
+        } else {
             return goAhead;
+        }
         if (attempt.display.empty())
             continue;
         if (attempt.failure.empty())
             return goAhead;
-        displayFailed = true;
+        displayFailed = displayFailed || missing.failure.empty();
         failed.push_back(attempt);
     }
     if (failed.empty())

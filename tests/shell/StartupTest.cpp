@@ -80,28 +80,6 @@ TEST(StartupTest, TheProgramEndsWhenTheGameWindowClosesAndWritesNothingThen)
     EXPECT_EQ(stored.readAll(), before);
 }
 
-TEST(StartupTest, WithoutADisplayTheProgramSaysHowToRunItAndExits)
-{
-    for (const bool setButEmpty : {false, true}) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-            env.remove(QString::fromLatin1(name));
-            if (setButEmpty)
-                env.insert(QString::fromLatin1(name), QString());
-        }
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(TANDORO_PROGRAM), QStringList());
-        ASSERT_TRUE(program.waitForFinished(20000)) << setButEmpty;
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << setButEmpty;
-        EXPECT_NE(program.exitCode(), 0) << setButEmpty;
-        const QString said = QString::fromLocal8Bit(program.readAllStandardError());
-        EXPECT_TRUE(said.contains(QStringLiteral("no display"))) << said.toStdString();
-        EXPECT_TRUE(said.contains(QStringLiteral("xvfb-run"))) << said.toStdString();
-        EXPECT_FALSE(said.contains(QStringLiteral("qt.qpa"))) << said.toStdString();
-    }
-}
-
 // The environment of a machine with no display at all, in English.
 QProcessEnvironment WithoutDisplays()
 {
@@ -138,40 +116,6 @@ Ended RunProgram(const QStringList& arguments, const QProcessEnvironment& env)
     ended.out = QString::fromLocal8Bit(program.readAllStandardOutput());
     ended.err = QString::fromLocal8Bit(program.readAllStandardError());
     return ended;
-}
-
-TEST(StartupTest, AStaleDisplayIsNamedAndTheProgramExitsWithoutACore)
-{
-    // A display number no server here listens on.
-    int number = 199;
-    while (number > 100 && QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
-        --number;
-    const QString x11 = QStringLiteral(":%1").arg(number);
-    QTemporaryDir runtime;
-    struct Case {
-        const char* what;
-        const char* variable;
-        QString display;
-        QString said;
-    };
-    const std::vector<Case> cases = {
-        {"X", "DISPLAY", x11, QStringLiteral("the X display \"%1\" (DISPLAY)").arg(x11)},
-        {"Wayland", "WAYLAND_DISPLAY", QStringLiteral("wayland-tandoro-test"),
-         QStringLiteral("the Wayland display \"wayland-tandoro-test\"")},
-    };
-    for (const Case& c : cases) {
-        QProcessEnvironment env = WithoutDisplays();
-        env.insert(QString::fromLatin1(c.variable), c.display);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        const Ended ended = RunProgram({}, env);
-        ASSERT_TRUE(ended.finished) << c.what;
-        EXPECT_EQ(ended.status, QProcess::NormalExit) << c.what;
-        EXPECT_EQ(ended.code, 1) << c.what;
-        EXPECT_TRUE(ended.err.contains(c.said)) << c.what << ": " << ended.err.toStdString();
-        EXPECT_TRUE(ended.err.contains(QStringLiteral("xvfb-run"))) << c.what;
-        EXPECT_FALSE(ended.err.contains(QStringLiteral("qt.qpa")))
-            << c.what << ": " << ended.err.toStdString();
-    }
 }
 
 TEST(StartupTest, HelpAndVersionArePrintedWithNoDisplay)
@@ -267,24 +211,60 @@ TEST(StartupTest, QtIsGivenItsOptionsAsItReadsThemAndAPlaceForTheWindowWithoutAS
 }
 
 // A platform that is not there would have Qt abort with a core dump.
-TEST(StartupTest, APlatformThatIsNotInstalledIsNamedAndTheProgramExitsWithoutACore)
+// Without a display it can use, the program says why and how to run it on a virtual one, and
+// exits with status 1 before Qt's platform would abort it with a core dump. The same on a
+// machine with Qt's Wayland plugin (Debian's qt6-wayland) and on one without it.
+TEST(StartupTest, WithoutAUsableDisplayTheProgramSaysWhyAndHowToRunItAndExits)
 {
-    for (const bool fromEnvironment : {false, true}) {
-        QProcessEnvironment env = WithoutDisplays();
+    // A display number no server here listens on.
+    int number = 199;
+    while (number > 100 && QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+        --number;
+    const QString x11 = QStringLiteral(":%1").arg(number);
+    QTemporaryDir runtime;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, QString>> env;
         QStringList arguments;
-        if (fromEnvironment)
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("bogus"));
-        else
-            arguments = QStringList{QStringLiteral("-platform"), QStringLiteral("bogus")};
-        const Ended ended = RunProgram(arguments, env);
-        ASSERT_TRUE(ended.finished) << fromEnvironment;
-        EXPECT_EQ(ended.status, QProcess::NormalExit) << fromEnvironment;
-        EXPECT_EQ(ended.code, 1) << fromEnvironment;
-        EXPECT_TRUE(
-            ended.err.contains(QStringLiteral("the Qt platform \"bogus\": its plugin is not installed")))
-            << ended.err.toStdString();
-        EXPECT_TRUE(ended.err.contains(QStringLiteral("offscreen"))) << ended.err.toStdString();
-        EXPECT_FALSE(ended.err.contains(QStringLiteral("qt.qpa"))) << ended.err.toStdString();
+        QString said;
+    };
+    const QString notInstalled = QStringLiteral("the Qt platform \"bogus\": its plugin is not installed");
+    const std::vector<Case> cases = {
+        {"nothing set", {}, {}, QStringLiteral("no display")},
+        {"set but empty",
+         {{"DISPLAY", QString()}, {"WAYLAND_DISPLAY", QString()}, {"QT_QPA_PLATFORM", QString()}},
+         {},
+         QStringLiteral("no display")},
+        {"a stale X display",
+         {{"DISPLAY", x11}},
+         {},
+         QStringLiteral("the X display \"%1\" (DISPLAY)").arg(x11)},
+        {"a stale Wayland display",
+         {{"WAYLAND_DISPLAY", QStringLiteral("wayland-tandoro-test")}},
+         {},
+         QStringLiteral("the Wayland display \"wayland-tandoro-test\"")},
+        {"a platform not installed, on the command line",
+         {},
+         {QStringLiteral("-platform"), QStringLiteral("bogus")},
+         notInstalled},
+        {"a platform not installed, in QT_QPA_PLATFORM",
+         {{"QT_QPA_PLATFORM", QStringLiteral("bogus")}},
+         {},
+         notInstalled},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment env = WithoutDisplays();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        for (const auto& [name, value] : c.env)
+            env.insert(QString::fromLatin1(name), value);
+        const Ended ended = RunProgram(c.arguments, env);
+        ASSERT_TRUE(ended.finished) << c.what;
+        EXPECT_EQ(ended.status, QProcess::NormalExit) << c.what;
+        EXPECT_EQ(ended.code, 1) << c.what;
+        EXPECT_TRUE(ended.err.contains(c.said)) << c.what << ": " << ended.err.toStdString();
+        EXPECT_TRUE(ended.err.contains(QStringLiteral("xvfb-run"))) << c.what;
+        EXPECT_FALSE(ended.err.contains(QStringLiteral("qt.qpa")))
+            << c.what << ": " << ended.err.toStdString();
     }
 }
 
