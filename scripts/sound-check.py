@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The game's sound against a real sound server: run by CTest, and by hand as
 
-    scripts/sound-check.py build/shell/tandoro
+    scripts/sound-check.py build/shell/tandoro [SCENARIO]
+
+SCENARIO is one of heard, mute, switched-off, no-server and silent-server; without one, all run.
 
 It starts PulseAudio with a null sink on a private socket (never the user's own server), an Xvfb
 of its own, and the game in a fresh config folder on a 2 x 2 board, and plays whole games with
@@ -12,7 +14,7 @@ xdotool while parec records the sink's monitor:
   cutting off the first;
 - --mute, and the Sounds and Voice settings both off: the recording holds silence;
 - PULSE_SERVER pointing at nothing, and at a socket whose server never answers: the game plays
-  a whole game, and SIGTERM ends it within a second.
+  a whole game, and SIGTERM ends it within a second; without QT_LOGGING_RULES it prints nothing.
 
 The game logs its cues with the monotonic clock (QT_LOGGING_RULES tandoro.sound.debug), which
 this script reads too; the recording's samples are put on the same clock by the times its
@@ -175,14 +177,18 @@ class Recording:
 
 
 class Game:
-    def __init__(self, program, display, folder, pulse_server, store, arguments=()):
+    def __init__(self, program, display, folder, pulse_server, store, arguments=(), logging=True):
         config = os.path.join(folder, "config")
         os.makedirs(os.path.join(config, "Tandoro"), exist_ok=True)
+        # The runtime folder as a session has it: private, or Qt warns of it.
+        os.chmod(folder, 0o700)
         with open(os.path.join(config, "Tandoro", "Tandoro.reg"), "w") as f:
             f.write(store)
         env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=config, HOME=folder, XDG_RUNTIME_DIR=folder,
                    QT_LOGGING_RULES="tandoro.sound.debug=true", QT_QPA_PLATFORM="xcb", LANGUAGE="en")
         env.pop("WAYLAND_DISPLAY", None)
+        if not logging:
+            env.pop("QT_LOGGING_RULES")
         env["PULSE_SERVER"] = pulse_server
         self.log_path = os.path.join(folder, "game.log")
         self.log = open(self.log_path, "w")
@@ -198,6 +204,15 @@ class Game:
             self.window = found.stdout.split()[0]
             return True
         return False
+
+    def output(self):
+        self.log.flush()
+        with open(self.log_path) as f:
+            return f.read()
+
+    def has_loaded_sound_module(self):
+        with open("/proc/%d/maps" % self.process.pid) as f:
+            return "tandoro-sound.so" in f.read()
 
     def events(self):
         self.log.flush()
@@ -370,43 +385,66 @@ def check_no_server(program, display, folder, server, what):
         fail("%s: the game did not end within a second of SIGTERM" % what)
     print("%s: a whole game played, ended %.0f ms after SIGTERM" % (what, (time.monotonic() - started) * 1000))
 
+    # Nor on standard error, unless a developer asks for the sound's messages.
+    quiet = Game(program, display, os.path.join(folder, "quiet"), server, store(), logging=False)
+    wait_for(quiet.has_loaded_sound_module, 10, "the sound module to load")
+    # The first phrase, which meets the missing server, is asked for as the module loads.
+    time.sleep(1.0)
+    if not quiet.terminate_within(1.0):
+        fail("%s: the game did not end within a second of SIGTERM" % what)
+    said = quiet.output()
+    if said:
+        fail("%s: the game printed, with no QT_LOGGING_RULES:\n%s" % (what, said))
+    print("%s: nothing printed" % what)
+
+
+# Each scenario on a sound server, an X server and folders of its own, so CTest can run them side
+# by side: its name, and what it checks given the program, the display, a new folder and the
+# private PulseAudio.
+def check_silent_server(program, display, folder, pulse):
+    """A socket that takes connections and never says a word."""
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    try:
+        silent_server = os.path.join(folder, "silent")
+        listener.bind(silent_server)
+        listener.listen(16)
+        check_no_server(program, display, folder, "unix:" + silent_server, "a server that never answers")
+    finally:
+        listener.close()
+
+
+SCENARIOS = {
+    "heard": check_heard,
+    "mute": lambda program, display, folder, pulse: check_silent(program, display, folder, pulse, "--mute",
+                                                                 store(), ["--mute"]),
+    "switched-off": lambda program, display, folder, pulse: check_silent(
+        program, display, folder, pulse, "Sounds and Voice off", store(sounds=0, voice=0)),
+    "no-server": lambda program, display, folder, pulse: check_no_server(
+        program, display, folder, "unix:" + os.path.join(folder, "nothing-here"), "no sound server"),
+    "silent-server": check_silent_server,
+}
+
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3) or (len(sys.argv) == 3 and sys.argv[2] not in SCENARIOS):
         print(__doc__)
         sys.exit(2)
     program = os.path.abspath(sys.argv[1])
+    chosen = [sys.argv[2]] if len(sys.argv) == 3 else list(SCENARIOS)
     need("pulseaudio", "pactl", "parec", "Xvfb", "xdotool")
     top = tempfile.mkdtemp(prefix="tandoro-sound-")
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     display = ":" + xvfb.stdout.readline().decode().strip()
     pulse = None
-    listener = None
     try:
         pulse = Pulse(os.path.join(top, "pulse"))
-        runs = iter(range(100))
-
-        def folder():
-            path = os.path.join(top, "run%d" % next(runs))
-            os.makedirs(path)
-            return path
-
-        check_heard(program, display, folder(), pulse)
-        check_silent(program, display, folder(), pulse, "--mute", store(), ["--mute"])
-        check_silent(program, display, folder(), pulse, "Sounds and Voice off", store(sounds=0, voice=0))
-        check_no_server(program, display, folder(), "unix:" + os.path.join(top, "nothing-here"),
-                        "no sound server")
-        # A socket that takes connections and never says a word.
-        listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        silent_server = os.path.join(top, "silent")
-        listener.bind(silent_server)
-        listener.listen(16)
-        check_no_server(program, display, folder(), "unix:" + silent_server, "a server that never answers")
+        for name in chosen:
+            folder = os.path.join(top, name)
+            os.makedirs(folder)
+            SCENARIOS[name](program, display, folder, pulse)
         print("PASS")
     finally:
-        if listener is not None:
-            listener.close()
         if pulse is not None:
             pulse.stop()
         xvfb.terminate()

@@ -1,6 +1,8 @@
 // Playing the effects and the phrases.
 #include "sound/SoundPlayer.h"
 
+#include "sound/ServerMessages.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -120,5 +122,6 @@ void TSoundPlayer::Say(const std::string& sentence)
 // Called on the sound thread, which then owns the player.
 extern "C" Q_DECL_EXPORT tandoro::SoundOutput* tandoro_make_sound_output()
 {
+    tandoro::HushNoSoundServerWarnings();
     return new tandoro::TSoundPlayer();
 }
