@@ -10,6 +10,7 @@ set -eu
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh dpkg-dev file desktop-file-utils appstream lintian man-db
+. scripts/lib/watched.sh
 build=${BUILD_DIR:-build-package}
 BUILD_DIR=$build scripts/package.sh
 deb=$(ls "$build"/tandoro_*.deb)
@@ -109,42 +110,27 @@ dpkg-deb -x "$deb" "$scratch/deb"
 check_tree "$scratch/deb/usr" "Exec=/usr/games/tandoro"
 
 echo "== the unpacked program, started and closed"
-# Alive and not yet a zombie waiting to be reaped.
-running() {
-    [ -r "/proc/$1/stat" ] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat"
-}
-# Waits up to 20 seconds for the condition $2 while the process $1 runs.
-wait_while_running() {
-    tries=0
-    while running "$1" && ! eval "$2" && [ $tries -lt 200 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-}
 home=$scratch/home
 mkdir -p "$home"
-HOME=$home XDG_CONFIG_HOME=$home/config QT_QPA_PLATFORM=offscreen "$scratch/deb/usr/games/tandoro" \
-    >"$scratch/run.log" 2>&1 &
-pid=$!
+run=$scratch/run
+watched_start "$run" env HOME="$home" XDG_CONFIG_HOME="$home/config" QT_QPA_PLATFORM=offscreen \
+    "$scratch/deb/usr/games/tandoro"
 # The game window's first activation loads the store, which creates the settings file.
-wait_while_running $pid '[ -f "$home/config/Tandoro/Tandoro.reg" ]'
+settings=$home/config/Tandoro/Tandoro.reg
+watched_wait "$run" '[ -f "$settings" ]' || true
 sleep 1
-asked=no
-if running $pid; then
-    [ -f "$home/config/Tandoro/Tandoro.reg" ] || fail "the program runs but never loaded its settings"
-    kill -TERM $pid
-    asked=yes
-    wait_while_running $pid false
-    # Still running 20 seconds after the request: killed, which fails the check.
-    if running $pid; then
-        kill -KILL $pid
+if watched_ended "$run"; then
+    fail "the program ended by itself before it was sent SIGTERM, with status $(watched_status "$run"); it printed:
+$(cat "$run/log")"
+else
+    [ -f "$settings" ] || fail "the program runs but never loaded its settings"
+    if ! watched_end "$run"; then
+        fail "the program still ran 20 seconds after SIGTERM and was killed; it printed:
+$(cat "$run/log")"
+    elif [ "$(watched_status "$run")" -ne 0 ]; then
+        fail "the program ended with status $(watched_status "$run") after SIGTERM; it printed:
+$(cat "$run/log")"
     fi
-fi
-status=0
-wait $pid || status=$?
-if [ $asked = no ] || [ $status -ne 0 ]; then
-    fail "the program did not keep running until SIGTERM and then end cleanly (status $status)"
-    cat "$scratch/run.log" >&2
 fi
 
 echo "== cmake --install with a prefix and DESTDIR"

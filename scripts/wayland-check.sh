@@ -16,13 +16,15 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/nul
 cmake --build "$build" --target tandoro fullscreen_test
 app_id=org.tandoro.Tandoro
 
+. scripts/lib/watched.sh
 scratch=$(mktemp -d)
-weston_pid=
-game_pid=
 cleanup() {
-    [ -z "$game_pid" ] || kill -KILL "$game_pid" 2>/dev/null || true
-    [ -z "$weston_pid" ] || kill -TERM "$weston_pid" 2>/dev/null || true
-    [ -z "$weston_pid" ] || wait "$weston_pid" 2>/dev/null || true
+    [ ! -d "$scratch/game" ] || watched_signal "$scratch/game" KILL
+    [ ! -d "$scratch/full" ] || watched_signal "$scratch/full" KILL
+    if [ -d "$scratch/weston" ]; then
+        watched_end "$scratch/weston" || true
+    fi
+    wait
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -30,18 +32,6 @@ failures=0
 fail() {
     echo "wayland-check: $*" >&2
     failures=$((failures + 1))
-}
-# Alive and not yet a zombie waiting to be reaped.
-running() {
-    [ -r "/proc/$1/stat" ] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat"
-}
-# Waits up to 20 seconds for the condition $2 while the process $1 runs.
-wait_while_running() {
-    tries=0
-    while running "$1" && ! eval "$2" && [ $tries -lt 200 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
 }
 
 # A runtime folder of this run's own (the user's alone, as Wayland asks), so that neither the
@@ -52,30 +42,27 @@ mkdir -p "$runtime" "$home"
 chmod 0700 "$runtime"
 socket=tandoro-check
 # Drawn with pixman, so that a screenshot has pixels; --debug lets the screenshooter in.
-XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --socket=$socket \
-    --width=1024 --height=768 --idle-time=0 --debug >"$scratch/weston.log" 2>&1 &
-weston_pid=$!
-wait_while_running $weston_pid '[ -S "$runtime/$socket" ]'
-if ! [ -S "$runtime/$socket" ]; then
-    cat "$scratch/weston.log" >&2
+watched_start "$scratch/weston" env XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --use-pixman \
+    --socket=$socket --width=1024 --height=768 --idle-time=0 --debug
+if ! watched_wait "$scratch/weston" '[ -S "$runtime/$socket" ]'; then
+    cat "$scratch/weston/log" >&2
     echo "wayland-check: weston did not start" >&2
     exit 1
 fi
 
 echo "== the game on Wayland"
-XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-    HOME=$home XDG_CONFIG_HOME=$home/config "$build/shell/tandoro" >"$scratch/game.log" 2>&1 &
-game_pid=$!
+game=$scratch/game
+watched_start "$game" env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
+    WAYLAND_DEBUG=client HOME="$home" XDG_CONFIG_HOME="$home/config" "$build/shell/tandoro"
 # Up: the toplevel has its app id, the compositor has configured it, and a picture followed.
 mapped() {
-    grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$scratch/game.log" &&
-        grep -q 'xdg_surface@[0-9]*\.ack_configure(' "$scratch/game.log" &&
-        grep -A1000000 'xdg_surface@[0-9]*\.ack_configure(' "$scratch/game.log" |
+    grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$game/log" &&
+        grep -q 'xdg_surface@[0-9]*\.ack_configure(' "$game/log" &&
+        grep -A1000000 'xdg_surface@[0-9]*\.ack_configure(' "$game/log" |
         grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@'
 }
-wait_while_running $game_pid mapped
-if running $game_pid && mapped; then
-    grep -q 'xdg_toplevel@[0-9]*\.set_title("Tandoro")' "$scratch/game.log" ||
+if watched_wait "$game" mapped && ! watched_ended "$game"; then
+    grep -q 'xdg_toplevel@[0-9]*\.set_title("Tandoro")' "$game/log" ||
         fail "the window is not titled Tandoro"
     sleep 1
     if [ -n "${SHOT:-}" ]; then
@@ -84,36 +71,33 @@ if running $game_pid && mapped; then
             cp "$(ls "$scratch"/wayland-screenshot-*.png | head -n 1)" "$SHOT" ||
             echo "wayland-check: no screenshot taken" >&2
     fi
-    kill -TERM $game_pid
-    wait_while_running $game_pid false
-    if running $game_pid; then
-        fail "the program still runs 20 seconds after SIGTERM"
-        kill -KILL $game_pid
+    if watched_ended "$game"; then
+        fail "the program ended by itself before SIGTERM, with status $(watched_status "$game")"
+    elif ! watched_end "$game"; then
+        fail "the program still ran 20 seconds after SIGTERM and was killed"
+    elif [ "$(watched_status "$game")" -ne 0 ]; then
+        fail "the program ended with status $(watched_status "$game") after SIGTERM"
     fi
-    status=0
-    wait $game_pid || status=$?
-    game_pid=
-    [ $status -eq 0 ] || fail "the program ended with status $status after SIGTERM"
+elif watched_ended "$game"; then
+    fail "the program ended by itself, with status $(watched_status "$game"), before its window came up"
 else
     fail "the game's window never came up under the app id $app_id"
 fi
 
 echo "== the game in full screen on Wayland"
-XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-    HOME=$home XDG_CONFIG_HOME=$home/config "$build/shell/tandoro" --fullscreen >"$scratch/full.log" 2>&1 &
-game_pid=$!
+full=$scratch/full
+watched_start "$full" env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
+    WAYLAND_DEBUG=client HOME="$home" XDG_CONFIG_HOME="$home/config" "$build/shell/tandoro" --fullscreen
 # The compositor's configure of the whole output, acknowledged, and a picture after it.
 full_screen() {
-    grep -q 'xdg_toplevel@[0-9]*\.set_fullscreen(' "$scratch/full.log" &&
-        grep -q 'xdg_toplevel@[0-9]*\.configure(1024, 768' "$scratch/full.log" &&
-        grep -A1000000 'xdg_toplevel@[0-9]*\.configure(1024, 768' "$scratch/full.log" |
+    grep -q 'xdg_toplevel@[0-9]*\.set_fullscreen(' "$full/log" &&
+        grep -q 'xdg_toplevel@[0-9]*\.configure(1024, 768' "$full/log" &&
+        grep -A1000000 'xdg_toplevel@[0-9]*\.configure(1024, 768' "$full/log" |
         grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@'
 }
-wait_while_running $game_pid full_screen
-running $game_pid && full_screen || fail "the game started with --fullscreen did not come up in full screen"
-kill -TERM $game_pid 2>/dev/null || true
-wait $game_pid 2>/dev/null || true
-game_pid=
+watched_wait "$full" full_screen && ! watched_ended "$full" ||
+    fail "the game started with --fullscreen did not come up in full screen"
+watched_end "$full" || true
 # The tests make their own runtime folder, so they are given the socket by its path.
 WAYLAND_DISPLAY=$runtime/$socket QT_QPA_PLATFORM=wayland "$build/tests/windows/fullscreen_test" \
     >"$scratch/tests.log" 2>&1 || {
@@ -122,7 +106,7 @@ WAYLAND_DISPLAY=$runtime/$socket QT_QPA_PLATFORM=wayland "$build/tests/windows/f
 }
 
 if [ $failures -ne 0 ]; then
-    grep -v '^\[' "$scratch/game.log" | tail -n 20 >&2 || true
+    grep -v '^\[' "$game/log" | tail -n 20 >&2 || true
     echo "wayland-check: $failures check(s) failed" >&2
     exit 1
 fi
