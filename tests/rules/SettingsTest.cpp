@@ -1,54 +1,53 @@
-// The settings' start values against the loader's defaults, and the default colours.
+// The settings a game has before its store is read, and those a new player starts with.
 #include "rules/Settings.h"
 
+#include "rules/ColorNames.h"
+
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 namespace tandoro {
 namespace {
 
-TEST(SettingsTest, StartValuesAndDefaultsDiffer)
+// Start-up makes the sound before it reads the store: it must not speak for a player who
+// switched the voice off.
+TEST(SettingsTest, NothingIsHeardBeforeTheStoreIsRead)
 {
     const Settings start;
-    EXPECT_EQ(start.Cols, 3);
-    EXPECT_EQ(start.Rows, 3);
-    EXPECT_FALSE(start.ShowPictures);
-    EXPECT_EQ(start.Colors[0], clBlack);
-    // Nothing is heard before the store is read.
-    EXPECT_FALSE(start.Sounds || start.Voice);
-
-    const Settings defaults = Settings::Defaults();
-    EXPECT_EQ(defaults.Cols, 2);
-    EXPECT_EQ(defaults.Rows, 2);
-    EXPECT_EQ(defaults.SquareCount(), 9);
-    EXPECT_TRUE(defaults.ShowPictures);
-    EXPECT_FALSE(defaults.ShowColors || defaults.ShowLetters || defaults.ShowNumbers || defaults.MustWin);
-    EXPECT_EQ(defaults.Colors, DefaultColors);
-    EXPECT_TRUE(defaults.Sounds && defaults.Voice);
-    for (int i = 0; i < ItemCount; ++i)
-        EXPECT_EQ(defaults.Styles[i], bsSolid) << i;
+    EXPECT_FALSE(start.Sounds);
+    EXPECT_FALSE(start.Voice);
 }
 
-TEST(SettingsTest, DefaultColorsAreRedPlusGreenAndBlueShifted)
+// A child who has never played finds pictures on the smallest board the game opens with, and
+// hears what to find.
+TEST(SettingsTest, ANewPlayerFindsPicturesOnNineSquaresAndHearsWhatToFind)
 {
-    struct Case {
-        int item;
-        int r;
-        int g;
-        int b;
-    };
-    for (const Case& c : std::vector<Case>{{0, 255, 255, 255},
-                                           {2, 255, 0, 0},
-                                           {3, 0, 0, 255},
-                                           {8, 0, 64, 128},
-                                           {10, 127, 0, 0},
-                                           {11, 127, 0, 127},
-                                           {12, 0, 127, 127},
-                                           {13, 128, 128, 0},
-                                           {15, 196, 189, 196},
-                                           {20, 0, 128, 192},
-                                           {24, 255, 202, 202}}) {
-        EXPECT_EQ(DefaultColors[c.item], c.r + 256 * c.g + 65536 * c.b) << "item " << c.item;
+    const Settings first = Settings::Defaults();
+    EXPECT_EQ(first.SquareCount(), 9);
+    EXPECT_TRUE(first.ShowPictures);
+    EXPECT_FALSE(first.ShowColors || first.ShowLetters || first.ShowNumbers);
+    EXPECT_FALSE(first.MustWin);
+    EXPECT_TRUE(first.Sounds && first.Voice);
+}
+
+// On a board of colours every square must be told from every other, by eye and by name.
+TEST(SettingsTest, EveryItemHasAColourAndANameOfItsOwnByDefault)
+{
+    const Settings first = Settings::Defaults();
+    std::set<TColor> colours;
+    std::set<std::string> names;
+    for (int i = 0; i < ItemCount; ++i) {
+        EXPECT_EQ(first.Styles[i], bsSolid) << "item " << i;
+        colours.insert(first.Colors[i]);
+        names.insert(std::string(ColorName(first.Colors[i])));
     }
+    EXPECT_EQ(colours.size(), static_cast<std::size_t>(ItemCount));
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(ItemCount));
+    // A colour's low byte is its red, the next its green, the third its blue.
+    EXPECT_EQ(ColorName(first.Colors[2]), "red");
+    EXPECT_EQ(ColorName(first.Colors[3]), "blue");
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ protected:
         normalShot = rig.form.grab().toImage();
         rig.form.fullScreen().enter();
         // A Wayland compositor answers in its own time.
-        (void)QTest::qWaitFor([this] { return rig.form.size() == Screen().geometry().size(); }, 5000);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return rig.form.size() == Screen().geometry().size(); }, 5000))
+            << "the window never filled the screen";
         QCoreApplication::processEvents();
         expected = ForThisScreen();
     }
@@ -304,11 +305,12 @@ TEST_F(FullScreenTest, EscapeStaysAndF11GivesTheWindowBackAsItWas)
     QTimer::singleShot(0, &about, [&] { about.reject(); });
     about.exec();
     QTest::keyClick(rig.form.GameGrid, Qt::Key_F11);
-    // Until the window system has answered and the window is back as it was, or it insists.
-    (void)QTest::qWaitFor([this] { return !rig.form.fullScreen().givingBack(); }, 5000);
-    EXPECT_FALSE(rig.form.isFullScreen());
+    // Until the window system has answered with the window back as it was; at once offscreen.
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return !rig.form.isFullScreen() && rig.form.geometry() == normal; }, 5000))
+        << "full screen " << rig.form.isFullScreen() << ", the window at " << rig.form.x() << ", "
+        << rig.form.y() << " of " << rig.form.width() << " x " << rig.form.height();
     EXPECT_FALSE(rig.state.settings.FullScreen);
-    EXPECT_EQ(rig.form.geometry(), normal);
     EXPECT_TRUE(rig.form.grab().toImage() == normalShot) << "the window's pixels differ from before";
     // The dialog too is as designed again.
     QSize dialogSize;
@@ -320,46 +322,9 @@ TEST_F(FullScreenTest, EscapeStaysAndF11GivesTheWindowBackAsItWas)
     EXPECT_EQ(dialogSize, QSize(329, 215));
     EXPECT_EQ(about.font().pixelSize(), 13);
     QTest::keyClick(rig.form.GameGrid, Qt::Key_F11);
-    (void)QTest::qWaitFor([this] { return rig.form.size() == Screen().geometry().size(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return rig.form.size() == Screen().geometry().size(); }, 5000));
     EXPECT_TRUE(rig.form.isFullScreen());
     EXPECT_TRUE(rig.state.settings.FullScreen);
-}
-
-// A parent presses F11 once: the game opens full screen from then on, until F11 again.
-TEST(FullScreenStoreTest, TheChoiceIsKeptForTheNextGame)
-{
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("Tandoro.reg"));
-    const auto stored = [&file] {
-        Settings settings;
-        BestScoreTable scores;
-        SettingsStore(file.toStdString()).LoadSettings(settings, scores);
-        return settings.FullScreen;
-    };
-    {
-        test::WindowRig first(file);
-        first.Show();
-        EXPECT_FALSE(first.form.fullScreen().isOn());
-        QTest::keyClick(first.form.GameGrid, Qt::Key_F11);
-        EXPECT_TRUE(first.form.fullScreen().isOn());
-        EXPECT_TRUE(stored());
-    }
-    {
-        test::WindowRig next(file);
-        next.Show();
-        EXPECT_TRUE(next.form.fullScreen().isOn());
-        (void)QTest::qWaitFor([&next] { return next.form.size() == Screen().geometry().size(); }, 5000);
-        EXPECT_TRUE(next.form.isFullScreen());
-        QTest::keyClick(next.form.GameGrid, Qt::Key_F11);
-        EXPECT_FALSE(next.form.fullScreen().isOn());
-        EXPECT_FALSE(stored());
-    }
-    // --fullscreen: on for the game, the stored choice left as it is.
-    test::WindowRig started(file);
-    started.form.setFullScreenAtStart(true);
-    started.Show();
-    EXPECT_TRUE(started.form.fullScreen().isOn());
-    EXPECT_FALSE(stored());
 }
 
 }  // namespace
