@@ -77,6 +77,6 @@ endforeach()
 if(faults)
     list(JOIN faults "\n" message)
     message(FATAL_ERROR "${message}\nBuild the update_translations target, then translate every "
-        "message still marked unfinished (see README, Translating).")
+        "message still marked unfinished (see CONTRIBUTING.md, Translating).")
 endif()
 message(STATUS "Every translation translates every text of the sources, and nothing else")
