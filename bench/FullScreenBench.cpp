@@ -18,7 +18,7 @@ namespace {
 // The toggle as F11 makes it, then the whole window painted at its new scale.
 void Toggle(ShownGame& game)
 {
-    game.form->fullScreen().toggle();
+    game.form->fullScreen().Toggle();
     QApplication::processEvents();
     game.form->repaint();
 }

@@ -32,8 +32,10 @@ constexpr TColor RGB(int r, int g, int b)
     return r + 256 * g + 65536 * b;
 }
 
-// Brush-style ordinals. Only these two are produced; the store may hand over any 0..255.
+// Brush-style ordinals. Only solid and hatched are produced; the store may hand over any
+// 0..255, among them the clear fill, which paints nothing.
 constexpr std::uint8_t bsSolid = 0;
+constexpr std::uint8_t bsClear = 1;
 constexpr std::uint8_t bsBDiagonal = 5;
 
 // Number of items; an item is an index 0..ItemCount-1.

@@ -73,7 +73,7 @@ std::string FindPhrase(const Settings& settings, std::int32_t item)
         return {};
     const ItemShowing showing = ShowingOf(settings, item);
     // A clear fill paints nothing, so its colour is not there to be named.
-    const bool colorShows = showing.Colors && showing.Style != 1;
+    const bool colorShows = showing.Colors && showing.Style != bsClear;
     const Ground ground = !colorShows ? Ground::Unsaid
         : showing.Style == bsSolid    ? Ground::Solid
                                       : Ground::Striped;

@@ -111,7 +111,7 @@ Attempt TryX11(const std::vector<std::string>& arguments, const Environment& env
         return {};
     //: %1 is the display's name (":0"), %2 where it was named (-display or DISPLAY)
     return {Fill(Say(TANDORO_WORDS("DisplayCheck", "the X display \"%1\" (%2)")), {*name, from}),
-            probes.x11(*name)};
+            probes.X11(*name)};
 }
 
 Attempt TryWayland(const Environment& env, const DisplayProbes& probes)
@@ -134,7 +134,7 @@ Attempt TryWayland(const Environment& env, const DisplayProbes& probes)
     }
     //: %1 is the display's name ("wayland-0"), %2 the path of its socket
     return {Fill(Say(TANDORO_WORDS("DisplayCheck", "the Wayland display \"%1\" (%2)")), {name, path}),
-            probes.wayland(path)};
+            probes.Wayland(path)};
 }
 
 std::string HowToRunOnAVirtualDisplay(const std::string& program)
@@ -350,8 +350,8 @@ DisplayVerdict CheckDisplay(const std::vector<std::string>& arguments, const Env
         const std::string name = Lower(platform.name);
         // The platform, and that its plugin is not installed; empty when it is.
         Attempt missing;
-        if (name != "xcb" && probes.platforms) {
-            const std::vector<std::string> installed = probes.platforms(pluginPath);
+        if (name != "xcb" && probes.Platforms) {
+            const std::vector<std::string> installed = probes.Platforms(pluginPath);
             if (std::find(installed.begin(), installed.end(), name) == installed.end()) {
                 //: %1 is the name of a Qt platform plugin ("wayland")
                 missing.display =
@@ -371,7 +371,7 @@ DisplayVerdict CheckDisplay(const std::vector<std::string>& arguments, const Env
             const std::string why = missing.display + ": " + missing.failure;
             DisplayProbes named = probes;
             if (!missing.failure.empty())
-                named.wayland = [&why](const std::string&) { return why; };
+                named.Wayland = [&why](const std::string&) { return why; };
             attempt = TryWayland(env, named);
             if (!missing.failure.empty() && !attempt.display.empty())
                 attempt.failure = why;

@@ -18,12 +18,12 @@ using Environment = std::function<std::optional<std::string>(const char* name)>;
 using DisplayProbe = std::function<std::string(const std::string& display)>;
 
 struct DisplayProbes {
-    DisplayProbe x11;      // given an X display name, such as ":0" or "host:1.0"
-    DisplayProbe wayland;  // given the path of a Wayland compositor's socket
+    DisplayProbe X11;      // given an X display name, such as ":0" or "host:1.0"
+    DisplayProbe Wayland;  // given the path of a Wayland compositor's socket
     // The names of the platform plugins Qt can load ("xcb", "wayland", "offscreen", ...), in
     // lower case, given the folder -platformpluginpath or QT_QPA_PLATFORM_PLUGIN_PATH names
     // (empty when neither does); none stands for every name, as a test may want.
-    std::function<std::vector<std::string>(const std::string& pluginPath)> platforms;
+    std::function<std::vector<std::string>(const std::string& pluginPath)> Platforms;
 };
 
 // The process's own environment.
@@ -63,11 +63,11 @@ private:
 struct DisplayVerdict {
     // Empty when a platform can go ahead; otherwise the text for standard error, ending in a
     // line break.
-    std::string problem;
+    std::string Problem;
     // The platform to start on, as Qt names it with its options ("xcb:nograb"), when one that
     // Qt would try before it is known to fail; empty when Qt's first choice can go ahead. Qt
     // would try the failed one again first and warn of it.
-    std::string platform;
+    std::string Platform;
 };
 
 // Where the platforms Qt will try, in its order, would open their window. Qt takes the list

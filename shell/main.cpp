@@ -57,13 +57,13 @@ int main(int argc, char** argv)
     tandoro::SystemProbes probes;
     const tandoro::DisplayVerdict verdict =
         tandoro::CheckDisplay(qtArguments, tandoro::ProcessEnvironment(), probes.probes());
-    if (!verdict.problem.empty()) {
-        std::fputs(verdict.problem.c_str(), stderr);
+    if (!verdict.Problem.empty()) {
+        std::fputs(verdict.Problem.c_str(), stderr);
         return EXIT_FAILURE;
     }
     // The last -platform is the one Qt takes.
-    if (!verdict.platform.empty())
-        qtLine << QStringLiteral("-platform") << QString::fromLocal8Bit(verdict.platform.c_str());
+    if (!verdict.Platform.empty())
+        qtLine << QStringLiteral("-platform") << QString::fromLocal8Bit(verdict.Platform.c_str());
     tandoro::ArgumentVector qtArgv(qtLine);
     QApplication app(qtArgv.argc(), qtArgv.argv());
     probes.release();
@@ -73,17 +73,17 @@ int main(int argc, char** argv)
     tandoro::GameState state(std::make_unique<tandoro::ClockRandom>(),
                              tandoro::SettingsStore(tandoro::SettingsStore::DefaultFilePath(), machine));
     // Made before the windows, so that it outlives them; it loads nothing before the first frame.
-    tandoro::TGameSound sound(commandLine.isSet(QStringLiteral("mute")), tandoro::LoadedLanguage());
+    tandoro::GameSound sound(commandLine.isSet(QStringLiteral("mute")), tandoro::LoadedLanguage());
     tandoro::ProgramWindows windows(state);
     windows.GameForm->SetChildLock(start.ChildLock);
     windows.GameForm->setOnSoundEvent([&sound, &state](tandoro::SoundEvent event) {
         sound.Cue(event, state.settings, state.model.TargetItem());
     });
     QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::firstFramePainted, &sound,
-                     &tandoro::TGameSound::Start);
+                     &tandoro::GameSound::Start);
     windows.GameForm->setFullScreenAtStart(commandLine.isSet(QStringLiteral("fullscreen")));
     // A session ending, kill, Ctrl+C or a closed terminal (SIGHUP) closes the windows as the
-    // player would, so the program ends cleanly and the scores dialog, if open, still saves.
+    // player would, so the program ends cleanly; closing a dialog saves nothing.
     tandoro::ProgramEnd programEnd(*windows.GameForm);
     tandoro::SignalNotifier termination({SIGTERM, SIGINT, SIGHUP});
     QObject::connect(&termination, &tandoro::SignalNotifier::received, &programEnd,

@@ -72,10 +72,10 @@ QStringList ModulePaths()
 }  // namespace
 
 // Lives on the sound thread; loads the module at the first request, once, and keeps it.
-class TSoundWorker : public QObject {
+class SoundWorker : public QObject {
 public:
-    explicit TSoundWorker(QString language) : m_language(std::move(language)) {}
-    ~TSoundWorker() override { m_output.reset(); }
+    explicit SoundWorker(QString language) : m_language(std::move(language)) {}
+    ~SoundWorker() override { m_output.reset(); }
 
     void Play(SoundEffect effect, qint64 madeAt)
     {
@@ -122,7 +122,7 @@ private:
     std::unique_ptr<SoundOutput> m_output;
 };
 
-TGameSound::TGameSound(bool muted, const QString& language, QObject* parent)
+GameSound::GameSound(bool muted, const QString& language, QObject* parent)
     : QObject(parent),
       m_muted(muted),
       m_language(language),
@@ -132,34 +132,34 @@ TGameSound::TGameSound(bool muted, const QString& language, QObject* parent)
         return;
     m_thread = new QThread();
     m_thread->setObjectName(QStringLiteral("sound"));
-    m_worker = new TSoundWorker(m_language);
+    m_worker = new SoundWorker(m_language);
     m_worker->moveToThread(m_thread);
 }
 
-TGameSound::~TGameSound()
+GameSound::~GameSound()
 {
     Finish(std::chrono::milliseconds(300));
 }
 
-void TGameSound::Start()
+void GameSound::Start()
 {
     if (m_thread != nullptr)
-        QTimer::singleShot(SettleMs, this, &TGameSound::Run);
+        QTimer::singleShot(SettleMs, this, &GameSound::Run);
 }
 
-void TGameSound::Run()
+void GameSound::Run()
 {
     if (m_thread == nullptr || m_started || m_finished)
         return;
     m_started = true;
     m_thread->start();
     // Loaded now rather than at the first find, whose sound would then come late.
-    TSoundWorker* const worker = m_worker;
+    SoundWorker* const worker = m_worker;
     QMetaObject::invokeMethod(
         worker, [worker] { worker->Load(); }, Qt::QueuedConnection);
 }
 
-void TGameSound::Cue(SoundEvent event, const Settings& settings, std::int32_t target)
+void GameSound::Cue(SoundEvent event, const Settings& settings, std::int32_t target)
 {
     const qint64 now = Now();
     const SoundCue cue = CueFor(event, settings, target, {m_muted, QAccessible::isActive()});
@@ -167,7 +167,7 @@ void TGameSound::Cue(SoundEvent event, const Settings& settings, std::int32_t ta
             cue.Phrase.empty() ? "nothing said" : "a phrase", static_cast<long long>(now));
     if (m_worker == nullptr || m_finished)
         return;
-    TSoundWorker* const worker = m_worker;
+    SoundWorker* const worker = m_worker;
     if (cue.Effect != SoundEffect::None) {
         const SoundEffect effect = cue.Effect;
         // Before start-up lets the thread run, the effect would be stale when it could play.
@@ -183,14 +183,14 @@ void TGameSound::Cue(SoundEvent event, const Settings& settings, std::int32_t ta
     }
 }
 
-bool TGameSound::Finish(std::chrono::milliseconds within)
+bool GameSound::Finish(std::chrono::milliseconds within)
 {
     if (m_finished || m_thread == nullptr) {
         m_finished = true;
         return !m_stuck;
     }
     m_finished = true;
-    TSoundWorker* const worker = m_worker;
+    SoundWorker* const worker = m_worker;
     QThread* const thread = m_thread;
     if (!m_started) {
         delete worker;

@@ -17,21 +17,21 @@ class QThread;
 
 namespace tandoro {
 
-class TSoundWorker;
+class SoundWorker;
 
 // Nothing of it ever waits on the sound server: the module (Qt Multimedia, the synthesiser) is
 // loaded on the sound thread, and a server that is missing or never answers holds up that
 // thread alone. Cues made before Start wait for it; a phrase overtaken by a newer one is
 // dropped unsaid, and an effect that could not start in time is dropped unplayed.
-class TGameSound : public QObject {
+class GameSound : public QObject {
     Q_OBJECT
 
 public:
     // muted: a run that makes no sound at all and loads nothing for it. language: the
     // translation the phrases are in ("de", "pt_BR"; empty for English).
-    TGameSound(bool muted, const QString& language, QObject* parent = nullptr);
+    GameSound(bool muted, const QString& language, QObject* parent = nullptr);
     // Finish, waiting at most a moment.
-    ~TGameSound() override;
+    ~GameSound() override;
 
     // Lets the sound thread run a second after this call, made once the first frame is on the
     // screen: the module's memory (some 8 MB of Qt Multimedia, the sound server's client and the
@@ -53,7 +53,7 @@ private:
     bool m_muted;
     QString m_language;
     QThread* m_thread = nullptr;
-    TSoundWorker* m_worker = nullptr;
+    SoundWorker* m_worker = nullptr;
     // The number of the newest phrase asked for; the sound thread says only that one.
     std::shared_ptr<std::atomic<std::uint64_t>> m_newestPhrase;
     bool m_started = false;

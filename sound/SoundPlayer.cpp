@@ -32,7 +32,7 @@ constexpr std::array<const char*, 3> EffectFiles = {
 
 }  // namespace
 
-TSoundPlayer::TSoundPlayer()
+SoundPlayer::SoundPlayer()
 {
     // Connects to the sound server now, on this thread, rather than at the first sound.
     (void)QMediaDevices::defaultAudioOutput();
@@ -43,13 +43,13 @@ TSoundPlayer::TSoundPlayer()
     }
 }
 
-TSoundPlayer::~TSoundPlayer()
+SoundPlayer::~SoundPlayer()
 {
     if (m_sink != nullptr)
         m_sink->stop();
 }
 
-void TSoundPlayer::Play(SoundEffect effect)
+void SoundPlayer::Play(SoundEffect effect)
 {
     if (effect == SoundEffect::None)
         return;
@@ -58,12 +58,12 @@ void TSoundPlayer::Play(SoundEffect effect)
     sound->play();
 }
 
-void TSoundPlayer::SetLanguage(const std::string& language)
+void SoundPlayer::SetLanguage(const std::string& language)
 {
     m_speech.SetVoice(VoiceFor(language));
 }
 
-bool TSoundPlayer::MakeSink(int sampleRate)
+bool SoundPlayer::MakeSink(int sampleRate)
 {
     // A sink stopped and started again in Qt 6.4 stays silent on PulseAudio, so each phrase has
     // a sink of its own, and the one before it goes with what it still plays.
@@ -93,7 +93,7 @@ bool TSoundPlayer::MakeSink(int sampleRate)
     return true;
 }
 
-void TSoundPlayer::EndPhrase()
+void SoundPlayer::EndPhrase()
 {
     if (m_sink == nullptr)
         return;
@@ -103,7 +103,7 @@ void TSoundPlayer::EndPhrase()
     m_buffer.close();
 }
 
-void TSoundPlayer::Say(const std::string& sentence)
+void SoundPlayer::Say(const std::string& sentence)
 {
     SpokenSamples spoken = m_speech.Say(sentence);
     if (spoken.Samples.empty() || !MakeSink(spoken.SampleRate))
@@ -123,5 +123,5 @@ void TSoundPlayer::Say(const std::string& sentence)
 extern "C" Q_DECL_EXPORT tandoro::SoundOutput* tandoro_make_sound_output()
 {
     tandoro::HushNoSoundServerWarnings();
-    return new tandoro::TSoundPlayer();
+    return new tandoro::SoundPlayer();
 }

@@ -19,12 +19,12 @@ class QSoundEffect;
 
 namespace tandoro {
 
-class TSoundPlayer : public QObject, public SoundOutput {
+class SoundPlayer : public QObject, public SoundOutput {
     Q_OBJECT
 
 public:
-    TSoundPlayer();
-    ~TSoundPlayer() override;
+    SoundPlayer();
+    ~SoundPlayer() override;
 
     void Play(SoundEffect effect) override;
     void SetLanguage(const std::string& language) override;

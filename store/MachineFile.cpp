@@ -3,8 +3,8 @@
 
 #include "rules/SearchChoices.h"
 #include "rules/Words.h"
-#include "store/RegInteger.h"
 #include "store/RegistryFile.h"
+#include "store/RegistryInteger.h"
 #include "store/TextCodec.h"
 
 #include <cerrno>

@@ -4,8 +4,8 @@
 #include "rules/Words.h"
 #include "store/AtomicFile.h"
 #include "store/FileLock.h"
-#include "store/RegFileReader.h"
-#include "store/RegFileWriter.h"
+#include "store/RegistryReader.h"
+#include "store/RegistryWriter.h"
 
 #include <cerrno>
 #include <chrono>

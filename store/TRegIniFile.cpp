@@ -2,7 +2,7 @@
 #include "store/TRegIniFile.h"
 
 #include "rules/Words.h"
-#include "store/RegInteger.h"
+#include "store/RegistryInteger.h"
 #include "store/TextCodec.h"
 
 namespace tandoro {

@@ -20,14 +20,14 @@ public:
 QAccessibleInterface* AnnouncerFactory(const QString& className, QObject* object)
 {
     if (object != nullptr && object->isWidgetType()
-        && className == QLatin1String(TAnnouncer::staticMetaObject.className()))
+        && className == QLatin1String(Announcer::staticMetaObject.className()))
         return new AnnouncerAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 
 }  // namespace
 
-TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent)
+Announcer::Announcer(QWidget* parent) : QWidget(parent)
 {
     static const bool installed = [] {
         QAccessible::installFactory(&AnnouncerFactory);
@@ -39,7 +39,7 @@ TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TAnnouncer::announce(const QString& message)
+void Announcer::announce(const QString& message)
 {
     m_message = message;
     // The new name first, so that a reader who looks when it is shown reads this message.

@@ -9,11 +9,11 @@ namespace tandoro {
 // For what changes without a key press, which a screen reader would otherwise not notice. It
 // takes no room and no focus and shows nothing; to assistive technology it is a notification
 // whose name is the last message, shown anew with each one.
-class TAnnouncer : public QWidget {
+class Announcer : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TAnnouncer(QWidget* parent);
+    explicit Announcer(QWidget* parent);
 
     void announce(const QString& message);
     // The last message; empty before the first.

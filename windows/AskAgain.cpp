@@ -9,7 +9,7 @@
 
 namespace tandoro {
 
-TAskAgain::TAskAgain(QWidget& box, QFrame& frame, std::function<void()> asked)
+AskAgain::AskAgain(QWidget& box, QFrame& frame, std::function<void()> asked)
     : QObject(&box),
       m_box(box),
       m_frame(frame),
@@ -25,7 +25,7 @@ TAskAgain::TAskAgain(QWidget& box, QFrame& frame, std::function<void()> asked)
     }
 }
 
-bool TAskAgain::eventFilter(QObject* watched, QEvent* event)
+bool AskAgain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &m_box)
         return false;
@@ -56,7 +56,7 @@ bool TAskAgain::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void TAskAgain::ShowFocus(bool focused)
+void AskAgain::ShowFocus(bool focused)
 {
     // The raised bevel becomes a black line round the picture, as the board marks its square.
     if (focused) {

@@ -13,11 +13,11 @@ namespace tandoro {
 
 // Makes box take the focus by Tab and by click, marks frame while it has it, and calls asked
 // for each press. Owned by box.
-class TAskAgain : public QObject {
+class AskAgain : public QObject {
     Q_OBJECT
 
 public:
-    TAskAgain(QWidget& box, QFrame& frame, std::function<void()> asked);
+    AskAgain(QWidget& box, QFrame& frame, std::function<void()> asked);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

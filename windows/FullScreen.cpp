@@ -32,7 +32,7 @@ bool OpensOver(const QWidget& dialog, const QWidget& window)
 
 }  // namespace
 
-TFullScreen::TFullScreen(QWidget& window, const QSize& design, ShowDesign showDesign)
+FullScreen::FullScreen(QWidget& window, const QSize& design, ShowDesign showDesign)
     : QObject(&window), m_window(window), m_design(design), m_showDesign(std::move(showDesign))
 {
     // F11 reaches the window from whichever control has the focus, none of which takes it.
@@ -41,12 +41,12 @@ TFullScreen::TFullScreen(QWidget& window, const QSize& design, ShowDesign showDe
     qApp->installEventFilter(this);
 }
 
-bool TFullScreen::mayLeave() const
+bool FullScreen::MayLeave() const
 {
     return m_leaveAllowed;
 }
 
-void TFullScreen::enter()
+void FullScreen::Enter()
 {
     if (m_on)
         return;
@@ -55,12 +55,12 @@ void TFullScreen::enter()
     m_normalGeometry = m_window.geometry();
     m_normalStates = m_window.windowState() & ~Qt::WindowFullScreen;
     m_window.setWindowState(m_normalStates | Qt::WindowFullScreen);
-    fit();
+    Fit();
 }
 
-void TFullScreen::leave()
+void FullScreen::Leave()
 {
-    if (!m_on || !mayLeave())
+    if (!m_on || !MayLeave())
         return;
     m_on = false;
     m_window.setWindowState(m_normalStates);
@@ -70,21 +70,21 @@ void TFullScreen::leave()
     m_restoring = m_normalStates.testFlag(Qt::WindowMaximized) ? 0 : RestoreAttempts;
     if (m_restoring > 0)
         m_window.setGeometry(m_normalGeometry);
-    fit();
+    Fit();
 }
 
-void TFullScreen::toggle()
+void FullScreen::Toggle()
 {
     const bool was = m_on;
     if (m_on)
-        leave();
+        Leave();
     else
-        enter();
+        Enter();
     if (m_on != was)
         emit toggled(m_on);
 }
 
-void TFullScreen::fit()
+void FullScreen::Fit()
 {
     qreal scale = 1.0;
     QPoint origin;
@@ -101,7 +101,7 @@ void TFullScreen::fit()
     m_showDesign(scale, origin);
 }
 
-void TFullScreen::restore()
+void FullScreen::Restore()
 {
     if (m_restoring == 0)
         return;
@@ -118,7 +118,7 @@ void TFullScreen::restore()
     m_window.setGeometry(m_normalGeometry);
 }
 
-bool TFullScreen::eventFilter(QObject* watched, QEvent* event)
+bool FullScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_window) {
         if (event->type() == QEvent::KeyPress) {
@@ -126,15 +126,15 @@ bool TFullScreen::eventFilter(QObject* watched, QEvent* event)
             if (key->key() == Qt::Key_F11 && key->modifiers() == Qt::NoModifier) {
                 // Held down, it would flicker in and out.
                 if (!key->isAutoRepeat())
-                    toggle();
+                    Toggle();
                 return true;
             }
         }
         // A size the window system gives (not one set here, which it has yet to answer).
         if (event->type() == QEvent::Resize && event->spontaneous() && m_restoring > 0)
-            restore();
+            Restore();
         if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange)
-            fit();
+            Fit();
         return false;
     }
     // The window system's word that the window is out of full screen; the size it gives back
@@ -142,7 +142,7 @@ bool TFullScreen::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_window.windowHandle() && event->type() == QEvent::WindowStateChange
         && event->spontaneous() && m_restoring > 0
         && !m_window.windowHandle()->windowStates().testFlag(Qt::WindowFullScreen))
-        QMetaObject::invokeMethod(this, &TFullScreen::restore, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &FullScreen::Restore, Qt::QueuedConnection);
     // Before the dialog's own showing, which places it by its size at the scale.
     if (event->type() == QEvent::Show && !event->spontaneous()) {
         if (auto* dialog = qobject_cast<QDialog*>(watched);

@@ -17,7 +17,7 @@ namespace tandoro {
 // is shown at the largest scale that fits it, centred, the rest in the window's own colour;
 // out of full screen at scale 1. Every dialog shown meanwhile opens at the same scale. Leaving
 // full screen gives the window back its place, size and state from before.
-class TFullScreen : public QObject {
+class FullScreen : public QObject {
     Q_OBJECT
 
 public:
@@ -26,7 +26,7 @@ public:
     using ShowDesign = std::function<void(qreal scale, const QPoint& origin)>;
 
     // The window must outlive this; F11 on it toggles.
-    TFullScreen(QWidget& window, const QSize& design, ShowDesign showDesign);
+    FullScreen(QWidget& window, const QSize& design, ShowDesign showDesign);
 
     bool isOn() const { return m_on; }
     // The scale the design is shown at now: 1 out of full screen.
@@ -34,15 +34,15 @@ public:
     QPoint origin() const { return m_origin; }
 
     // Nothing happens when already on, or already off.
-    void enter();
-    void leave();
+    void Enter();
+    void Leave();
     // What F11 does: enter, or leave when leaving is allowed; emits toggled when it changed.
-    void toggle();
+    void Toggle();
 
     // The one place that decides whether full screen may be left: every way out asks it.
-    bool mayLeave() const;
+    bool MayLeave() const;
     // Whether leaving is allowed at all; the child lock forbids it. Allowed until said otherwise.
-    void setLeaveAllowed(bool allowed) { m_leaveAllowed = allowed; }
+    void SetLeaveAllowed(bool allowed) { m_leaveAllowed = allowed; }
     // Full screen has been left and the window system has yet to give the window back where
     // and as large as it was (it answers in its own time), or insists on another size.
     bool givingBack() const { return m_restoring > 0; }
@@ -56,10 +56,10 @@ protected:
 
 private:
     // The scale and origin for the window as it is now.
-    void fit();
+    void Fit();
     // Judges the window as the window system has just given it back: done when it is where
     // and as large as before, else put back again.
-    void restore();
+    void Restore();
 
     QWidget& m_window;
     QSize m_design;

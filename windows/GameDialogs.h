@@ -27,7 +27,7 @@ struct GameDialogs {
     DialogSource<QDialog> AboutBox;
     // Accepted means OK: the choices are already in the settings.
     DialogSource<QDialog> dlgSetup;
-    // Saves the table with the store each time it closes.
+    // Reads the table from the store at each showing; closing it saves nothing.
     DialogSource<QDialog> dlgScores;
     // Asked for the name of a new best's holder; without it the best is recorded with no name.
     DialogSource<TdlgAskName> dlgAskName;

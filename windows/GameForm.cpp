@@ -136,10 +136,9 @@ TGameForm::TGameForm(GameState& state, QWidget* parent)
     ListShownChildrenOnly(*this, QAccessible::Window);
     BuildComponents();
     FormCreate();
-    m_fullScreen =
-        new TFullScreen(*this, QSize(ClientWidth, ClientHeight),
-                        [this](qreal scale, const QPoint& origin) { ShowDesignAt(scale, origin); });
-    connect(m_fullScreen, &TFullScreen::toggled, this, &TGameForm::FullScreenToggled);
+    m_fullScreen = new FullScreen(*this, QSize(ClientWidth, ClientHeight),
+                                  [this](qreal scale, const QPoint& origin) { ShowDesignAt(scale, origin); });
+    connect(m_fullScreen, &FullScreen::toggled, this, &TGameForm::FullScreenToggled);
 }
 
 void TGameForm::BuildComponents()
@@ -167,7 +166,7 @@ void TGameForm::BuildComponents()
     bvlTarget->setGeometry(56, 16, BoardView::TargetWidth, BoardView::TargetHeight);
     bvlTarget->setFrameStyle(QFrame::Panel | QFrame::Raised);
     bvlTarget->setLineWidth(1);
-    new TAskAgain(*grpFind, *bvlTarget, [this] { Cue(SoundEvent::FindAsked); });
+    new AskAgain(*grpFind, *bvlTarget, [this] { Cue(SoundEvent::FindAsked); });
 
     grpScore = new TGroupBox(tr("Score"), this);
     grpScore->setGeometry(448, 88, 137, 89);
@@ -205,7 +204,7 @@ void TGameForm::BuildComponents()
     setTabOrder(btnScores, btnExit);
     GameGrid->setFocus();
 
-    m_announcer = new TAnnouncer(this);
+    m_announcer = new Announcer(this);
 
     Timer = new QTimer(this);
     Timer->setInterval(TickMilliseconds);
@@ -285,7 +284,7 @@ void TGameForm::SetChildLock(bool on)
     // reader lists. Nothing else moves.
     btnSetup->setVisible(!on);
     btnExit->setVisible(!on);
-    m_fullScreen->setLeaveAllowed(!on);
+    m_fullScreen->SetLeaveAllowed(!on);
 }
 
 void TGameForm::closeEvent(QCloseEvent* event)
@@ -325,7 +324,7 @@ void TGameForm::FormActivate()
     NewGame();
     // Centred first, so that leaving full screen puts the window where it would have opened.
     if (m_fullScreenAtStart || m_state.settings.FullScreen)
-        m_fullScreen->enter();
+        m_fullScreen->Enter();
     // Values of the wrong type have taken their defaults; the player is told once, over the
     // board of the first game, which plays on after the box. So is a store that could not be
     // read and was reset.

@@ -27,9 +27,9 @@ class QTimer;
 namespace tandoro {
 
 struct GameState;
-class TAnnouncer;
+class Announcer;
 class TDrawGrid;
-class TFullScreen;
+class FullScreen;
 class TGroupBox;
 
 // The program's main window. Its components keep their positions and sizes whatever the
@@ -69,9 +69,9 @@ public:
     const BoardPictures& pictures() const { return m_pictures; }
     const BoardView& view() const { return m_view; }
     // Where the window's announcements to assistive technology go.
-    const TAnnouncer& announcer() const { return *m_announcer; }
+    const Announcer& announcer() const { return *m_announcer; }
     // F11 and the scaled design; the stored choice is taken at the first activation.
-    TFullScreen& fullScreen() const { return *m_fullScreen; }
+    FullScreen& fullScreen() const { return *m_fullScreen; }
     // Full screen from the first activation on, whatever the store holds (--fullscreen).
     void setFullScreenAtStart(bool on) { m_fullScreenAtStart = on; }
 
@@ -169,10 +169,10 @@ private:
     BoardView m_view;
     CursorTable m_cursors;
     GameDialogs m_dialogs;
-    TAnnouncer* m_announcer = nullptr;
+    Announcer* m_announcer = nullptr;
     std::function<void(SoundEvent)> m_onSoundEvent;
     bool m_firstFramePainted = false;
-    TFullScreen* m_fullScreen = nullptr;
+    FullScreen* m_fullScreen = nullptr;
     bool m_fullScreenAtStart = false;
     std::function<int()> m_screenWidth;
     bool m_activated = false;

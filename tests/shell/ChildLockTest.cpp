@@ -135,7 +135,7 @@ TEST_F(ChildLockTest, TheWindowSystemsCloseIsRefusedWhileTheProgramsOwnStillEnds
         if (!c.closes) {
             EXPECT_TRUE(windows.GameForm->isVisible()) << c.way;
         }
-        EXPECT_EQ(windows.GameForm->fullScreen().mayLeave(), !c.locked);
+        EXPECT_EQ(windows.GameForm->fullScreen().MayLeave(), !c.locked);
     }
     EXPECT_TRUE(asked.empty());
 }
@@ -147,11 +147,11 @@ TEST_F(ChildLockTest, F11LeavesFullScreenOnlyWhenTheGameIsNotLocked)
         TGameForm& form = *rig.windows.GameForm;
         form.SetChildLock(locked);
         form.show();
-        form.fullScreen().enter();
+        form.fullScreen().Enter();
         QTest::keyClick(&form, Qt::Key_F11);
         EXPECT_EQ(form.fullScreen().isOn(), locked) << (locked ? "locked" : "unlocked");
         // Entering stays free: a locked game may still be put in full screen.
-        form.fullScreen().leave();
+        form.fullScreen().Leave();
         if (!locked) {
             QTest::keyClick(&form, Qt::Key_F11);
             EXPECT_TRUE(form.fullScreen().isOn());

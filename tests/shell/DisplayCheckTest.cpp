@@ -219,10 +219,10 @@ TEST(DisplayCheckTest, TheDisplaysQtWouldOpenAreTriedInItsOrder)
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
 
         const DisplayVerdict verdict = CheckDisplay(arguments, env, probes);
-        const std::string& problem = verdict.problem;
+        const std::string& problem = verdict.Problem;
         EXPECT_EQ(problem.empty(), c.opens) << c.what << "\n" << problem;
         EXPECT_EQ(probed, c.probed) << c.what;
-        EXPECT_EQ(verdict.platform, c.platform) << c.what;
+        EXPECT_EQ(verdict.Platform, c.platform) << c.what;
         for (const std::string& part : c.said)
             EXPECT_NE(problem.find(part), std::string::npos) << c.what << ": " << part << "\n" << problem;
     }
@@ -294,15 +294,15 @@ TEST(DisplayCheckTest, TheWaylandProbeWaitsForTheCompositorToAnswerButNotForever
         ASSERT_TRUE(listener->ready());
     SystemProbes system(std::chrono::milliseconds(300));
     const DisplayProbes probes = system.probes();
-    EXPECT_EQ(probes.wayland(at("answers")), "");
+    EXPECT_EQ(probes.Wayland(at("answers")), "");
     QElapsedTimer waited;
     waited.start();
-    EXPECT_EQ(probes.wayland(at("silent")), "it took the connection but gave no answer in 300 ms");
+    EXPECT_EQ(probes.Wayland(at("silent")), "it took the connection but gave no answer in 300 ms");
     EXPECT_GE(waited.elapsed(), 250);
-    EXPECT_EQ(probes.wayland(at("hangs-up")), "it closed the connection without answering");
-    EXPECT_EQ(probes.wayland(at("deaf")), "nothing listens on its socket");
-    EXPECT_EQ(probes.wayland(at("missing")), "there is no such socket");
-    EXPECT_EQ(probes.wayland("/" + std::string(200, 'w')), "the path of its socket is too long");
+    EXPECT_EQ(probes.Wayland(at("hangs-up")), "it closed the connection without answering");
+    EXPECT_EQ(probes.Wayland(at("deaf")), "nothing listens on its socket");
+    EXPECT_EQ(probes.Wayland(at("missing")), "there is no such socket");
+    EXPECT_EQ(probes.Wayland("/" + std::string(200, 'w')), "the path of its socket is too long");
 }
 
 TEST(DisplayCheckTest, TheX11ProbeTellsANameFromADisplayThatDoesNotAnswer)
@@ -313,8 +313,8 @@ TEST(DisplayCheckTest, TheX11ProbeTellsANameFromADisplayThatDoesNotAnswer)
         --number;
     SystemProbes system;
     const DisplayProbes probes = system.probes();
-    EXPECT_EQ(probes.x11(":" + std::to_string(number)), "it does not answer, or does not let this user in");
-    EXPECT_EQ(probes.x11("no display"), "that is not the name of an X display");
+    EXPECT_EQ(probes.X11(":" + std::to_string(number)), "it does not answer, or does not let this user in");
+    EXPECT_EQ(probes.X11("no display"), "that is not the name of an X display");
 }
 
 }  // namespace

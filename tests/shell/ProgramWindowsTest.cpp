@@ -185,7 +185,7 @@ TEST_P(ProgramEndTest, ASignalClosesTheGameWindowAndEndsTheProgramSavingNothing)
     EXPECT_EQ(StoredBytes(), before);
 }
 
-TEST_P(ProgramEndTest, ASignalDuringANewBestClosesThePromptAndTheScoresDialogWhichSavesTheTable)
+TEST_P(ProgramEndTest, ASignalDuringANewBestClosesThePromptAndTheScoresDialogAndTheScoreStaysSaved)
 {
     ModalScript script;
     script.OnModal<TdlgAskName>([](TdlgAskName&) { std::raise(GetParam()); });

@@ -4,7 +4,7 @@
 #include "StoreTestSupport.h"
 #include "rules/SearchChoices.h"
 #include "store/MachineFile.h"
-#include "store/RegFileReader.h"
+#include "store/RegistryReader.h"
 #include "store/SettingsStore.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The registry file format: the reader's cases from small fixture files, and the writer's text.
 #include "StoreTestSupport.h"
-#include "store/RegFileReader.h"
-#include "store/RegFileWriter.h"
+#include "store/RegistryReader.h"
+#include "store/RegistryWriter.h"
 #include "store/TextCodec.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // libFuzzer target: the reader survives any bytes, and read, write, read gives the same tree.
-#include "store/RegFileReader.h"
-#include "store/RegFileWriter.h"
+#include "store/RegistryReader.h"
+#include "store/RegistryWriter.h"
 
 #include <cstdint>
 #include <cstdio>

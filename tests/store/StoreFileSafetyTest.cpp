@@ -4,7 +4,7 @@
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
 #include "store/FileLock.h"
-#include "store/RegFileReader.h"
+#include "store/RegistryReader.h"
 #include "store/SettingsStore.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "StoreTestSupport.h"
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
-#include "store/RegFileReader.h"
+#include "store/RegistryReader.h"
 #include "store/SettingsStore.h"
 
 #include <gtest/gtest.h>

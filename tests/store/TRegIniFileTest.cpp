@@ -2,7 +2,7 @@
 #include "store/TRegIniFile.h"
 
 #include "StoreTestSupport.h"
-#include "store/RegFileReader.h"
+#include "store/RegistryReader.h"
 
 #include <gtest/gtest.h>
 

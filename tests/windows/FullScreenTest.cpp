@@ -75,7 +75,7 @@ protected:
         rig.Show();
         normal = rig.form.geometry();
         normalShot = rig.form.grab().toImage();
-        rig.form.fullScreen().enter();
+        rig.form.fullScreen().Enter();
         // A Wayland compositor answers in its own time.
         ASSERT_TRUE(QTest::qWaitFor([this] { return rig.form.size() == Screen().geometry().size(); }, 5000))
             << "the window never filled the screen";

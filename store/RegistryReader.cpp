@@ -1,5 +1,5 @@
 // The registry file reader: header, key lines, value lines with their data forms, continuations.
-#include "store/RegFileReader.h"
+#include "store/RegistryReader.h"
 
 #include "rules/Utf8.h"
 #include "store/TextCodec.h"

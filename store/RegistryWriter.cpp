@@ -1,5 +1,5 @@
 // The registry file writer: quoted text, dword and byte-list forms, lines wrapped as the format does.
-#include "store/RegFileWriter.h"
+#include "store/RegistryWriter.h"
 
 #include "store/TextCodec.h"
 

@@ -1,5 +1,5 @@
 // The integer rule for values stored as text.
-#include "store/RegInteger.h"
+#include "store/RegistryInteger.h"
 
 #include "store/TextCodec.h"
 

@@ -1,5 +1,5 @@
 // The integer rule for text values, and the writer's text that it reads back.
-#include "store/RegInteger.h"
+#include "store/RegistryInteger.h"
 
 #include <gtest/gtest.h>
 
