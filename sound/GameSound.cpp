@@ -178,7 +178,7 @@ void TGameSound::Cue(SoundEvent event, const Settings& settings, std::int32_t ta
         const std::uint64_t number = ++*m_newestPhrase;
         const std::shared_ptr<std::atomic<std::uint64_t>> newest = m_newestPhrase;
         QMetaObject::invokeMethod(
-            worker, [worker, phrase = cue.Phrase, number, newest] { worker->Say(phrase, number, *newest); },
+            worker, [worker, phrase = cue.Markup, number, newest] { worker->Say(phrase, number, *newest); },
             Qt::QueuedConnection);
     }
 }

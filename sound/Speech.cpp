@@ -95,14 +95,14 @@ bool Speech::SetVoice(const std::string& voice)
     return true;
 }
 
-SpokenSamples Speech::Say(std::string_view sentence)
+SpokenSamples Speech::Say(std::string_view markup)
 {
     SpokenSamples spoken;
-    if (!Ready() || sentence.empty())
+    if (!Ready() || markup.empty())
         return spoken;
     spoken.SampleRate = m_sampleRate;
-    const std::string text(sentence);
-    espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+    const std::string text(markup);
+    espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakSSML, nullptr,
                  &spoken.Samples);
     return spoken;
 }

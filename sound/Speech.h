@@ -32,8 +32,9 @@ public:
     bool Ready() const { return m_sampleRate > 0; }
     // Chooses the voice; false, and the voice left as it was, when there is none by that name.
     bool SetVoice(const std::string& voice);
-    // The sentence, UTF-8, spoken slowly enough for a young child. Takes milliseconds.
-    SpokenSamples Say(std::string_view sentence);
+    // The sentence, UTF-8 SSML as SoundCue::Markup gives it (plain text without & or < reads as
+    // itself), in the voice's warm tone and pace. Takes milliseconds.
+    SpokenSamples Say(std::string_view markup);
 
 private:
     int m_sampleRate = 0;

@@ -77,11 +77,12 @@ TEST_P(SpeechTest, EveryPhraseTheBoardCanDealIsHeard)
     for (const char* kinds : {"p", "l", "n", "ln", "c", "cp", "cl", "cn", "cln"}) {
         const Settings settings = Showing(kinds);
         for (int item = 0; item < ItemCount; ++item)
-            ExpectHeard(FindPhrase(settings, item), std::string(kinds) + " item " + std::to_string(item));
+            ExpectHeard(FindPhrase(settings, item).Markup,
+                        std::string(kinds) + " item " + std::to_string(item));
     }
     const Settings settings = Showing("p");
     for (SoundEvent event : {SoundEvent::AllFound, SoundEvent::NewBest, SoundEvent::GameStopped})
-        ExpectHeard(CueFor(event, settings, 0, {}).Phrase,
+        ExpectHeard(CueFor(event, settings, 0, {}).Markup,
                     "event " + std::to_string(static_cast<int>(event)));
 }
 
