@@ -86,11 +86,6 @@ Part Spelled(char letter)
     return {text, "<say-as interpret-as=\"characters\">" + EscapeMarkup(text) + "</say-as>"};
 }
 
-std::string Speak(std::string_view markup)
-{
-    return "<speak>" + std::string(markup) + "</speak>";
-}
-
 // The sentence, marked in SoundCues, in the player's language, with up to three parts put in.
 Phrase Compose(const char* sentence, const std::array<Part, 3>& parts = {})
 {
@@ -98,7 +93,7 @@ Phrase Compose(const char* sentence, const std::array<Part, 3>& parts = {})
     Phrase phrase;
     phrase.Text = Fill(pattern, {parts[0].Text, parts[1].Text, parts[2].Text});
     // The pattern's markers (%1) hold nothing that escaping changes.
-    phrase.Markup = Speak(Fill(EscapeMarkup(pattern), {parts[0].Markup, parts[1].Markup, parts[2].Markup}));
+    phrase.Markup = Fill(EscapeMarkup(pattern), {parts[0].Markup, parts[1].Markup, parts[2].Markup});
     return phrase;
 }
 

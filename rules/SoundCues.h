@@ -37,10 +37,12 @@ struct SoundSwitches {
 struct Phrase {
     // A whole sentence in the player's language; empty for silence.
     std::string Text;
-    // The same sentence in SSML, one <speak> element: every text in it escaped, so that nothing a
-    // translation or a name holds is read as markup, and a letter marked to be spelled
+    // The same sentence as SSML content: every text in it escaped, so that nothing a translation
+    // or a name holds is read as markup, and a letter marked to be spelled
     // (<say-as interpret-as="characters">), so that "A" is said as the letter's name, not as an
-    // article, "D" not as a Roman numeral, "Y" not as a word. Empty when Text is.
+    // article, "D" not as a Roman numeral, "Y" not as a word. It has no <speak> root: inside one
+    // the synthesiser reads a full stop right after a spelled letter as a word ("dot"). Empty
+    // when Text is.
     std::string Markup;
 };
 

@@ -186,11 +186,10 @@ TEST_F(PolishWords, EachPartTakesTheFormItsSentenceNeeds)
 TEST_F(PolishWords, TheMarkupSpellsTheLetterAndEscapesEveryText)
 {
     EXPECT_EQ(FindPhrase(RedItemOne("cl", true), 1).Markup,
-              "<speak>Znajdź literę <say-as interpret-as=\"characters\">B</say-as> na tle w czerwone "
-              "paski.</speak>");
+              "Znajdź literę <say-as interpret-as=\"characters\">B</say-as> na tle w czerwone paski.");
     const SoundCue cue = CueFor(SoundEvent::AllFound, Showing("c"), 2, {});
     EXPECT_EQ(cue.Phrase, "Wszystko <znalezione> & już!");
-    EXPECT_EQ(cue.Markup, "<speak>Wszystko &lt;znalezione&gt; &amp; już!</speak>");
+    EXPECT_EQ(cue.Markup, "Wszystko &lt;znalezione&gt; &amp; już!");
 }
 
 TEST(SoundCuesTest, TheMarkupSpellsEveryLetterInEachSentenceForm)
@@ -205,7 +204,7 @@ TEST(SoundCuesTest, TheMarkupSpellsEveryLetterInEachSentenceForm)
             // Apart from the markup, the same sentence.
             std::string unmarked = phrase.Markup;
             unmarked.replace(unmarked.find(spelled), spelled.size(), letter);
-            EXPECT_EQ(unmarked, "<speak>" + phrase.Text + "</speak>") << kinds << " item " << item;
+            EXPECT_EQ(unmarked, phrase.Text) << kinds << " item " << item;
         }
     }
     EXPECT_EQ(EscapeMarkup("Tom & \"Jerry\" <3 'x'"), "Tom &amp; &quot;Jerry&quot; &lt;3 &apos;x&apos;");

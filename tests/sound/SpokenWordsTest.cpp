@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <espeak-ng/speak_lib.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tandoro {
@@ -134,6 +135,14 @@ private:
     std::size_t m_size = 0;
 };
 
+// Phonemes without the pauses and spaces at their end: "s'e_! " is "s'e".
+std::string Unpaused(std::string phonemes)
+{
+    while (!phonemes.empty() && std::string_view(" _!:|").find(phonemes.back()) != std::string_view::npos)
+        phonemes.pop_back();
+    return phonemes;
+}
+
 struct LetterCase {
     const char* language;
     const char* kinds;
@@ -163,6 +172,7 @@ TEST(SpokenWordsTest, EveryLetterIsHeardAsItsNameInEachSentenceForm)
         {"pl", "l", 22, "v'u", "lit'ERE vy"},
         {"pl", "ln", 22, "v'u", "lit'ERE w "},
         // A as the letter, not the article
+        {"en", "l", 0, "'eI", "a#"},
         {"en", "cl", 0, "'eI", "a#"},
         {"en", "ln", 0, "'eI", "a#"},
         {"de", "l", 21, "f'aU", "l'Et3"},
@@ -180,6 +190,15 @@ TEST(SpokenWordsTest, EveryLetterIsHeardAsItsNameInEachSentenceForm)
         const std::string phonemes = heard.Phonemes(speech, phrase.Markup);
         EXPECT_NE(phonemes.find(c.name), std::string::npos)
             << c.language << " \"" << phrase.Text << "\": " << phonemes;
+        // A letter at the sentence's end is its last word: its full stop is not read out ("dot",
+        // "punto", "kropka").
+        if (std::string(c.kinds) == "l") {
+            const std::string name = Unpaused(c.name);
+            const std::string said = Unpaused(phonemes);
+            EXPECT_TRUE(said.size() >= name.size()
+                        && said.compare(said.size() - name.size(), name.size(), name) == 0)
+                << c.language << " \"" << phrase.Text << "\": " << phonemes;
+        }
         EXPECT_EQ(phonemes.find(c.misheard), std::string::npos)
             << c.language << " \"" << phrase.Text << "\": " << phonemes;
     }
