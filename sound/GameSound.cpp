@@ -14,7 +14,8 @@
 #include <string>
 
 // Each cue as it is made and as it is played, with the monotonic clock's milliseconds, for
-// timing the sound against what caused it: QT_LOGGING_RULES="tandoro.sound.debug=true".
+// timing the sound against what caused it, and each phrase's markup, for checking a recording
+// against what was said: QT_LOGGING_RULES="tandoro.sound.debug=true".
 Q_LOGGING_CATEGORY(SoundLog, "tandoro.sound", QtInfoMsg)
 
 namespace tandoro {
@@ -89,7 +90,7 @@ public:
     {
         if (number != newest.load() || !Load())
             return;
-        qCDebug(SoundLog, "say at %lld", static_cast<long long>(Now()));
+        qCDebug(SoundLog, "say at %lld: %s", static_cast<long long>(Now()), phrase.c_str());
         m_output->Say(phrase);
     }
 
