@@ -2,6 +2,7 @@
 // and in a translation that reorders its sentences.
 #include "rules/SoundCues.h"
 
+#include "rules/ItemWords.h"
 #include "rules/Words.h"
 
 #include <gtest/gtest.h>
@@ -172,8 +173,9 @@ protected:
 
 TEST_F(PolishWords, EachPartTakesTheFormItsSentenceNeeds)
 {
-    // The picture's word as the thing to find, not the screen reader's bare word.
+    // The picture's word as the thing to find; the screen reader keeps the bare word.
     EXPECT_EQ(FindPhrase(Showing("p"), 1).Text, "Znajdź żarówkę.");
+    EXPECT_EQ(ItemWords(Showing("p"), 1), "żarówka");
     EXPECT_EQ(FindPhrase(RedItemOne("cp", false), 1).Text, "Znajdź żarówkę na czerwonym tle.");
     EXPECT_EQ(FindPhrase(RedItemOne("cl", true), 1).Text, "Znajdź literę B na tle w czerwone paski.");
     EXPECT_EQ(FindPhrase(RedItemOne("c", false), 1).Text, "Znajdź kolor czerwony.");
