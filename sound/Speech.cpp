@@ -27,13 +27,14 @@ SpeakingVoice VoiceFor(std::string_view language)
     // One row per language the game speaks, English first. Every language takes the same choice,
     // judged from recordings of the game's phrases: the Klatt synthesiser's variants were
     // understood far better than the default voice and the female variants (a recogniser held to
-    // the game's words got 2 words of 88 wrong, against 28 for the default voice and 18 or more
-    // for each female variant); of those the third (klatt3) is the one that never clipped or
+    // the game's words got 2 words of 88 wrong, against 28 for the default voice and 11 to 77
+    // for the female variants); of those the third (klatt3) is the one that never clipped or
     // clicked in any phrase of any language (the softer fourth and fifth spiked on some letters),
     // and its spectrum is still softer than the female variants'. Pitch 85 lifts it from the
-    // default 105 Hz to about 150 Hz, a lighter, kinder tone understood as well; 140 words a
-    // minute, slower than the library's 175, was clearer than 130; volume 60 keeps every phrase
-    // below full scale (75 clipped some), about as loud as the default voice.
+    // default 105 Hz to about 150 Hz, a lighter, kinder tone understood as well (95 and 100
+    // were understood less well); 140 words a minute, slower than the library's 175, was
+    // clearer than 130; volume 60 keeps every phrase below full scale (75 clipped some), about
+    // as loud as the default voice.
     struct Row {
         std::string_view Language;
         std::string_view Voice;
