@@ -26,6 +26,8 @@ import tempfile
 import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# Loading sound-check.py would leave its compiled copy in the source tree.
+sys.dont_write_bytecode = True
 _spec = importlib.util.spec_from_file_location("sound_check", os.path.join(HERE, "sound-check.py"))
 sc = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(sc)
