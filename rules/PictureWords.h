@@ -13,4 +13,11 @@ namespace tandoro {
 // items apart. Empty for an item outside 0..24.
 std::string_view PictureSubject(std::int32_t item);
 
+// The same subject as the thing a spoken sentence asks for ("Find the %1."), to be said as
+// Words(PictureToFindContext, PictureToFind(item)): its English is the bare subject, and a
+// translation gives it with the article and in the case its sentences need ("den Käse", "ser"),
+// which a screen reader, reading the bare word, never says. Empty outside 0..24.
+std::string_view PictureToFind(std::int32_t item);
+constexpr const char* PictureToFindContext = "PictureToFind";
+
 }  // namespace tandoro

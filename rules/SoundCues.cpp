@@ -7,6 +7,7 @@
 #include "rules/Words.h"
 
 #include <array>
+#include <utility>
 
 namespace tandoro {
 
@@ -23,34 +24,40 @@ enum class Ground { Unsaid, Solid, Striped };
 // One whole sentence for each thing on each ground, so that a translation orders its words
 // and agrees them as its grammar wants. %1 is the thing's word (the picture's subject, the
 // letter or the number), %2 the number beside a letter, and the colour comes last: %2 or %3.
-// A colour alone has no unsaid ground, since something always shows.
-//: The game says these aloud to a child who cannot read yet. %1 is what the picture shows ("cheese")
+// A colour alone has no unsaid ground, since something always shows. A picture's word comes
+// from PictureToFind, a colour's from ColorOnGround on a solid ground and ColorOfStripes with
+// stripes, so that a translation can give each the form its sentence needs.
 constexpr std::array<std::array<const char*, 3>, 5> Sentences = {{
-    {TANDORO_WORDS("SoundCues", "Find the %1."),
-     //: %1 is what the picture shows, %2 the colour of its square ("red")
+    {//: The game says these aloud to a child who cannot read yet. %1 is what the picture shows,
+     //: as PictureToFind gives it: "cheese" in English, which has "the" here; a translation
+     //: puts the article and the case in PictureToFind ("den Käse") and leaves it out here
+     TANDORO_WORDS("SoundCues", "Find the %1."),
+     //: %1 is what the picture shows (PictureToFind), %2 the colour of its square (ColorOnGround)
      TANDORO_WORDS("SoundCues", "Find the %1 on %2."),
-     //: %1 is what the picture shows, %2 the colour of the stripes on its square
+     //: %1 is what the picture shows (PictureToFind), %2 the colour of the stripes on its square
+     //: (ColorOfStripes)
      TANDORO_WORDS("SoundCues", "Find the %1 on %2 with stripes.")},
     {TANDORO_WORDS("SoundCues", "Find the letter %1."),
-     //: %1 is a letter, %2 the colour of its square
+     //: %1 is a letter, %2 the colour of its square (ColorOnGround)
      TANDORO_WORDS("SoundCues", "Find the letter %1 on %2."),
-     //: %1 is a letter, %2 the colour of the stripes on its square
+     //: %1 is a letter, %2 the colour of the stripes on its square (ColorOfStripes)
      TANDORO_WORDS("SoundCues", "Find the letter %1 on %2 with stripes.")},
     {TANDORO_WORDS("SoundCues", "Find number %1."),
-     //: %1 is a number, %2 the colour of its square
+     //: %1 is a number, %2 the colour of its square (ColorOnGround)
      TANDORO_WORDS("SoundCues", "Find number %1 on %2."),
-     //: %1 is a number, %2 the colour of the stripes on its square
+     //: %1 is a number, %2 the colour of the stripes on its square (ColorOfStripes)
      TANDORO_WORDS("SoundCues", "Find number %1 on %2 with stripes.")},
     {//: %1 is a letter, %2 the number written after it ("B1")
      TANDORO_WORDS("SoundCues", "Find the letter %1 with number %2."),
-     //: %1 is a letter, %2 the number after it, %3 the colour of its square
+     //: %1 is a letter, %2 the number after it, %3 the colour of its square (ColorOnGround)
      TANDORO_WORDS("SoundCues", "Find the letter %1 with number %2 on %3."),
      //: %1 is a letter, %2 the number after it, %3 the colour of the stripes on its square
+     //: (ColorOfStripes)
      TANDORO_WORDS("SoundCues", "Find the letter %1 with number %2 on %3 with stripes.")},
     {nullptr,
-     //: %1 is a colour: the square to find is filled with it
+     //: %1 is a colour (ColorNames): the square to find is filled with it
      TANDORO_WORDS("SoundCues", "Find %1."),
-     //: %1 is a colour: the square to find has stripes of it
+     //: %1 is a colour (ColorOfStripes): the square to find has stripes of it
      TANDORO_WORDS("SoundCues", "Find %1 with stripes.")},
 }};
 
@@ -60,14 +67,56 @@ const char* const NewBestText = TANDORO_WORDS("SoundCues", "All found! That is a
 //: Said when the must-win rule ends a game that can no longer beat the best score
 const char* const PlayAgainText = TANDORO_WORDS("SoundCues", "Let's play again!");
 
-std::string Say(const char* text)
+// A part of a sentence, as said and as marked up.
+struct Part {
+    std::string Text;
+    std::string Markup;
+};
+
+Part Plain(std::string text)
 {
-    return Words(WordsContext, text);
+    std::string markup = EscapeMarkup(text);
+    return {std::move(text), std::move(markup)};
+}
+
+// A letter, said by its name.
+Part Spelled(char letter)
+{
+    const std::string text(1, letter);
+    return {text, "<say-as interpret-as=\"characters\">" + EscapeMarkup(text) + "</say-as>"};
+}
+
+// The sentence, marked in SoundCues, in the player's language, with up to three parts put in.
+Phrase Compose(const char* sentence, const std::array<Part, 3>& parts = {})
+{
+    const std::string pattern = Words(WordsContext, sentence);
+    Phrase phrase;
+    phrase.Text = Fill(pattern, {parts[0].Text, parts[1].Text, parts[2].Text});
+    // The pattern's markers (%1) hold nothing that escaping changes.
+    phrase.Markup = Fill(EscapeMarkup(pattern), {parts[0].Markup, parts[1].Markup, parts[2].Markup});
+    return phrase;
 }
 
 }  // namespace
 
-std::string FindPhrase(const Settings& settings, std::int32_t item)
+std::string EscapeMarkup(std::string_view text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&apos;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+Phrase FindPhrase(const Settings& settings, std::int32_t item)
 {
     if (item < 0 || item >= ItemCount)
         return {};
@@ -77,36 +126,38 @@ std::string FindPhrase(const Settings& settings, std::int32_t item)
     const Ground ground = !colorShows ? Ground::Unsaid
         : showing.Style == bsSolid    ? Ground::Solid
                                       : Ground::Striped;
-    const std::string letter(1, static_cast<char>('A' + item));
+    const char letter = static_cast<char>('A' + item);
     const std::string number = std::to_string(item);
     Thing thing = Thing::FillOnly;
-    std::string first;
-    std::string second;
+    std::array<Part, 3> parts;
+    std::size_t colorPart = 1;
     if (showing.Pictures) {
         thing = Thing::Picture;
-        first = Words("PictureWords", PictureSubject(item));
+        parts[0] = Plain(Words(PictureToFindContext, PictureToFind(item)));
     } else if (showing.Letters && showing.Numbers) {
         thing = Thing::LetterAndNumber;
-        first = letter;
-        second = number;
+        parts[0] = Spelled(letter);
+        parts[1] = Plain(number);
+        colorPart = 2;
     } else if (showing.Letters) {
         thing = Thing::Letter;
-        first = letter;
+        parts[0] = Spelled(letter);
     } else if (showing.Numbers) {
         thing = Thing::Number;
-        first = number;
+        parts[0] = Plain(number);
+    } else {
+        colorPart = 0;
     }
     const char* const sentence = Sentences[static_cast<std::size_t>(thing)][static_cast<std::size_t>(ground)];
     if (sentence == nullptr)
         return {};
-    const std::string color =
-        ground == Ground::Unsaid ? std::string() : Words("ColorNames", ColorName(showing.Color));
-    const std::string pattern = Say(sentence);
-    switch (thing) {
-    case Thing::FillOnly: return Fill(pattern, {color});
-    case Thing::LetterAndNumber: return Fill(pattern, {first, second, color});
-    default: return Fill(pattern, {first, color});
+    if (ground != Ground::Unsaid) {
+        const ColorForm form = ground == Ground::Striped ? ColorForm::OfStripes
+            : thing == Thing::FillOnly                   ? ColorForm::Bare
+                                                         : ColorForm::OnGround;
+        parts[colorPart] = Plain(Words(ColorFormContext(form), ColorName(showing.Color)));
     }
+    return Compose(sentence, parts);
 }
 
 SoundEvent LastFindEvent(std::int32_t tries, std::int32_t bestForBoard)
@@ -118,31 +169,34 @@ SoundCue CueFor(SoundEvent event, const Settings& settings, std::int32_t target,
                 const SoundSwitches& switches)
 {
     SoundCue cue;
+    Phrase phrase;
     switch (event) {
     case SoundEvent::GameStarted:
-    case SoundEvent::FindAsked: cue.Phrase = FindPhrase(settings, target); break;
+    case SoundEvent::FindAsked: phrase = FindPhrase(settings, target); break;
     case SoundEvent::TargetFound:
         cue.Effect = SoundEffect::Found;
-        cue.Phrase = FindPhrase(settings, target);
+        phrase = FindPhrase(settings, target);
         break;
     case SoundEvent::AllFound:
         cue.Effect = SoundEffect::GameOver;
-        cue.Phrase = Say(AllFoundText);
+        phrase = Compose(AllFoundText);
         break;
     case SoundEvent::NewBest:
         cue.Effect = SoundEffect::NewBest;
-        cue.Phrase = Say(NewBestText);
+        phrase = Compose(NewBestText);
         break;
     case SoundEvent::GameStopped:
         cue.Effect = SoundEffect::GameOver;
-        cue.Phrase = Say(PlayAgainText);
+        phrase = Compose(PlayAgainText);
         break;
     case SoundEvent::WrongPick: break;
     }
     if (!settings.Sounds || switches.Muted)
         cue.Effect = SoundEffect::None;
-    if (!settings.Voice || switches.Muted || switches.ScreenReader)
-        cue.Phrase.clear();
+    if (settings.Voice && !switches.Muted && !switches.ScreenReader) {
+        cue.Phrase = std::move(phrase.Text);
+        cue.Markup = std::move(phrase.Markup);
+    }
     return cue;
 }
 

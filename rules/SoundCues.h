@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tandoro {
 
@@ -32,16 +33,34 @@ struct SoundSwitches {
     bool ScreenReader = false;
 };
 
+// A sentence to be said, twice over: as a person reads it, and as the synthesiser takes it.
+struct Phrase {
+    // A whole sentence in the player's language; empty for silence.
+    std::string Text;
+    // The same sentence as SSML content: every text in it escaped, so that nothing a translation
+    // or a name holds is read as markup, and a letter marked to be spelled
+    // (<say-as interpret-as="characters">), so that "A" is said as the letter's name, not as an
+    // article, "D" not as a Roman numeral, "Y" not as a word. It has no <speak> root: inside one
+    // the synthesiser reads a full stop right after a spelled letter as a word ("dot"). Empty
+    // when Text is.
+    std::string Markup;
+};
+
 struct SoundCue {
     SoundEffect Effect = SoundEffect::None;
     // A whole sentence in the player's language; empty for silence.
     std::string Phrase;
+    // Phrase as Phrase::Markup gives it, for the synthesiser.
+    std::string Markup;
 };
 
 // The sentence that asks for item as the settings show it: "Find the cheese.", "Find the
 // letter B on red.", "Find number 7.", "Find red with stripes.". Empty when nothing of the
 // item shows or it is outside 0..24.
-std::string FindPhrase(const Settings& settings, std::int32_t item);
+Phrase FindPhrase(const Settings& settings, std::int32_t item);
+
+// text with the characters that SSML reserves (& < > " ') written as entities.
+std::string EscapeMarkup(std::string_view text);
 
 // The last find's event: NewBest when the board had no best yet or tries beats it (a tie is no
 // new best), else AllFound. bestForBoard: 0 for none.

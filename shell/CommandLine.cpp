@@ -24,6 +24,31 @@ QString Say(const char* text)
     return Translate(WordsContext, text);
 }
 
+// The parser's refusal in the player's language. Qt's parser translates its errors through the
+// application object's translators, and there is none yet: so the same texts are said here from
+// Qt's own translation, which the language's early loading holds.
+QString ParserError(const QCommandLineParser& parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return Translate("QCommandLineParser", "Unknown option '%1'.").arg(unknown.first());
+    if (unknown.size() > 1)
+        return Translate("QCommandLineParser", "Unknown options: %1.")
+            .arg(unknown.join(QStringLiteral(", ")));
+    // The errors Qt keeps as it meets them, in English: their option named again.
+    const QString error = parser.errorText();
+    for (const char* pattern : {"Missing value after '%1'.", "Unexpected value after '%1'."}) {
+        const QString english = QString::fromLatin1(pattern);
+        const qsizetype marker = english.indexOf(QStringLiteral("%1"));
+        const QString before = english.left(marker);
+        const QString after = english.mid(marker + 2);
+        if (error.startsWith(before) && error.endsWith(after) && error.size() >= before.size() + after.size())
+            return Translate("QCommandLineParser", pattern)
+                .arg(error.mid(before.size(), error.size() - before.size() - after.size()));
+    }
+    return error;
+}
+
 // One of the program's own options. A new option is a row of ProgramOptions; one that takes a
 // value names it (--language LANG), read through CommandLine::value.
 struct ProgramOption {
@@ -203,7 +228,7 @@ CommandLine::CommandLine(const QStringList& arguments) : m_program(ProgramName(a
         m_qtLine << QLatin1Char('-') + name << value;
     }
     if (!m_parser.parse(own)) {
-        m_refusal = QStringLiteral("%1: %2\n").arg(m_program, m_parser.errorText()) + help;
+        m_refusal = QStringLiteral("%1: %2\n").arg(m_program, ParserError(m_parser)) + help;
     } else if (!m_parser.positionalArguments().isEmpty()) {
         m_refusal = QStringLiteral("%1: ").arg(m_program)
             + Say(QT_TRANSLATE_NOOP("tandoro::CommandLine",

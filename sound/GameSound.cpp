@@ -14,7 +14,8 @@
 #include <string>
 
 // Each cue as it is made and as it is played, with the monotonic clock's milliseconds, for
-// timing the sound against what caused it: QT_LOGGING_RULES="tandoro.sound.debug=true".
+// timing the sound against what caused it, and each phrase's markup, for checking a recording
+// against what was said: QT_LOGGING_RULES="tandoro.sound.debug=true".
 Q_LOGGING_CATEGORY(SoundLog, "tandoro.sound", QtInfoMsg)
 
 namespace tandoro {
@@ -89,7 +90,7 @@ public:
     {
         if (number != newest.load() || !Load())
             return;
-        qCDebug(SoundLog, "say at %lld", static_cast<long long>(Now()));
+        qCDebug(SoundLog, "say at %lld: %s", static_cast<long long>(Now()), phrase.c_str());
         m_output->Say(phrase);
     }
 
@@ -178,7 +179,7 @@ void GameSound::Cue(SoundEvent event, const Settings& settings, std::int32_t tar
         const std::uint64_t number = ++*m_newestPhrase;
         const std::shared_ptr<std::atomic<std::uint64_t>> newest = m_newestPhrase;
         QMetaObject::invokeMethod(
-            worker, [worker, phrase = cue.Phrase, number, newest] { worker->Say(phrase, number, *newest); },
+            worker, [worker, phrase = cue.Markup, number, newest] { worker->Say(phrase, number, *newest); },
             Qt::QueuedConnection);
     }
 }

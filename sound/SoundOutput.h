@@ -18,8 +18,9 @@ public:
     virtual void Play(SoundEffect effect) = 0;
     // The language of the phrases, as the translations name it ("de", "pt_BR"; empty for English).
     virtual void SetLanguage(const std::string& language) = 0;
-    // Cuts off the phrase still sounding, if any, and says this one.
-    virtual void Say(const std::string& sentence) = 0;
+    // Cuts off the phrase still sounding, if any, and says this one: a sentence in SSML, as
+    // SoundCue::Markup gives it.
+    virtual void Say(const std::string& markup) = 0;
 };
 
 // The module's one exported function, resolved by name; the caller owns what it returns.

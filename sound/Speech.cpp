@@ -8,9 +8,6 @@ namespace tandoro {
 
 namespace {
 
-// Words a minute; the library's default of 175 runs too fast for a child of three.
-constexpr int SpeakingRate = 140;
-
 // The samples of the sentence being said, handed to the library's callback through its user
 // data.
 int Collect(short* samples, int count, espeak_EVENT* events)
@@ -25,13 +22,25 @@ int Collect(short* samples, int count, espeak_EVENT* events)
 
 }  // namespace
 
-std::string VoiceFor(std::string_view language)
+SpeakingVoice VoiceFor(std::string_view language)
 {
-    struct Voice {
+    // One row per language the game speaks, English first. Every language takes the same choice,
+    // judged from recordings of the game's phrases: the Klatt synthesiser's variants were
+    // understood far better than the default voice and the female variants (a recogniser held to
+    // the game's words got 2 words of 88 wrong, against 28 for the default voice and 11 to 77
+    // for the female variants); of those the third (klatt3) is the one that never clipped or
+    // clicked in any phrase of any language (the softer fourth and fifth spiked on some letters),
+    // and its spectrum is still softer than the female variants'. Pitch 85 lifts it from the
+    // default 105 Hz to about 150 Hz, a lighter, kinder tone understood as well (95 and 100
+    // were understood less well); 140 words a minute, slower than the library's 175, was
+    // clearer than 130; volume 60 keeps every phrase below full scale (75 clipped some), about
+    // as loud as the default voice.
+    struct Row {
         std::string_view Language;
-        std::string_view Name;
+        std::string_view Voice;
     };
-    static constexpr std::array<Voice, 7> Voices = {{
+    static constexpr std::array<Row, 8> Rows = {{
+        {"en", "en"},
         {"de", "de"},
         {"es", "es"},
         {"fr", "fr"},
@@ -40,17 +49,24 @@ std::string VoiceFor(std::string_view language)
         {"pl", "pl"},
         {"pt_BR", "pt-br"},
     }};
-    for (const Voice& voice : Voices) {
-        if (language == voice.Language)
-            return std::string(voice.Name);
+    constexpr std::string_view Variant = "+klatt3";
+    constexpr int Pitch = 85;
+    constexpr int Rate = 140;
+    constexpr int Volume = 60;
+    const auto voice = [&](const Row& row) {
+        return SpeakingVoice{std::string(row.Voice) + std::string(Variant), Pitch, Rate, Volume};
+    };
+    for (const Row& row : Rows) {
+        if (language == row.Language)
+            return voice(row);
     }
     // A regional name ("de_AT") speaks its language's voice.
     const std::string_view base = language.substr(0, language.find('_'));
-    for (const Voice& voice : Voices) {
-        if (base == voice.Language)
-            return std::string(voice.Name);
+    for (const Row& row : Rows) {
+        if (base == row.Language)
+            return voice(row);
     }
-    return "en";
+    return voice(Rows[0]);
 }
 
 namespace {
@@ -78,31 +94,32 @@ int InitialisedRate()
 Speech::Speech()
 {
     const int rate = InitialisedRate();
-    if (rate > 0 && espeak_SetVoiceByName("en") == EE_OK) {
-        espeak_SetParameter(espeakRATE, SpeakingRate, 0);
-        m_sampleRate = rate;
-    }
+    m_sampleRate = rate;
+    if (rate > 0 && !SetVoice(VoiceFor("")))
+        m_sampleRate = 0;
 }
 
 Speech::~Speech() = default;
 
-bool Speech::SetVoice(const std::string& voice)
+bool Speech::SetVoice(const SpeakingVoice& voice)
 {
-    if (!Ready() || espeak_SetVoiceByName(voice.c_str()) != EE_OK)
+    if (!Ready() || espeak_SetVoiceByName(voice.Name.c_str()) != EE_OK)
         return false;
-    // A new voice takes its own rate.
-    espeak_SetParameter(espeakRATE, SpeakingRate, 0);
+    // A new voice takes its own pitch, rate and volume: set them after it.
+    espeak_SetParameter(espeakPITCH, voice.Pitch, 0);
+    espeak_SetParameter(espeakRATE, voice.Rate, 0);
+    espeak_SetParameter(espeakVOLUME, voice.Volume, 0);
     return true;
 }
 
-SpokenSamples Speech::Say(std::string_view sentence)
+SpokenSamples Speech::Say(std::string_view markup)
 {
     SpokenSamples spoken;
-    if (!Ready() || sentence.empty())
+    if (!Ready() || markup.empty())
         return spoken;
     spoken.SampleRate = m_sampleRate;
-    const std::string text(sentence);
-    espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+    const std::string text(markup);
+    espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakSSML, nullptr,
                  &spoken.Samples);
     return spoken;
 }

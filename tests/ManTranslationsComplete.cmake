@@ -1,5 +1,5 @@
 # Checks that every translation of the manual translates every paragraph of data/tandoro.6 as it
-# stands: run by CTest as `cmake -DSOURCE_DIR=<top> -DWORK_DIR=<dir> -P ManTranslationsComplete.cmake`.
+# stands, and keeps every option the English names in its paragraph: run by CTest as `cmake -DSOURCE_DIR=<top> -DWORK_DIR=<dir> -P ManTranslationsComplete.cmake`.
 # Each data/man/<language>.po is brought up to date in a copy, so a paragraph added or changed in
 # the English since the translators last saw it shows as untranslated or fuzzy here, where the
 # build would quietly print it in English.
@@ -7,6 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 
 find_program(updatepo po4a-updatepo REQUIRED)
 find_program(msgfmt msgfmt REQUIRED)
+find_program(msgcat msgcat REQUIRED)
 file(GLOB po_files ${SOURCE_DIR}/data/man/*.po)
 if(NOT po_files)
     message(FATAL_ERROR "No translations of the manual in ${SOURCE_DIR}/data/man")
@@ -30,6 +31,48 @@ foreach(po IN LISTS po_files)
     if(NOT checked EQUAL 0 OR statistics MATCHES "fuzzy|untranslated")
         list(APPEND faults "${name}: ${statistics}")
     endif()
+    # An option the translation dropped (as from a synopsis) is a fault po4a cannot see. Each
+    # message on one line; the characters CMake's lists take as syntax are put aside first.
+    execute_process(COMMAND ${msgcat} --no-wrap -o ${WORK_DIR}/${name}.flat ${WORK_DIR}/${name}
+        RESULT_VARIABLE flattened)
+    if(NOT flattened EQUAL 0)
+        list(APPEND faults "${name}: msgcat failed")
+        continue()
+    endif()
+    file(READ ${WORK_DIR}/${name}.flat flat)
+    string(REGEX REPLACE "[][;\\]" "_" flat "${flat}")
+    string(REPLACE "\n" ";" lines "${flat}")
+    # Each entry gathered as its msgid and msgstr, continued lines and all, and judged at the
+    # blank line after it.
+    set(field "")
+    set(id "")
+    set(str "")
+    foreach(line IN LISTS lines ITEMS "")
+        if(line MATCHES "^msgid ")
+            set(field id)
+        elseif(line MATCHES "^msgstr ")
+            set(field str)
+        elseif(NOT line MATCHES "^\"")
+            if(NOT id STREQUAL "" AND NOT str MATCHES "^msgstr \"\"$")
+                string(REGEX MATCHALL "B<--?[a-z][a-z-]*>" options "${id}")
+                foreach(option IN LISTS options)
+                    string(FIND "${str}" "${option}" at)
+                    if(at EQUAL -1)
+                        list(APPEND faults "${name}: a paragraph drops ${option}")
+                    endif()
+                endforeach()
+            endif()
+            set(field "")
+            set(id "")
+            set(str "")
+            continue()
+        endif()
+        if(field STREQUAL "id")
+            string(APPEND id "${line}")
+        elseif(field STREQUAL "str")
+            string(APPEND str "${line}")
+        endif()
+    endforeach()
 endforeach()
 if(faults)
     list(JOIN faults "\n" message)

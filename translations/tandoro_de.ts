@@ -140,6 +140,236 @@
     </message>
 </context>
 <context>
+    <name>ColorOfStripes</name>
+    <message>
+        <source>white</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>Hellblau</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>Knallgrün</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>Dunkelblau</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>Olivgrün</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <translation>Graublau</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>Dunkelgelb</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>Meergrün</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>Lavendel</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>Meerblau</translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation>Cremefarben</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>Hellorange</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>Mintgrün</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>Hellrosa</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>Dunkelgrün</translation>
+    </message>
+</context>
+<context>
+    <name>ColorOnGround</name>
+    <message>
+        <source>white</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>Hellblau</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>Knallgrün</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>Dunkelblau</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>Olivgrün</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <translation>Graublau</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>Dunkelgelb</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>Meergrün</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>Lavendel</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>Meerblau</translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation>Cremefarben</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>Hellorange</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>Mintgrün</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>Hellrosa</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>Dunkelgrün</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>the X display &quot;%1&quot; (%2)</source>
@@ -161,7 +391,7 @@
     </message>
     <message>
         <source>On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):</source>
-        <translation>Auf einem Rechner ohne Display geben Sie ihm ein virtuelles mit Xvfb (Debian-Paket xvfb):</translation>
+        <translation>Auf einem Rechner ohne Display gib ihm ein virtuelles mit Xvfb (Debian-Paket xvfb):</translation>
     </message>
     <message>
         <source>that is not the name of an X display</source>
@@ -195,7 +425,7 @@
         <source>A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may name a display
 this user cannot reach: start the game from the desktop session it is to show on.</source>
         <translation>Ein DISPLAY oder WAYLAND_DISPLAY aus einer anderen Sitzung, etwa nach sudo oder ssh, nennt vielleicht ein
-Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Desktop-Sitzung, in der es erscheinen soll.</translation>
+Display, das dieser Benutzer nicht erreicht: Starte das Spiel in der Desktop-Sitzung, in der es erscheinen soll.</translation>
     </message>
     <message>
         <source>there is no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
@@ -203,7 +433,7 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     </message>
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
-        <translation>Tandoro ist ein Spiel mit einem Fenster: Starten Sie es aus einer Desktop-Sitzung.</translation>
+        <translation>Tandoro ist ein Spiel mit einem Fenster: Starte es aus einer Desktop-Sitzung.</translation>
     </message>
     <message>
         <source>it has no screen %1</source>
@@ -276,6 +506,109 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     </message>
 </context>
 <context>
+    <name>PictureToFind</name>
+    <message>
+        <source>cheese</source>
+        <translation>den Käse</translation>
+    </message>
+    <message>
+        <source>light bulb</source>
+        <translation>die Glühbirne</translation>
+    </message>
+    <message>
+        <source>golf cart</source>
+        <translation>den Golfwagen</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>die Sonne</translation>
+    </message>
+    <message>
+        <source>globe</source>
+        <translation>den Globus</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>den Schlüssel</translation>
+    </message>
+    <message>
+        <source>books</source>
+        <translation>die Bücher</translation>
+    </message>
+    <message>
+        <source>lock</source>
+        <translation>das Vorhängeschloss</translation>
+    </message>
+    <message>
+        <source>mailbox</source>
+        <translation>den Briefkasten</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <translation>den Mond</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>den Bleistift</translation>
+    </message>
+    <message>
+        <source>telephone</source>
+        <translation>das Telefon</translation>
+    </message>
+    <message>
+        <source>walking person</source>
+        <translation>das laufende Männchen</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>die Fahne</translation>
+    </message>
+    <message>
+        <source>crown</source>
+        <translation>die Krone</translation>
+    </message>
+    <message>
+        <source>mouse</source>
+        <translation>die Maus</translation>
+    </message>
+    <message>
+        <source>magnifying glass</source>
+        <translation>die Lupe</translation>
+    </message>
+    <message>
+        <source>stop sign</source>
+        <translation>das Stoppschild</translation>
+    </message>
+    <message>
+        <source>stopwatch</source>
+        <translation>die Stoppuhr</translation>
+    </message>
+    <message>
+        <source>trash can</source>
+        <translation>den Mülleimer</translation>
+    </message>
+    <message>
+        <source>video camera</source>
+        <translation>die Videokamera</translation>
+    </message>
+    <message>
+        <source>watch</source>
+        <translation>die Armbanduhr</translation>
+    </message>
+    <message>
+        <source>notepad</source>
+        <translation>den Notizblock</translation>
+    </message>
+    <message>
+        <source>checkerboard</source>
+        <translation>das Schachbrett</translation>
+    </message>
+    <message>
+        <source>standing person</source>
+        <translation>das stehende Männchen</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>cheese</source>
@@ -307,7 +640,7 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     </message>
     <message>
         <source>lock</source>
-        <translation>Schloss</translation>
+        <translation>Vorhängeschloss</translation>
     </message>
     <message>
         <source>mailbox</source>
@@ -456,18 +789,18 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     <name>SoundCues</name>
     <message>
         <source>Find the %1.</source>
-        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
-        <translation>Finde das Bild: %1.</translation>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows, as PictureToFind gives it: &quot;cheese&quot; in English, which has &quot;the&quot; here; a translation puts the article and the case in PictureToFind (&quot;den Käse&quot;) and leaves it out here</extracomment>
+        <translation>Finde %1.</translation>
     </message>
     <message>
         <source>Find the %1 on %2.</source>
-        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
-        <translation>Finde das Bild: %1 auf %2.</translation>
+        <extracomment>%1 is what the picture shows (PictureToFind), %2 the colour of its square (ColorOnGround)</extracomment>
+        <translation>Finde %1 auf %2.</translation>
     </message>
     <message>
         <source>Find the %1 on %2 with stripes.</source>
-        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
-        <translation>Finde das Bild: %1 auf %2 mit Streifen.</translation>
+        <extracomment>%1 is what the picture shows (PictureToFind), %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
+        <translation>Finde %1 auf %2 mit Streifen.</translation>
     </message>
     <message>
         <source>Find the letter %1.</source>
@@ -475,12 +808,12 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     </message>
     <message>
         <source>Find the letter %1 on %2.</source>
-        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
+        <extracomment>%1 is a letter, %2 the colour of its square (ColorOnGround)</extracomment>
         <translation>Finde den Buchstaben %1 auf %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 on %2 with stripes.</source>
-        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Finde den Buchstaben %1 auf %2 mit Streifen.</translation>
     </message>
     <message>
@@ -489,12 +822,12 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     </message>
     <message>
         <source>Find number %1 on %2.</source>
-        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
+        <extracomment>%1 is a number, %2 the colour of its square (ColorOnGround)</extracomment>
         <translation>Finde die Zahl %1 auf %2.</translation>
     </message>
     <message>
         <source>Find number %1 on %2 with stripes.</source>
-        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Finde die Zahl %1 auf %2 mit Streifen.</translation>
     </message>
     <message>
@@ -504,22 +837,22 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3.</source>
-        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square (ColorOnGround)</extracomment>
         <translation>Finde den Buchstaben %1 mit der Zahl %2 auf %3.</translation>
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3 with stripes.</source>
-        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Finde den Buchstaben %1 mit der Zahl %2 auf %3 mit Streifen.</translation>
     </message>
     <message>
         <source>Find %1.</source>
-        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
+        <extracomment>%1 is a colour (ColorNames): the square to find is filled with it</extracomment>
         <translation>Finde die Farbe %1.</translation>
     </message>
     <message>
         <source>Find %1 with stripes.</source>
-        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
+        <extracomment>%1 is a colour (ColorOfStripes): the square to find has stripes of it</extracomment>
         <translation>Finde die Farbe %1 mit Streifen.</translation>
     </message>
     <message>

@@ -140,6 +140,236 @@
     </message>
 </context>
 <context>
+    <name>ColorOfStripes</name>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>fucsia</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>celeste</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>verde lima</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>azul oscuro</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rojo oscuro</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>morado</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde azulado</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>verde oliva</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <translation>azul grisáceo</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>gris claro</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>amarillo oscuro</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>verde agua</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavanda</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>azul océano</translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation>crema</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>naranja claro</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>verde menta</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>rosa claro</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrón</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde oscuro</translation>
+    </message>
+</context>
+<context>
+    <name>ColorOnGround</name>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>fucsia</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>celeste</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>verde lima</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>azul oscuro</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rojo oscuro</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>morado</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde azulado</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>verde oliva</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <translation>azul grisáceo</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>gris claro</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>amarillo oscuro</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>verde agua</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavanda</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>azul océano</translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation>crema</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>naranja claro</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>verde menta</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>rosa claro</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrón</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde oscuro</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>the X display &quot;%1&quot; (%2)</source>
@@ -161,7 +391,7 @@
     </message>
     <message>
         <source>On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):</source>
-        <translation>En un equipo sin pantalla, dele una pantalla virtual con Xvfb (paquete de Debian xvfb):</translation>
+        <translation>En un equipo sin pantalla, dale una pantalla virtual con Xvfb (paquete de Debian xvfb):</translation>
     </message>
     <message>
         <source>that is not the name of an X display</source>
@@ -195,7 +425,7 @@
         <source>A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may name a display
 this user cannot reach: start the game from the desktop session it is to show on.</source>
         <translation>Un DISPLAY o WAYLAND_DISPLAY heredado de otra sesión, como tras sudo o ssh, puede nombrar una pantalla
-a la que este usuario no llega: inicie el juego desde la sesión de escritorio donde debe verse.</translation>
+a la que este usuario no llega: inicia el juego desde la sesión de escritorio donde debe verse.</translation>
     </message>
     <message>
         <source>there is no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
@@ -203,7 +433,7 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
-        <translation>Tandoro es un juego con ventana: inícielo desde una sesión de escritorio.</translation>
+        <translation>Tandoro es un juego con ventana: inícialo desde una sesión de escritorio.</translation>
     </message>
     <message>
         <source>it has no screen %1</source>
@@ -273,6 +503,109 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     <message>
         <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
         <translation>Las opciones de este ordenador en «%1» están dañadas, así que no se tienen en cuenta.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureToFind</name>
+    <message>
+        <source>cheese</source>
+        <translation>el queso</translation>
+    </message>
+    <message>
+        <source>light bulb</source>
+        <translation>la bombilla</translation>
+    </message>
+    <message>
+        <source>golf cart</source>
+        <translation>el carrito de golf</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>el sol</translation>
+    </message>
+    <message>
+        <source>globe</source>
+        <translation>la bola del mundo</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>la llave</translation>
+    </message>
+    <message>
+        <source>books</source>
+        <translation>los libros</translation>
+    </message>
+    <message>
+        <source>lock</source>
+        <translation>el candado</translation>
+    </message>
+    <message>
+        <source>mailbox</source>
+        <translation>el buzón</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <translation>la luna</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>el lápiz</translation>
+    </message>
+    <message>
+        <source>telephone</source>
+        <translation>el teléfono</translation>
+    </message>
+    <message>
+        <source>walking person</source>
+        <translation>el muñeco que camina</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>la bandera</translation>
+    </message>
+    <message>
+        <source>crown</source>
+        <translation>la corona</translation>
+    </message>
+    <message>
+        <source>mouse</source>
+        <translation>el ratón</translation>
+    </message>
+    <message>
+        <source>magnifying glass</source>
+        <translation>la lupa</translation>
+    </message>
+    <message>
+        <source>stop sign</source>
+        <translation>la señal de stop</translation>
+    </message>
+    <message>
+        <source>stopwatch</source>
+        <translation>el cronómetro</translation>
+    </message>
+    <message>
+        <source>trash can</source>
+        <translation>el cubo de la basura</translation>
+    </message>
+    <message>
+        <source>video camera</source>
+        <translation>la videocámara</translation>
+    </message>
+    <message>
+        <source>watch</source>
+        <translation>el reloj</translation>
+    </message>
+    <message>
+        <source>notepad</source>
+        <translation>la libreta</translation>
+    </message>
+    <message>
+        <source>checkerboard</source>
+        <translation>el tablero de damas</translation>
+    </message>
+    <message>
+        <source>standing person</source>
+        <translation>el muñeco de pie</translation>
     </message>
 </context>
 <context>
@@ -355,7 +688,7 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
     <message>
         <source>trash can</source>
-        <translation>papelera</translation>
+        <translation>cubo de la basura</translation>
     </message>
     <message>
         <source>video camera</source>
@@ -449,25 +782,25 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     <message>
         <source>Could not clear the best scores in &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
-        <translation>No se pudieron borrar los mejores resultados de «%1»: %2.</translation>
+        <translation>No se pudieron borrar los récords de «%1»: %2.</translation>
     </message>
 </context>
 <context>
     <name>SoundCues</name>
     <message>
         <source>Find the %1.</source>
-        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
-        <translation>Busca la imagen: %1.</translation>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows, as PictureToFind gives it: &quot;cheese&quot; in English, which has &quot;the&quot; here; a translation puts the article and the case in PictureToFind (&quot;den Käse&quot;) and leaves it out here</extracomment>
+        <translation>Busca %1.</translation>
     </message>
     <message>
         <source>Find the %1 on %2.</source>
-        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
-        <translation>Busca la imagen: %1 sobre fondo %2.</translation>
+        <extracomment>%1 is what the picture shows (PictureToFind), %2 the colour of its square (ColorOnGround)</extracomment>
+        <translation>Busca %1 sobre fondo %2.</translation>
     </message>
     <message>
         <source>Find the %1 on %2 with stripes.</source>
-        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
-        <translation>Busca la imagen: %1 sobre fondo %2 a rayas.</translation>
+        <extracomment>%1 is what the picture shows (PictureToFind), %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
+        <translation>Busca %1 sobre fondo %2 a rayas.</translation>
     </message>
     <message>
         <source>Find the letter %1.</source>
@@ -475,12 +808,12 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
     <message>
         <source>Find the letter %1 on %2.</source>
-        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
+        <extracomment>%1 is a letter, %2 the colour of its square (ColorOnGround)</extracomment>
         <translation>Busca la letra %1 sobre fondo %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 on %2 with stripes.</source>
-        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Busca la letra %1 sobre fondo %2 a rayas.</translation>
     </message>
     <message>
@@ -489,12 +822,12 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
     <message>
         <source>Find number %1 on %2.</source>
-        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
+        <extracomment>%1 is a number, %2 the colour of its square (ColorOnGround)</extracomment>
         <translation>Busca el número %1 sobre fondo %2.</translation>
     </message>
     <message>
         <source>Find number %1 on %2 with stripes.</source>
-        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Busca el número %1 sobre fondo %2 a rayas.</translation>
     </message>
     <message>
@@ -504,22 +837,22 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3.</source>
-        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square (ColorOnGround)</extracomment>
         <translation>Busca la letra %1 con el número %2 sobre fondo %3.</translation>
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3 with stripes.</source>
-        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Busca la letra %1 con el número %2 sobre fondo %3 a rayas.</translation>
     </message>
     <message>
         <source>Find %1.</source>
-        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
+        <extracomment>%1 is a colour (ColorNames): the square to find is filled with it</extracomment>
         <translation>Busca el color %1.</translation>
     </message>
     <message>
         <source>Find %1 with stripes.</source>
-        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
+        <extracomment>%1 is a colour (ColorOfStripes): the square to find has stripes of it</extracomment>
         <translation>Busca el color %1 a rayas.</translation>
     </message>
     <message>
@@ -568,7 +901,7 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
     <message>
         <source>See &apos;%1 --help&apos; for the options.</source>
-        <translation>Consulte «%1 --help» para ver las opciones.</translation>
+        <translation>Mira «%1 --help» para ver las opciones.</translation>
     </message>
     <message>
         <source>the game takes no arguments, but was given &apos;%1&apos;.</source>
@@ -605,7 +938,7 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
     </message>
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
-        <translation>Jugar esta vez sin sonidos ni voz; los ajustes no cambian.</translation>
+        <translation>Jugar esta vez sin sonidos ni voz; las opciones no cambian.</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,236 @@
     </message>
 </context>
 <context>
+    <name>ColorOfStripes</name>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose vif</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>bleu clair</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>vert vif</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>bleu foncé</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rouge foncé</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>bleu canard</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>vert olive</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <translation>bleu gris</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>gris clair</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>jaune foncé</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>vert d’eau</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavande</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>bleu océan</translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation>crème</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>orange clair</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>vert menthe</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>rose clair</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marron</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>vert foncé</translation>
+    </message>
+</context>
+<context>
+    <name>ColorOnGround</name>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose vif</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>bleu clair</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>vert vif</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>bleu foncé</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rouge foncé</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>bleu canard</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>vert olive</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <translation>bleu gris</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>gris clair</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>jaune foncé</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>vert d’eau</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavande</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>bleu océan</translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation>crème</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>orange clair</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>vert menthe</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>rose clair</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marron</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>vert foncé</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>the X display &quot;%1&quot; (%2)</source>
@@ -161,7 +391,7 @@
     </message>
     <message>
         <source>On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):</source>
-        <translation>Sur une machine sans écran, donnez-lui un écran virtuel avec Xvfb (paquet Debian xvfb)&#xa0;:</translation>
+        <translation>Sur une machine sans écran, donne-lui un écran virtuel avec Xvfb (paquet Debian xvfb) :</translation>
     </message>
     <message>
         <source>that is not the name of an X display</source>
@@ -195,7 +425,7 @@
         <source>A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may name a display
 this user cannot reach: start the game from the desktop session it is to show on.</source>
         <translation>Un DISPLAY ou WAYLAND_DISPLAY hérité d’une autre session, comme après sudo ou ssh, peut désigner un écran
-que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session de bureau où il doit s’afficher.</translation>
+que cet utilisateur ne peut pas atteindre : lance le jeu depuis la session de bureau où il doit s’afficher.</translation>
     </message>
     <message>
         <source>there is no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
@@ -203,7 +433,7 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     </message>
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
-        <translation>Tandoro est un jeu avec une fenêtre&#xa0;: lancez-le depuis une session de bureau.</translation>
+        <translation>Tandoro est un jeu avec une fenêtre : lance-le depuis une session de bureau.</translation>
     </message>
     <message>
         <source>it has no screen %1</source>
@@ -273,6 +503,109 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     <message>
         <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
         <translation>Les réglages de cet ordinateur dans «&#xa0;%1&#xa0;» sont abîmés, alors ils sont ignorés.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureToFind</name>
+    <message>
+        <source>cheese</source>
+        <translation>le fromage</translation>
+    </message>
+    <message>
+        <source>light bulb</source>
+        <translation>l’ampoule</translation>
+    </message>
+    <message>
+        <source>golf cart</source>
+        <translation>la voiturette de golf</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>le soleil</translation>
+    </message>
+    <message>
+        <source>globe</source>
+        <translation>le globe</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>la clé</translation>
+    </message>
+    <message>
+        <source>books</source>
+        <translation>les livres</translation>
+    </message>
+    <message>
+        <source>lock</source>
+        <translation>le cadenas</translation>
+    </message>
+    <message>
+        <source>mailbox</source>
+        <translation>la boîte aux lettres</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <translation>la lune</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>le crayon</translation>
+    </message>
+    <message>
+        <source>telephone</source>
+        <translation>le téléphone</translation>
+    </message>
+    <message>
+        <source>walking person</source>
+        <translation>le bonhomme qui marche</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>le drapeau</translation>
+    </message>
+    <message>
+        <source>crown</source>
+        <translation>la couronne</translation>
+    </message>
+    <message>
+        <source>mouse</source>
+        <translation>la souris</translation>
+    </message>
+    <message>
+        <source>magnifying glass</source>
+        <translation>la loupe</translation>
+    </message>
+    <message>
+        <source>stop sign</source>
+        <translation>le panneau stop</translation>
+    </message>
+    <message>
+        <source>stopwatch</source>
+        <translation>le chronomètre</translation>
+    </message>
+    <message>
+        <source>trash can</source>
+        <translation>la poubelle</translation>
+    </message>
+    <message>
+        <source>video camera</source>
+        <translation>la caméra</translation>
+    </message>
+    <message>
+        <source>watch</source>
+        <translation>la montre</translation>
+    </message>
+    <message>
+        <source>notepad</source>
+        <translation>le bloc-notes</translation>
+    </message>
+    <message>
+        <source>checkerboard</source>
+        <translation>le damier</translation>
+    </message>
+    <message>
+        <source>standing person</source>
+        <translation>le bonhomme debout</translation>
     </message>
 </context>
 <context>
@@ -449,25 +782,25 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     <message>
         <source>Could not clear the best scores in &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
-        <translation>Impossible d’effacer les meilleurs scores dans « %1 » : %2.</translation>
+        <translation>Les records de « %1 » n’ont pas pu être effacés : %2.</translation>
     </message>
 </context>
 <context>
     <name>SoundCues</name>
     <message>
         <source>Find the %1.</source>
-        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
-        <translation>Trouve l&apos;image&#xa0;: %1.</translation>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows, as PictureToFind gives it: &quot;cheese&quot; in English, which has &quot;the&quot; here; a translation puts the article and the case in PictureToFind (&quot;den Käse&quot;) and leaves it out here</extracomment>
+        <translation>Trouve %1.</translation>
     </message>
     <message>
         <source>Find the %1 on %2.</source>
-        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
-        <translation>Trouve l&apos;image&#xa0;: %1 sur fond %2.</translation>
+        <extracomment>%1 is what the picture shows (PictureToFind), %2 the colour of its square (ColorOnGround)</extracomment>
+        <translation>Trouve %1 sur fond %2.</translation>
     </message>
     <message>
         <source>Find the %1 on %2 with stripes.</source>
-        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
-        <translation>Trouve l&apos;image&#xa0;: %1 sur fond %2 à rayures.</translation>
+        <extracomment>%1 is what the picture shows (PictureToFind), %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
+        <translation>Trouve %1 sur fond %2 à rayures.</translation>
     </message>
     <message>
         <source>Find the letter %1.</source>
@@ -475,12 +808,12 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     </message>
     <message>
         <source>Find the letter %1 on %2.</source>
-        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
+        <extracomment>%1 is a letter, %2 the colour of its square (ColorOnGround)</extracomment>
         <translation>Trouve la lettre %1 sur fond %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 on %2 with stripes.</source>
-        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Trouve la lettre %1 sur fond %2 à rayures.</translation>
     </message>
     <message>
@@ -489,12 +822,12 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     </message>
     <message>
         <source>Find number %1 on %2.</source>
-        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
+        <extracomment>%1 is a number, %2 the colour of its square (ColorOnGround)</extracomment>
         <translation>Trouve le nombre %1 sur fond %2.</translation>
     </message>
     <message>
         <source>Find number %1 on %2 with stripes.</source>
-        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Trouve le nombre %1 sur fond %2 à rayures.</translation>
     </message>
     <message>
@@ -504,23 +837,23 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3.</source>
-        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square (ColorOnGround)</extracomment>
         <translation>Trouve la lettre %1 avec le nombre %2 sur fond %3.</translation>
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3 with stripes.</source>
-        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Trouve la lettre %1 avec le nombre %2 sur fond %3 à rayures.</translation>
     </message>
     <message>
         <source>Find %1.</source>
-        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
-        <translation>Trouve la couleur %1.</translation>
+        <extracomment>%1 is a colour (ColorNames): the square to find is filled with it</extracomment>
+        <translation>Trouve le carré %1.</translation>
     </message>
     <message>
         <source>Find %1 with stripes.</source>
-        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
-        <translation>Trouve la couleur %1 à rayures.</translation>
+        <extracomment>%1 is a colour (ColorOfStripes): the square to find has stripes of it</extracomment>
+        <translation>Trouve le carré %1 à rayures.</translation>
     </message>
     <message>
         <source>All found!</source>
@@ -581,7 +914,7 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
     </message>
     <message>
         <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
-        <translation>Démarrer en plein écran, le jeu aussi grand que l&apos;écran le permet (F11 en sort).</translation>
+        <translation>Démarrer en plein écran, le jeu aussi grand que l’écran le permet (F11 en sort).</translation>
     </message>
     <message>
         <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
@@ -919,11 +1252,11 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>Say what to find</source>
-        <translation>Dire ce qu&apos;il faut trouver</translation>
+        <translation>Dire ce qu’il faut trouver</translation>
     </message>
     <message>
         <source>Check this to hear what to find, for children who cannot read yet</source>
-        <translation>Coche ici pour entendre ce qu&apos;il faut trouver, pour les enfants qui ne savent pas encore lire</translation>
+        <translation>Coche ici pour entendre ce qu’il faut trouver, pour les enfants qui ne savent pas encore lire</translation>
     </message>
 </context>
 </TS>

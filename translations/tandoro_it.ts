@@ -140,6 +140,236 @@
     </message>
 </context>
 <context>
+    <name>ColorOfStripes</name>
+    <message>
+        <source>white</source>
+        <translation>bianco</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>fucsia</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azzurro</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>verde acceso</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>blu scuro</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rosso scuro</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>viola</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde petrolio</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>verde oliva</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <translation>grigio azzurro</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>grigio chiaro</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>grigio</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>giallo scuro</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>verde acqua</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavanda</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>blu oceano</translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation>crema</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>arancione chiaro</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>verde menta</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>rosa chiaro</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>arancione</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrone</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde scuro</translation>
+    </message>
+</context>
+<context>
+    <name>ColorOnGround</name>
+    <message>
+        <source>white</source>
+        <translation>bianco</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>fucsia</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azzurro</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>verde acceso</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>blu scuro</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rosso scuro</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>viola</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde petrolio</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>verde oliva</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <translation>grigio azzurro</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>grigio chiaro</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>grigio</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>giallo scuro</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>verde acqua</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavanda</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>blu oceano</translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation>crema</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>arancione chiaro</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>verde menta</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>rosa chiaro</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>arancione</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrone</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde scuro</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>the X display &quot;%1&quot; (%2)</source>
@@ -276,6 +506,109 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     </message>
 </context>
 <context>
+    <name>PictureToFind</name>
+    <message>
+        <source>cheese</source>
+        <translation>il formaggio</translation>
+    </message>
+    <message>
+        <source>light bulb</source>
+        <translation>la lampadina</translation>
+    </message>
+    <message>
+        <source>golf cart</source>
+        <translation>la macchinina da golf</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>il sole</translation>
+    </message>
+    <message>
+        <source>globe</source>
+        <translation>il mappamondo</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>la chiave</translation>
+    </message>
+    <message>
+        <source>books</source>
+        <translation>i libri</translation>
+    </message>
+    <message>
+        <source>lock</source>
+        <translation>il lucchetto</translation>
+    </message>
+    <message>
+        <source>mailbox</source>
+        <translation>la cassetta delle lettere</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <translation>la luna</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>la matita</translation>
+    </message>
+    <message>
+        <source>telephone</source>
+        <translation>il telefono</translation>
+    </message>
+    <message>
+        <source>walking person</source>
+        <translation>l’omino che cammina</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>la bandierina</translation>
+    </message>
+    <message>
+        <source>crown</source>
+        <translation>la corona</translation>
+    </message>
+    <message>
+        <source>mouse</source>
+        <translation>il topolino</translation>
+    </message>
+    <message>
+        <source>magnifying glass</source>
+        <translation>la lente d’ingrandimento</translation>
+    </message>
+    <message>
+        <source>stop sign</source>
+        <translation>il cartello di stop</translation>
+    </message>
+    <message>
+        <source>stopwatch</source>
+        <translation>il cronometro</translation>
+    </message>
+    <message>
+        <source>trash can</source>
+        <translation>il bidone della spazzatura</translation>
+    </message>
+    <message>
+        <source>video camera</source>
+        <translation>la videocamera</translation>
+    </message>
+    <message>
+        <source>watch</source>
+        <translation>l’orologio</translation>
+    </message>
+    <message>
+        <source>notepad</source>
+        <translation>il blocchetto</translation>
+    </message>
+    <message>
+        <source>checkerboard</source>
+        <translation>la scacchiera</translation>
+    </message>
+    <message>
+        <source>standing person</source>
+        <translation>l’omino in piedi</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>cheese</source>
@@ -355,7 +688,7 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     </message>
     <message>
         <source>trash can</source>
-        <translation>cestino</translation>
+        <translation>bidone della spazzatura</translation>
     </message>
     <message>
         <source>video camera</source>
@@ -449,25 +782,25 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     <message>
         <source>Could not clear the best scores in &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
-        <translation>Impossibile cancellare i punteggi migliori in «%1»: %2.</translation>
+        <translation>Non è stato possibile cancellare i record in «%1»: %2.</translation>
     </message>
 </context>
 <context>
     <name>SoundCues</name>
     <message>
         <source>Find the %1.</source>
-        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
-        <translation>Trova l&apos;immagine: %1.</translation>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows, as PictureToFind gives it: &quot;cheese&quot; in English, which has &quot;the&quot; here; a translation puts the article and the case in PictureToFind (&quot;den Käse&quot;) and leaves it out here</extracomment>
+        <translation>Trova %1.</translation>
     </message>
     <message>
         <source>Find the %1 on %2.</source>
-        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
-        <translation>Trova l&apos;immagine: %1 su sfondo %2.</translation>
+        <extracomment>%1 is what the picture shows (PictureToFind), %2 the colour of its square (ColorOnGround)</extracomment>
+        <translation>Trova %1 su sfondo %2.</translation>
     </message>
     <message>
         <source>Find the %1 on %2 with stripes.</source>
-        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
-        <translation>Trova l&apos;immagine: %1 su sfondo %2 a righe.</translation>
+        <extracomment>%1 is what the picture shows (PictureToFind), %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
+        <translation>Trova %1 su sfondo %2 a righe.</translation>
     </message>
     <message>
         <source>Find the letter %1.</source>
@@ -475,12 +808,12 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     </message>
     <message>
         <source>Find the letter %1 on %2.</source>
-        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
+        <extracomment>%1 is a letter, %2 the colour of its square (ColorOnGround)</extracomment>
         <translation>Trova la lettera %1 su sfondo %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 on %2 with stripes.</source>
-        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Trova la lettera %1 su sfondo %2 a righe.</translation>
     </message>
     <message>
@@ -489,12 +822,12 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     </message>
     <message>
         <source>Find number %1 on %2.</source>
-        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
+        <extracomment>%1 is a number, %2 the colour of its square (ColorOnGround)</extracomment>
         <translation>Trova il numero %1 su sfondo %2.</translation>
     </message>
     <message>
         <source>Find number %1 on %2 with stripes.</source>
-        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Trova il numero %1 su sfondo %2 a righe.</translation>
     </message>
     <message>
@@ -504,22 +837,22 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3.</source>
-        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square (ColorOnGround)</extracomment>
         <translation>Trova la lettera %1 con il numero %2 su sfondo %3.</translation>
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3 with stripes.</source>
-        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Trova la lettera %1 con il numero %2 su sfondo %3 a righe.</translation>
     </message>
     <message>
         <source>Find %1.</source>
-        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
+        <extracomment>%1 is a colour (ColorNames): the square to find is filled with it</extracomment>
         <translation>Trova il colore %1.</translation>
     </message>
     <message>
         <source>Find %1 with stripes.</source>
-        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
+        <extracomment>%1 is a colour (ColorOfStripes): the square to find has stripes of it</extracomment>
         <translation>Trova il colore %1 a righe.</translation>
     </message>
     <message>
@@ -548,11 +881,11 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     <name>tandoro::CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
-        <translation>Mostra questo aiuto ed esce.</translation>
+        <translation>Mostrare questo aiuto e uscire.</translation>
     </message>
     <message>
         <source>Show the program&apos;s version and exit.</source>
-        <translation>Mostra la versione del programma ed esce.</translation>
+        <translation>Mostrare la versione del programma e uscire.</translation>
     </message>
     <message>
         <source>Tandoro, a memory game for young children. It opens a window, on an X11 or Wayland display.</source>
@@ -581,7 +914,7 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     </message>
     <message>
         <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
-        <translation>Avvia a schermo intero, con il gioco grande quanto lo schermo permette (F11 lo lascia).</translation>
+        <translation>Avviare a schermo intero, con il gioco grande quanto lo schermo permette (F11 per uscire).</translation>
     </message>
     <message>
         <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
@@ -605,7 +938,7 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     </message>
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
-        <translation>Gioca questa volta senza suoni né voce; le impostazioni restano come sono.</translation>
+        <translation>Giocare questa volta senza suoni né voce; le impostazioni restano come sono.</translation>
     </message>
 </context>
 <context>
@@ -915,7 +1248,7 @@ Peccato, non puoi più battere il record!</translation>
     </message>
     <message>
         <source>Check this to hear a sound when something is found</source>
-        <translation>Seleziona qui per sentire un suono quando trovi qualcosa</translation>
+        <translation>Spunta qui per sentire un suono quando trovi qualcosa</translation>
     </message>
     <message>
         <source>Say what to find</source>
@@ -923,7 +1256,7 @@ Peccato, non puoi più battere il record!</translation>
     </message>
     <message>
         <source>Check this to hear what to find, for children who cannot read yet</source>
-        <translation>Seleziona qui per sentire cosa cercare, per i bambini che non sanno ancora leggere</translation>
+        <translation>Spunta qui per sentire cosa cercare, per i bambini che non sanno ancora leggere</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,236 @@
     </message>
 </context>
 <context>
+    <name>ColorOfStripes</name>
+    <message>
+        <source>white</source>
+        <translation>wit</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>felroze</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>lichtblauw</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>felgroen</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>donkerblauw</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>donkerrood</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>paars</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>blauwgroen</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>olijfgroen</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <translation>grijsblauw</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>lichtgrijs</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>grijs</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>donkergeel</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>zeegroen</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavendel</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>oceaanblauw</translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation>crème</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>lichtoranje</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>mintgroen</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>lichtroze</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>oranje</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>bruin</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>donkergroen</translation>
+    </message>
+</context>
+<context>
+    <name>ColorOnGround</name>
+    <message>
+        <source>white</source>
+        <translation>wit</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>felroze</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>lichtblauw</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>felgroen</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>donkerblauw</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>donkerrood</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>paars</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>blauwgroen</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>olijfgroen</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <translation>grijsblauw</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>lichtgrijs</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>grijs</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>donkergeel</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>zeegroen</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavendel</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>oceaanblauw</translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation>crème</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>lichtoranje</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>mintgroen</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>lichtroze</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>oranje</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>bruin</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>donkergroen</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>the X display &quot;%1&quot; (%2)</source>
@@ -273,6 +503,109 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     <message>
         <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
         <translation>De instellingen voor deze computer in ‘%1’ zijn beschadigd, dus ze worden genegeerd.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureToFind</name>
+    <message>
+        <source>cheese</source>
+        <translation>de kaas</translation>
+    </message>
+    <message>
+        <source>light bulb</source>
+        <translation>het lampje</translation>
+    </message>
+    <message>
+        <source>golf cart</source>
+        <translation>het golfkarretje</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>de zon</translation>
+    </message>
+    <message>
+        <source>globe</source>
+        <translation>de wereldbol</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>de sleutel</translation>
+    </message>
+    <message>
+        <source>books</source>
+        <translation>de boeken</translation>
+    </message>
+    <message>
+        <source>lock</source>
+        <translation>het hangslot</translation>
+    </message>
+    <message>
+        <source>mailbox</source>
+        <translation>de brievenbus</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <translation>de maan</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>het potlood</translation>
+    </message>
+    <message>
+        <source>telephone</source>
+        <translation>de telefoon</translation>
+    </message>
+    <message>
+        <source>walking person</source>
+        <translation>het lopende poppetje</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>de vlag</translation>
+    </message>
+    <message>
+        <source>crown</source>
+        <translation>de kroon</translation>
+    </message>
+    <message>
+        <source>mouse</source>
+        <translation>de muis</translation>
+    </message>
+    <message>
+        <source>magnifying glass</source>
+        <translation>het vergrootglas</translation>
+    </message>
+    <message>
+        <source>stop sign</source>
+        <translation>het stopbord</translation>
+    </message>
+    <message>
+        <source>stopwatch</source>
+        <translation>de stopwatch</translation>
+    </message>
+    <message>
+        <source>trash can</source>
+        <translation>de prullenbak</translation>
+    </message>
+    <message>
+        <source>video camera</source>
+        <translation>de videocamera</translation>
+    </message>
+    <message>
+        <source>watch</source>
+        <translation>het horloge</translation>
+    </message>
+    <message>
+        <source>notepad</source>
+        <translation>het notitieblok</translation>
+    </message>
+    <message>
+        <source>checkerboard</source>
+        <translation>het dambord</translation>
+    </message>
+    <message>
+        <source>standing person</source>
+        <translation>het staande poppetje</translation>
     </message>
 </context>
 <context>
@@ -449,25 +782,25 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     <message>
         <source>Could not clear the best scores in &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
-        <translation>De beste scores in &quot;%1&quot; konden niet worden gewist: %2.</translation>
+        <translation>De records in ‘%1’ konden niet gewist worden: %2.</translation>
     </message>
 </context>
 <context>
     <name>SoundCues</name>
     <message>
         <source>Find the %1.</source>
-        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
-        <translation>Zoek het plaatje: %1.</translation>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows, as PictureToFind gives it: &quot;cheese&quot; in English, which has &quot;the&quot; here; a translation puts the article and the case in PictureToFind (&quot;den Käse&quot;) and leaves it out here</extracomment>
+        <translation>Zoek %1.</translation>
     </message>
     <message>
         <source>Find the %1 on %2.</source>
-        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
-        <translation>Zoek het plaatje: %1 op %2.</translation>
+        <extracomment>%1 is what the picture shows (PictureToFind), %2 the colour of its square (ColorOnGround)</extracomment>
+        <translation>Zoek %1 op %2.</translation>
     </message>
     <message>
         <source>Find the %1 on %2 with stripes.</source>
-        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
-        <translation>Zoek het plaatje: %1 op %2 met strepen.</translation>
+        <extracomment>%1 is what the picture shows (PictureToFind), %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
+        <translation>Zoek %1 op %2 met strepen.</translation>
     </message>
     <message>
         <source>Find the letter %1.</source>
@@ -475,12 +808,12 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     </message>
     <message>
         <source>Find the letter %1 on %2.</source>
-        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
+        <extracomment>%1 is a letter, %2 the colour of its square (ColorOnGround)</extracomment>
         <translation>Zoek de letter %1 op %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 on %2 with stripes.</source>
-        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Zoek de letter %1 op %2 met strepen.</translation>
     </message>
     <message>
@@ -489,12 +822,12 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     </message>
     <message>
         <source>Find number %1 on %2.</source>
-        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
+        <extracomment>%1 is a number, %2 the colour of its square (ColorOnGround)</extracomment>
         <translation>Zoek het getal %1 op %2.</translation>
     </message>
     <message>
         <source>Find number %1 on %2 with stripes.</source>
-        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Zoek het getal %1 op %2 met strepen.</translation>
     </message>
     <message>
@@ -504,22 +837,22 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3.</source>
-        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square (ColorOnGround)</extracomment>
         <translation>Zoek de letter %1 met het getal %2 op %3.</translation>
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3 with stripes.</source>
-        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Zoek de letter %1 met het getal %2 op %3 met strepen.</translation>
     </message>
     <message>
         <source>Find %1.</source>
-        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
+        <extracomment>%1 is a colour (ColorNames): the square to find is filled with it</extracomment>
         <translation>Zoek de kleur %1.</translation>
     </message>
     <message>
         <source>Find %1 with stripes.</source>
-        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
+        <extracomment>%1 is a colour (ColorOfStripes): the square to find has stripes of it</extracomment>
         <translation>Zoek de kleur %1 met strepen.</translation>
     </message>
     <message>
@@ -581,7 +914,7 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     </message>
     <message>
         <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
-        <translation>Start op volledig scherm, het spel zo groot als het scherm toelaat (F11 verlaat het).</translation>
+        <translation>Op volledig scherm starten, het spel zo groot als het scherm toelaat (F11 verlaat het).</translation>
     </message>
     <message>
         <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
@@ -919,7 +1252,7 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     </message>
     <message>
         <source>Say what to find</source>
-        <translation>Zeggen wat je zoekt</translation>
+        <translation>Voorlezen wat je moet zoeken</translation>
     </message>
     <message>
         <source>Check this to hear what to find, for children who cannot read yet</source>

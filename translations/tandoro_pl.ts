@@ -140,6 +140,236 @@
     </message>
 </context>
 <context>
+    <name>ColorOfStripes</name>
+    <message>
+        <source>white</source>
+        <translation>białe</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółte</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>czerwone</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>niebieskie</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielone</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>jaskraworóżowe</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>jasnoniebieskie</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>jaskrawozielone</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>granatowe</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarne</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>ciemnoczerwone</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>fioletowe</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>morskie</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>oliwkowe</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <translation>szaroniebieskie</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>jasnoszare</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>szare</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>ciemnożółte</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>morskozielone</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lawendowe</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>lazurowe</translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation>kremowe</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>jasnopomarańczowe</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>miętowe</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>jasnoróżowe</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>pomarańczowe</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>brązowe</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>ciemnozielone</translation>
+    </message>
+</context>
+<context>
+    <name>ColorOnGround</name>
+    <message>
+        <source>white</source>
+        <translation>białym</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółtym</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>czerwonym</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>niebieskim</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielonym</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>jaskraworóżowym</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>jasnoniebieskim</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>jaskrawozielonym</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>granatowym</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarnym</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>ciemnoczerwonym</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>fioletowym</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>morskim</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>oliwkowym</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <translation>szaroniebieskim</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>jasnoszarym</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>szarym</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>ciemnożółtym</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>morskozielonym</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lawendowym</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>lazurowym</translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation>kremowym</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>jasnopomarańczowym</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>miętowym</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>jasnoróżowym</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>pomarańczowym</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>brązowym</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>ciemnozielonym</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>the X display &quot;%1&quot; (%2)</source>
@@ -273,6 +503,109 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     <message>
         <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
         <translation>Ustawienia tego komputera w „%1” są uszkodzone, więc są pomijane.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureToFind</name>
+    <message>
+        <source>cheese</source>
+        <translation>ser</translation>
+    </message>
+    <message>
+        <source>light bulb</source>
+        <translation>żarówkę</translation>
+    </message>
+    <message>
+        <source>golf cart</source>
+        <translation>wózek golfowy</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>słońce</translation>
+    </message>
+    <message>
+        <source>globe</source>
+        <translation>globus</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>klucz</translation>
+    </message>
+    <message>
+        <source>books</source>
+        <translation>książki</translation>
+    </message>
+    <message>
+        <source>lock</source>
+        <translation>kłódkę</translation>
+    </message>
+    <message>
+        <source>mailbox</source>
+        <translation>skrzynkę na listy</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <translation>księżyc</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>ołówek</translation>
+    </message>
+    <message>
+        <source>telephone</source>
+        <translation>telefon</translation>
+    </message>
+    <message>
+        <source>walking person</source>
+        <translation>idącego ludzika</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>flagę</translation>
+    </message>
+    <message>
+        <source>crown</source>
+        <translation>koronę</translation>
+    </message>
+    <message>
+        <source>mouse</source>
+        <translation>myszkę</translation>
+    </message>
+    <message>
+        <source>magnifying glass</source>
+        <translation>lupę</translation>
+    </message>
+    <message>
+        <source>stop sign</source>
+        <translation>znak stop</translation>
+    </message>
+    <message>
+        <source>stopwatch</source>
+        <translation>stoper</translation>
+    </message>
+    <message>
+        <source>trash can</source>
+        <translation>kosz na śmieci</translation>
+    </message>
+    <message>
+        <source>video camera</source>
+        <translation>kamerę</translation>
+    </message>
+    <message>
+        <source>watch</source>
+        <translation>zegarek</translation>
+    </message>
+    <message>
+        <source>notepad</source>
+        <translation>notes</translation>
+    </message>
+    <message>
+        <source>checkerboard</source>
+        <translation>szachownicę</translation>
+    </message>
+    <message>
+        <source>standing person</source>
+        <translation>stojącego ludzika</translation>
     </message>
 </context>
 <context>
@@ -449,25 +782,25 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     <message>
         <source>Could not clear the best scores in &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
-        <translation>Nie udało się wyczyścić najlepszych wyników w „%1”: %2.</translation>
+        <translation>Nie udało się wyczyścić rekordów w „%1”: %2.</translation>
     </message>
 </context>
 <context>
     <name>SoundCues</name>
     <message>
         <source>Find the %1.</source>
-        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
-        <translation>Znajdź obrazek: %1.</translation>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows, as PictureToFind gives it: &quot;cheese&quot; in English, which has &quot;the&quot; here; a translation puts the article and the case in PictureToFind (&quot;den Käse&quot;) and leaves it out here</extracomment>
+        <translation>Znajdź %1.</translation>
     </message>
     <message>
         <source>Find the %1 on %2.</source>
-        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
-        <translation>Znajdź obrazek: %1, kolor tła: %2.</translation>
+        <extracomment>%1 is what the picture shows (PictureToFind), %2 the colour of its square (ColorOnGround)</extracomment>
+        <translation>Znajdź %1 na %2 tle.</translation>
     </message>
     <message>
         <source>Find the %1 on %2 with stripes.</source>
-        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
-        <translation>Znajdź obrazek: %1, tło w paski, kolor: %2.</translation>
+        <extracomment>%1 is what the picture shows (PictureToFind), %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
+        <translation>Znajdź %1 na tle w %2 paski.</translation>
     </message>
     <message>
         <source>Find the letter %1.</source>
@@ -475,13 +808,13 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     </message>
     <message>
         <source>Find the letter %1 on %2.</source>
-        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
-        <translation>Znajdź literę %1, kolor tła: %2.</translation>
+        <extracomment>%1 is a letter, %2 the colour of its square (ColorOnGround)</extracomment>
+        <translation>Znajdź literę %1 na %2 tle.</translation>
     </message>
     <message>
         <source>Find the letter %1 on %2 with stripes.</source>
-        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
-        <translation>Znajdź literę %1, tło w paski, kolor: %2.</translation>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
+        <translation>Znajdź literę %1 na tle w %2 paski.</translation>
     </message>
     <message>
         <source>Find number %1.</source>
@@ -489,13 +822,13 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     </message>
     <message>
         <source>Find number %1 on %2.</source>
-        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
-        <translation>Znajdź liczbę %1, kolor tła: %2.</translation>
+        <extracomment>%1 is a number, %2 the colour of its square (ColorOnGround)</extracomment>
+        <translation>Znajdź liczbę %1 na %2 tle.</translation>
     </message>
     <message>
         <source>Find number %1 on %2 with stripes.</source>
-        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
-        <translation>Znajdź liczbę %1, tło w paski, kolor: %2.</translation>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
+        <translation>Znajdź liczbę %1 na tle w %2 paski.</translation>
     </message>
     <message>
         <source>Find the letter %1 with number %2.</source>
@@ -504,23 +837,23 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3.</source>
-        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
-        <translation>Znajdź literę %1 z liczbą %2, kolor tła: %3.</translation>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square (ColorOnGround)</extracomment>
+        <translation>Znajdź literę %1 z liczbą %2 na %3 tle.</translation>
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3 with stripes.</source>
-        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
-        <translation>Znajdź literę %1 z liczbą %2, tło w paski, kolor: %3.</translation>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square (ColorOfStripes)</extracomment>
+        <translation>Znajdź literę %1 z liczbą %2 na tle w %3 paski.</translation>
     </message>
     <message>
         <source>Find %1.</source>
-        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
+        <extracomment>%1 is a colour (ColorNames): the square to find is filled with it</extracomment>
         <translation>Znajdź kolor %1.</translation>
     </message>
     <message>
         <source>Find %1 with stripes.</source>
-        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
-        <translation>Znajdź kolor %1 w paski.</translation>
+        <extracomment>%1 is a colour (ColorOfStripes): the square to find has stripes of it</extracomment>
+        <translation>Znajdź %1 paski.</translation>
     </message>
     <message>
         <source>All found!</source>

@@ -140,6 +140,236 @@
     </message>
 </context>
 <context>
+    <name>ColorOfStripes</name>
+    <message>
+        <source>white</source>
+        <translation>branco</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa-choque</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azul-claro</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>verde-limão</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>azul-escuro</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>vermelho-escuro</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>roxo</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde-azulado</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>verde-oliva</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <translation>azul-acinzentado</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>cinza-claro</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>cinza</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>amarelo-escuro</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>verde-água</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavanda</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>azul-oceano</translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation>creme</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>laranja-claro</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>verde-menta</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>rosa-claro</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>laranja</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrom</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde-escuro</translation>
+    </message>
+</context>
+<context>
+    <name>ColorOnGround</name>
+    <message>
+        <source>white</source>
+        <translation>branco</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa-choque</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azul-claro</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>verde-limão</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>azul-escuro</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>vermelho-escuro</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>roxo</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde-azulado</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>verde-oliva</translation>
+    </message>
+    <message>
+        <source>gray blue</source>
+        <translation>azul-acinzentado</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>cinza-claro</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>cinza</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>amarelo-escuro</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>verde-água</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavanda</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>azul-oceano</translation>
+    </message>
+    <message>
+        <source>cream</source>
+        <translation>creme</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>laranja-claro</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>verde-menta</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>rosa-claro</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>laranja</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrom</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde-escuro</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>the X display &quot;%1&quot; (%2)</source>
@@ -273,6 +503,109 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     <message>
         <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
         <translation>Os ajustes deste computador em “%1” estão danificados, então eles são ignorados.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureToFind</name>
+    <message>
+        <source>cheese</source>
+        <translation>o queijo</translation>
+    </message>
+    <message>
+        <source>light bulb</source>
+        <translation>a lâmpada</translation>
+    </message>
+    <message>
+        <source>golf cart</source>
+        <translation>o carrinho de golfe</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>o sol</translation>
+    </message>
+    <message>
+        <source>globe</source>
+        <translation>o globo</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>a chave</translation>
+    </message>
+    <message>
+        <source>books</source>
+        <translation>os livros</translation>
+    </message>
+    <message>
+        <source>lock</source>
+        <translation>o cadeado</translation>
+    </message>
+    <message>
+        <source>mailbox</source>
+        <translation>a caixa de correio</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <translation>a lua</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>o lápis</translation>
+    </message>
+    <message>
+        <source>telephone</source>
+        <translation>o telefone</translation>
+    </message>
+    <message>
+        <source>walking person</source>
+        <translation>o bonequinho andando</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>a bandeira</translation>
+    </message>
+    <message>
+        <source>crown</source>
+        <translation>a coroa</translation>
+    </message>
+    <message>
+        <source>mouse</source>
+        <translation>o ratinho</translation>
+    </message>
+    <message>
+        <source>magnifying glass</source>
+        <translation>a lupa</translation>
+    </message>
+    <message>
+        <source>stop sign</source>
+        <translation>a placa de pare</translation>
+    </message>
+    <message>
+        <source>stopwatch</source>
+        <translation>o cronômetro</translation>
+    </message>
+    <message>
+        <source>trash can</source>
+        <translation>a lixeira</translation>
+    </message>
+    <message>
+        <source>video camera</source>
+        <translation>a filmadora</translation>
+    </message>
+    <message>
+        <source>watch</source>
+        <translation>o relógio</translation>
+    </message>
+    <message>
+        <source>notepad</source>
+        <translation>o caderninho</translation>
+    </message>
+    <message>
+        <source>checkerboard</source>
+        <translation>o tabuleiro de damas</translation>
+    </message>
+    <message>
+        <source>standing person</source>
+        <translation>o bonequinho em pé</translation>
     </message>
 </context>
 <context>
@@ -449,25 +782,25 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     <message>
         <source>Could not clear the best scores in &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
-        <translation>Não foi possível apagar as melhores pontuações em &quot;%1&quot;: %2.</translation>
+        <translation>Não deu para apagar os recordes em “%1”: %2.</translation>
     </message>
 </context>
 <context>
     <name>SoundCues</name>
     <message>
         <source>Find the %1.</source>
-        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows (&quot;cheese&quot;)</extracomment>
-        <translation>Ache a figura: %1.</translation>
+        <extracomment>The game says these aloud to a child who cannot read yet. %1 is what the picture shows, as PictureToFind gives it: &quot;cheese&quot; in English, which has &quot;the&quot; here; a translation puts the article and the case in PictureToFind (&quot;den Käse&quot;) and leaves it out here</extracomment>
+        <translation>Ache %1.</translation>
     </message>
     <message>
         <source>Find the %1 on %2.</source>
-        <extracomment>%1 is what the picture shows, %2 the colour of its square (&quot;red&quot;)</extracomment>
-        <translation>Ache a figura: %1 no fundo %2.</translation>
+        <extracomment>%1 is what the picture shows (PictureToFind), %2 the colour of its square (ColorOnGround)</extracomment>
+        <translation>Ache %1 no fundo %2.</translation>
     </message>
     <message>
         <source>Find the %1 on %2 with stripes.</source>
-        <extracomment>%1 is what the picture shows, %2 the colour of the stripes on its square</extracomment>
-        <translation>Ache a figura: %1 no fundo %2 com listras.</translation>
+        <extracomment>%1 is what the picture shows (PictureToFind), %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
+        <translation>Ache %1 no fundo %2 com listras.</translation>
     </message>
     <message>
         <source>Find the letter %1.</source>
@@ -475,12 +808,12 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     </message>
     <message>
         <source>Find the letter %1 on %2.</source>
-        <extracomment>%1 is a letter, %2 the colour of its square</extracomment>
+        <extracomment>%1 is a letter, %2 the colour of its square (ColorOnGround)</extracomment>
         <translation>Ache a letra %1 no fundo %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 on %2 with stripes.</source>
-        <extracomment>%1 is a letter, %2 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a letter, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Ache a letra %1 no fundo %2 com listras.</translation>
     </message>
     <message>
@@ -489,12 +822,12 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     </message>
     <message>
         <source>Find number %1 on %2.</source>
-        <extracomment>%1 is a number, %2 the colour of its square</extracomment>
+        <extracomment>%1 is a number, %2 the colour of its square (ColorOnGround)</extracomment>
         <translation>Ache o número %1 no fundo %2.</translation>
     </message>
     <message>
         <source>Find number %1 on %2 with stripes.</source>
-        <extracomment>%1 is a number, %2 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a number, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Ache o número %1 no fundo %2 com listras.</translation>
     </message>
     <message>
@@ -504,32 +837,32 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3.</source>
-        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square</extracomment>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of its square (ColorOnGround)</extracomment>
         <translation>Ache a letra %1 com o número %2 no fundo %3.</translation>
     </message>
     <message>
         <source>Find the letter %1 with number %2 on %3 with stripes.</source>
-        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square</extracomment>
+        <extracomment>%1 is a letter, %2 the number after it, %3 the colour of the stripes on its square (ColorOfStripes)</extracomment>
         <translation>Ache a letra %1 com o número %2 no fundo %3 com listras.</translation>
     </message>
     <message>
         <source>Find %1.</source>
-        <extracomment>%1 is a colour: the square to find is filled with it</extracomment>
-        <translation>Ache a cor %1.</translation>
+        <extracomment>%1 is a colour (ColorNames): the square to find is filled with it</extracomment>
+        <translation>Ache o %1.</translation>
     </message>
     <message>
         <source>Find %1 with stripes.</source>
-        <extracomment>%1 is a colour: the square to find has stripes of it</extracomment>
-        <translation>Ache a cor %1 com listras.</translation>
+        <extracomment>%1 is a colour (ColorOfStripes): the square to find has stripes of it</extracomment>
+        <translation>Ache o %1 com listras.</translation>
     </message>
     <message>
         <source>All found!</source>
-        <translation>Tudo encontrado!</translation>
+        <translation>Achou tudo!</translation>
     </message>
     <message>
         <source>All found! That is a new best!</source>
         <extracomment>Said when the last square is found in fewer tries than ever on this board</extracomment>
-        <translation>Tudo encontrado! É um novo recorde!</translation>
+        <translation>Achou tudo! É um novo recorde!</translation>
     </message>
     <message>
         <source>Let&apos;s play again!</source>
@@ -548,11 +881,11 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     <name>tandoro::CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
-        <translation>Mostra esta ajuda e sai.</translation>
+        <translation>Mostrar esta ajuda e sair.</translation>
     </message>
     <message>
         <source>Show the program&apos;s version and exit.</source>
-        <translation>Mostra a versão do programa e sai.</translation>
+        <translation>Mostrar a versão do programa e sair.</translation>
     </message>
     <message>
         <source>Tandoro, a memory game for young children. It opens a window, on an X11 or Wayland display.</source>
@@ -605,7 +938,7 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     </message>
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
-        <translation>Jogar desta vez sem sons nem voz; as configurações continuam como estão.</translation>
+        <translation>Jogar desta vez sem sons nem voz; os ajustes continuam como estão.</translation>
     </message>
 </context>
 <context>
@@ -919,11 +1252,11 @@ Que pena, você não consegue mais bater o recorde!</translation>
     </message>
     <message>
         <source>Say what to find</source>
-        <translation>Dizer o que encontrar</translation>
+        <translation>Dizer o que achar</translation>
     </message>
     <message>
         <source>Check this to hear what to find, for children who cannot read yet</source>
-        <translation>Marque aqui para ouvir o que encontrar, para crianças que ainda não sabem ler</translation>
+        <translation>Marque aqui para ouvir o que achar, para crianças que ainda não sabem ler</translation>
     </message>
 </context>
 </TS>

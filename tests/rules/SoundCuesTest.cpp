@@ -2,6 +2,7 @@
 // and in a translation that reorders its sentences.
 #include "rules/SoundCues.h"
 
+#include "rules/ItemWords.h"
 #include "rules/Words.h"
 
 #include <gtest/gtest.h>
@@ -51,20 +52,20 @@ const std::vector<PhraseCase> PhraseCases = {
 TEST(SoundCuesTest, FindPhraseSaysWhatShowsInAWholeSentence)
 {
     for (const PhraseCase& c : PhraseCases)
-        EXPECT_EQ(FindPhrase(Showing(c.kinds), c.item), c.english) << c.kinds << " item " << c.item;
+        EXPECT_EQ(FindPhrase(Showing(c.kinds), c.item).Text, c.english) << c.kinds << " item " << c.item;
 }
 
 TEST(SoundCuesTest, NothingIsSaidForAnItemThatIsNotThere)
 {
     const Settings settings = Showing("p");
-    EXPECT_EQ(FindPhrase(settings, -1), "");
-    EXPECT_EQ(FindPhrase(settings, 25), "");
+    EXPECT_EQ(FindPhrase(settings, -1).Text, "");
+    EXPECT_EQ(FindPhrase(settings, 25).Text, "");
     // A clear fill paints nothing: a colours-only square shows nothing to name.
     Settings clear = Showing("c");
     clear.Styles[5] = 1;
-    EXPECT_EQ(FindPhrase(clear, 5), "");
+    EXPECT_EQ(FindPhrase(clear, 5).Text, "");
     clear.ShowLetters = true;
-    EXPECT_EQ(FindPhrase(clear, 5), "Find the letter F.");
+    EXPECT_EQ(FindPhrase(clear, 5).Text, "Find the letter F.");
 }
 
 struct CueCase {
@@ -131,44 +132,84 @@ TEST(SoundCuesTest, TheSwitchesMuteAndAScreenReaderSilenceWhatTheyCover)
     }
 }
 
-// A translator as the windows install one, over a small German table; the sentence puts the
-// colour before the thing, as a translation may.
-class GermanWords : public ::testing::Test {
+// A translator as the windows install one, over a small Polish table: its sentences put the
+// colour where Polish wants it, and it inflects the picture's word and the colours.
+class PolishWords : public ::testing::Test {
 protected:
     void SetUp() override
     {
         SetWordsTranslator([](const char* context, const char* phrase) -> std::string {
-            static const std::map<std::pair<std::string, std::string>, std::string> german = {
-                {{"SoundCues", "Find the %1."}, "Such das Bild: %1."},
-                {{"SoundCues", "Find the %1 on %2."}, "Such auf %2 das Bild: %1."},
-                {{"SoundCues", "Find the letter %1."}, "Such den Buchstaben %1."},
-                {{"SoundCues", "Find number %1 on %2 with stripes."},
-                 "Such die Zahl %1 auf %2 mit Streifen."},
-                {{"SoundCues", "Find %1."}, "Such %1."},
-                {{"SoundCues", "All found!"}, "Alles gefunden!"},
-                {{"PictureWords", "cheese"}, "Käse"},
-                {{"ColorNames", "white"}, "Weiß"},
-                {{"ColorNames", "red"}, "Rot"},
-                {{"ColorNames", "blue"}, "Blau"},
+            static const std::map<std::pair<std::string, std::string>, std::string> polish = {
+                {{"SoundCues", "Find the %1."}, "Znajdź %1."},
+                {{"SoundCues", "Find the %1 on %2."}, "Znajdź %1 na %2 tle."},
+                {{"SoundCues", "Find the letter %1 on %2 with stripes."},
+                 "Znajdź literę %1 na tle w %2 paski."},
+                {{"SoundCues", "Find %1."}, "Znajdź kolor %1."},
+                {{"SoundCues", "Find %1 with stripes."}, "Znajdź %1 paski."},
+                {{"SoundCues", "All found!"}, "Wszystko <znalezione> & już!"},
+                {{"PictureWords", "light bulb"}, "żarówka"},
+                {{"PictureToFind", "light bulb"}, "żarówkę"},
+                {{"ColorNames", "red"}, "czerwony"},
+                {{"ColorOnGround", "red"}, "czerwonym"},
+                {{"ColorOfStripes", "red"}, "czerwone"},
+                {{"ColorNames", "blue"}, "niebieski"},
+                {{"ColorOfStripes", "blue"}, "niebieskie"},
             };
-            const auto found = german.find({context, phrase});
-            return found == german.end() ? std::string() : found->second;
+            const auto found = polish.find({context, phrase});
+            return found == polish.end() ? std::string() : found->second;
         });
     }
     void TearDown() override { SetWordsTranslator({}); }
+
+    // Item 1 (the light bulb, yellow by default) on red, or with stripes of red.
+    static Settings RedItemOne(const std::string& kinds, bool stripes)
+    {
+        Settings settings = Showing(kinds);
+        settings.Colors[1] = clRed;
+        settings.Styles[1] = stripes ? bsBDiagonal : bsSolid;
+        return settings;
+    }
 };
 
-TEST_F(GermanWords, PhrasesAreTranslatedWithTheirPartsWhereTheLanguagePutsThem)
+TEST_F(PolishWords, EachPartTakesTheFormItsSentenceNeeds)
 {
-    EXPECT_EQ(FindPhrase(Showing("p"), 0), "Such das Bild: Käse.");
-    EXPECT_EQ(FindPhrase(Showing("cp"), 0), "Such auf Weiß das Bild: Käse.");
-    EXPECT_EQ(FindPhrase(Showing("l"), 1), "Such den Buchstaben B.");
-    EXPECT_EQ(FindPhrase(Showing("cn"), 3), "Such die Zahl 3 auf Blau mit Streifen.");
-    EXPECT_EQ(FindPhrase(Showing("c"), 2), "Such Rot.");
-    EXPECT_EQ(CueFor(SoundEvent::TargetFound, Showing("c"), 2, {}).Phrase, "Such Rot.");
-    EXPECT_EQ(CueFor(SoundEvent::AllFound, Showing("c"), 2, {}).Phrase, "Alles gefunden!");
+    // The picture's word as the thing to find; the screen reader keeps the bare word.
+    EXPECT_EQ(FindPhrase(Showing("p"), 1).Text, "Znajdź żarówkę.");
+    EXPECT_EQ(ItemWords(Showing("p"), 1), "żarówka");
+    EXPECT_EQ(FindPhrase(RedItemOne("cp", false), 1).Text, "Znajdź żarówkę na czerwonym tle.");
+    EXPECT_EQ(FindPhrase(RedItemOne("cl", true), 1).Text, "Znajdź literę B na tle w czerwone paski.");
+    EXPECT_EQ(FindPhrase(RedItemOne("c", false), 1).Text, "Znajdź kolor czerwony.");
+    EXPECT_EQ(FindPhrase(Showing("c"), 3).Text, "Znajdź niebieskie paski.");
+    EXPECT_EQ(CueFor(SoundEvent::TargetFound, Showing("c"), 3, {}).Phrase, "Znajdź niebieskie paski.");
     // What the table lacks is said in English, as any untranslated text is.
-    EXPECT_EQ(FindPhrase(Showing("n"), 7), "Find number 7.");
+    EXPECT_EQ(FindPhrase(Showing("n"), 7).Text, "Find number 7.");
+}
+
+TEST_F(PolishWords, TheMarkupSpellsTheLetterAndEscapesEveryText)
+{
+    EXPECT_EQ(FindPhrase(RedItemOne("cl", true), 1).Markup,
+              "Znajdź literę <say-as interpret-as=\"characters\">B</say-as> na tle w czerwone paski.");
+    const SoundCue cue = CueFor(SoundEvent::AllFound, Showing("c"), 2, {});
+    EXPECT_EQ(cue.Phrase, "Wszystko <znalezione> & już!");
+    EXPECT_EQ(cue.Markup, "Wszystko &lt;znalezione&gt; &amp; już!");
+}
+
+TEST(SoundCuesTest, TheMarkupSpellsEveryLetterInEachSentenceForm)
+{
+    for (const char* kinds : {"l", "cl", "ln", "cln"}) {
+        const Settings settings = Showing(kinds);
+        for (int item = 0; item < ItemCount; ++item) {
+            const Phrase phrase = FindPhrase(settings, item);
+            const std::string letter(1, static_cast<char>('A' + item));
+            const std::string spelled = "<say-as interpret-as=\"characters\">" + letter + "</say-as>";
+            EXPECT_NE(phrase.Markup.find(spelled), std::string::npos) << kinds << " " << phrase.Markup;
+            // Apart from the markup, the same sentence.
+            std::string unmarked = phrase.Markup;
+            unmarked.replace(unmarked.find(spelled), spelled.size(), letter);
+            EXPECT_EQ(unmarked, phrase.Text) << kinds << " item " << item;
+        }
+    }
+    EXPECT_EQ(EscapeMarkup("Tom & \"Jerry\" <3 'x'"), "Tom &amp; &quot;Jerry&quot; &lt;3 &apos;x&apos;");
 }
 
 }  // namespace

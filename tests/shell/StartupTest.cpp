@@ -24,6 +24,8 @@
 #include <csignal>
 #include <memory>
 #include <sys/types.h>
+#include <utility>
+#include <vector>
 
 namespace tandoro {
 namespace {
@@ -291,7 +293,15 @@ TEST(StartupTest, WhatIsSaidBeforeTheWindowIsInTheDesktopsLanguage)
     EXPECT_TRUE(refused.err.contains(
         QStringLiteral("tandoro: das Spiel nimmt keine Argumente, bekam aber „scores.reg“.\n"
                        "„tandoro --help“ zeigt die Optionen.\n")))
-        << refused.err.toStdString();
+        << refused.err.toStdString();  // Qt's own refusals, from Qt's translation.
+    for (const auto& [given, said] : std::vector<std::pair<QStringList, QString>>{
+             {{QStringLiteral("--frobnicate")}, QStringLiteral("tandoro: Unbekannte Option 'frobnicate'.\n")},
+             {{QStringLiteral("--language")}, QStringLiteral("tandoro: Nach '--language' fehlt der Wert.\n")},
+         }) {
+        const Ended ended = RunProgram(given, env);
+        EXPECT_EQ(ended.code, UsageError);
+        EXPECT_TRUE(ended.err.startsWith(said)) << ended.err.toStdString();
+    }
 }
 
 // --language, a stored Language and the machine's file choose among the shipped languages; an

@@ -1,5 +1,5 @@
 // Every phrase the board can deal, synthesised in each of the game's languages, is heard: more
-// than 0.3 s of it is sound, not silence.
+// than 0.3 s of it is sound, not silence, and none of it clipped.
 #include "sound/Speech.h"
 
 #include "rules/SoundCues.h"
@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -57,15 +58,20 @@ protected:
         // English is the language the program is written in: nothing is loaded for it.
         ASSERT_EQ(LoadLanguage({language}), language == QLatin1String("en") ? QString() : language);
         ASSERT_TRUE(speech.Ready()) << "no voice data (Debian package espeak-ng-data)";
-        ASSERT_TRUE(speech.SetVoice(VoiceFor(GetParam()))) << VoiceFor(GetParam());
+        ASSERT_TRUE(speech.SetVoice(VoiceFor(GetParam()))) << VoiceFor(GetParam()).Name;
     }
     void TearDown() override { LoadLanguage({QStringLiteral("en")}); }
 
     void ExpectHeard(const std::string& phrase, const std::string& where)
     {
         ASSERT_FALSE(phrase.empty()) << where;
-        const double seconds = SoundingSeconds(speech.Say(phrase));
-        EXPECT_GT(seconds, 0.3) << where << ": \"" << phrase << "\"";
+        const SpokenSamples spoken = speech.Say(phrase);
+        EXPECT_GT(SoundingSeconds(spoken), 0.3) << where << ": \"" << phrase << "\"";
+        // A sample at full scale is one the voice's volume clipped.
+        const auto clipped =
+            std::count_if(spoken.Samples.begin(), spoken.Samples.end(),
+                          [](std::int16_t sample) { return sample == 32767 || sample == -32768; });
+        EXPECT_EQ(clipped, 0) << where << ": \"" << phrase << "\"";
     }
 
     Speech speech;
@@ -77,11 +83,12 @@ TEST_P(SpeechTest, EveryPhraseTheBoardCanDealIsHeard)
     for (const char* kinds : {"p", "l", "n", "ln", "c", "cp", "cl", "cn", "cln"}) {
         const Settings settings = Showing(kinds);
         for (int item = 0; item < ItemCount; ++item)
-            ExpectHeard(FindPhrase(settings, item), std::string(kinds) + " item " + std::to_string(item));
+            ExpectHeard(FindPhrase(settings, item).Markup,
+                        std::string(kinds) + " item " + std::to_string(item));
     }
     const Settings settings = Showing("p");
     for (SoundEvent event : {SoundEvent::AllFound, SoundEvent::NewBest, SoundEvent::GameStopped})
-        ExpectHeard(CueFor(event, settings, 0, {}).Phrase,
+        ExpectHeard(CueFor(event, settings, 0, {}).Markup,
                     "event " + std::to_string(static_cast<int>(event)));
 }
 
@@ -93,11 +100,11 @@ INSTANTIATE_TEST_SUITE_P(Languages, SpeechTest,
 
 TEST(VoiceForTest, EachTranslationHasItsVoiceAndEverythingElseEnglish)
 {
-    EXPECT_EQ(VoiceFor("pt_BR"), "pt-br");
-    EXPECT_EQ(VoiceFor("de"), "de");
-    EXPECT_EQ(VoiceFor("de_AT"), "de");
-    EXPECT_EQ(VoiceFor(""), "en");
-    EXPECT_EQ(VoiceFor("sv"), "en");
+    EXPECT_EQ(VoiceFor("pt_BR").Name, "pt-br+klatt3");
+    EXPECT_EQ(VoiceFor("de").Name, "de+klatt3");
+    EXPECT_EQ(VoiceFor("de_AT").Name, "de+klatt3");
+    EXPECT_EQ(VoiceFor("").Name, "en+klatt3");
+    EXPECT_EQ(VoiceFor("sv").Name, "en+klatt3");
 }
 
 }  // namespace
