@@ -1,5 +1,5 @@
 # Writes the desktop entry with the program's installed path, at install time, when the prefix is
-# known for certain (`cmake --install --prefix` and CPack both set it only then).
+# known for certain (`cmake --install --prefix` may change it after the configure step).
 # In: TANDORO_ENTRY_TEMPLATE, TANDORO_ENTRY_OUTPUT, TANDORO_GAMESDIR (relative to the prefix, or
 # absolute); CMAKE_INSTALL_PREFIX as the install script has it.
 

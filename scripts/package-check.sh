@@ -1,19 +1,24 @@
 #!/bin/sh
-# Builds the Debian package and checks it as a family's machine would get it: lintian finds no
-# error, the package holds exactly the game's files where they belong and depends on Qt 6 and
-# the font, the manual in every language is wholly translated and formats without a warning,
-# the desktop entry and the metainfo pass their validators and name each other, and
-# the program from the unpacked package starts on the offscreen platform, loads its settings and
-# ends cleanly when told to. Then `cmake --install` is checked with a prefix and DESTDIR.
+# Builds the Debian source and binary packages (scripts/package.sh) and checks them as a
+# distribution and a family's machine would get them: lintian --pedantic says nothing about
+# either, the package holds exactly the game's files where they belong, runs no maintainer
+# script and depends on Qt 6 and the font, the manual in every language is wholly translated and
+# formats without a warning, the desktop entry and the metainfo pass their validators and name
+# each other, the program from the unpacked package starts on the offscreen platform, loads its
+# settings and ends cleanly when told to, and the package's own test (debian/tests) passes on
+# the unpacked program under Xvfb. Then `cmake --install` is checked with a prefix and DESTDIR.
 # BUILD_DIR picks the build folder (default build-package).
 set -eu
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh dpkg-dev file desktop-file-utils appstream lintian man-db
+scripts/deps.sh dpkg-dev debhelper file desktop-file-utils appstream lintian man-db xvfb xauth
 . scripts/lib/watched.sh
 build=${BUILD_DIR:-build-package}
 BUILD_DIR=$build scripts/package.sh
 deb=$(ls "$build"/tandoro_*.deb)
+changes=$(ls "$build"/tandoro_*.changes)
+# The CMake build folder debhelper made in the copied source.
+cmake_build=$build/tandoro-$(dpkg-parsechangelog -S Version)/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -26,7 +31,7 @@ fail() {
 app_id=org.tandoro.Tandoro
 icon_sizes="16 24 32 48 64 128 256"
 # Where the build installs the sound module, relative to the prefix.
-libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$cmake_build/CMakeCache.txt")
 # The languages the manual is translated into, beside the English.
 man_languages="de es fr it nl pl pt_BR"
 # Every file of the game, relative to the prefix.
@@ -86,8 +91,13 @@ echo "== the manual's translations"
 cmake -DSOURCE_DIR="$PWD" -DWORK_DIR="$scratch/man-translations" -P tests/ManTranslationsComplete.cmake ||
     fail "the manual's translations lag behind data/tandoro.6"
 
-echo "== lintian"
-lintian --fail-on error --display-info "$deb" || fail "lintian finds errors in $deb"
+echo "== lintian --pedantic, on the source and the binary packages"
+# Its tags come on standard output; standard error has only its own remarks (that it runs as root).
+if ! tags=$(lintian --pedantic --fail-on error,warning,info,pedantic "$changes"); then
+    fail "lintian --pedantic fails on $changes"
+fi
+[ -z "$tags" ] || fail "lintian --pedantic on $changes:
+$tags"
 
 echo "== contents and control fields"
 dpkg-deb -c "$deb" | awk '
@@ -98,10 +108,15 @@ dpkg-deb -c "$deb" | awk '
 [ ! -s "$scratch/modes" ] || fail "entries not owned by root or not of mode 0755 (folders, the program) or 0644:
 $(cat "$scratch/modes")"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package's section is not games"
+# No ldconfig, nor anything else run on installing: the sound module is the game's own, opened by
+# its path, and no library.
+control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -tf - | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
+[ "$control" = "control md5sums " ] || fail "the package's control archive holds more than control and md5sums: $control"
 depends=$(dpkg-deb -f "$deb" Depends)
 # Qt Multimedia and the synthesiser, with its voices, for the sound module the program loads.
+# Qt's platform plugins, without which no window opens, are only recommended by Qt's libraries.
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libespeak-ng1 espeak-ng-data \
-    fonts-liberation2; do
+    fonts-liberation2 qt6-qpa-plugins; do
     echo "$depends" | grep -qE "(^|, )$package( |,|$)" || fail "the package does not depend on $package: $depends"
 done
 
@@ -133,9 +148,13 @@ $(cat "$run/log")"
     fi
 fi
 
+echo "== the package's own test, on the unpacked program"
+TANDORO=$scratch/deb/usr/games/tandoro AUTOPKGTEST_TMP=$scratch/autopkgtest debian/tests/start-and-end ||
+    fail "debian/tests/start-and-end fails on the unpacked program"
+
 echo "== cmake --install with a prefix and DESTDIR"
 prefix="/opt/tandoro games"
-DESTDIR=$scratch/destdir cmake --install "$build" --prefix "$prefix" >/dev/null
+DESTDIR=$scratch/destdir cmake --install "$cmake_build" --prefix "$prefix" >/dev/null
 check_tree "$scratch/destdir$prefix" "Exec=\"$prefix/games/tandoro\""
 
 if [ $failures -ne 0 ]; then

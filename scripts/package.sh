@@ -1,22 +1,25 @@
 #!/bin/sh
-# Builds the Debian package of Tandoro in a build folder of its own, with the build flags Debian
-# gives its packages, and prints the package's path: build-package/tandoro_<version>_<arch>.deb.
-# BUILD_DIR picks the build folder (default build-package); arguments go to CMake.
+# Builds the Debian source package of Tandoro and the binary package from it, as a distribution
+# builds them, from the files of this checkout (committed or not, but for those git ignores),
+# and prints the binary package's path: build-package/tandoro_<version>_<arch>.deb. Beside it
+# are the source package (.dsc and .tar.xz), the debug symbols' package and the .changes file.
+# BUILD_DIR picks the folder (default build-package), which is made anew; DEB_BUILD_OPTIONS
+# goes to the build (default parallel=<the number of processors>).
 set -eu
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh dpkg-dev file
-build=${BUILD_DIR:-build-package}
+scripts/deps.sh dpkg-dev debhelper file git
+out=${BUILD_DIR:-build-package}
+version=$(dpkg-parsechangelog -S Version)
+source=$out/tandoro-$version
 
-# Fortified functions, stack protector, read-only relocations and immediate binding. Warnings
-# stay warnings, as in any packager's build.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANDORO_TESTS=OFF -DTANDORO_BENCH=OFF \
-    -DTANDORO_WERROR=OFF \
-    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-    -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" "$@"
-cmake --build "$build"
-rm -f "$build"/tandoro_*.deb
-(cd "$build" && cpack -G DEB)
-ls "$build"/tandoro_*.deb
+# dpkg-buildpackage writes its packages beside the source folder, so the source is copied into
+# the build folder first: nothing is written outside it.
+rm -rf "$out"
+mkdir -p "$source"
+git ls-files --cached --others --exclude-standard | while IFS= read -r file; do
+    [ ! -e "$file" ] || printf '%s\n' "$file"
+done | tar -cf - -T - | tar -xf - -C "$source"
+
+(cd "$source" && DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)} dpkg-buildpackage -us -uc)
+ls "$out"/tandoro_*.deb

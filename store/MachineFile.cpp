@@ -5,6 +5,7 @@
 #include "rules/Words.h"
 #include "store/RegistryFile.h"
 #include "store/RegistryInteger.h"
+#include "store/SystemConfigDirs.h"
 #include "store/TextCodec.h"
 
 #include <cerrno>
@@ -143,20 +144,7 @@ std::optional<std::string> ValueText(const RegValueView& value)
 
 std::vector<std::filesystem::path> SystemConfigFolders()
 {
-    std::vector<std::filesystem::path> folders;
-    const char* value = std::getenv("XDG_CONFIG_DIRS");
-    const std::string_view list = value != nullptr ? value : "";
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        const std::size_t end = std::min(list.find(':', start), list.size());
-        const std::string_view entry = list.substr(start, end - start);
-        if (!entry.empty() && entry.front() == '/')
-            folders.emplace_back(entry);
-        start = end + 1;
-    }
-    if (folders.empty())
-        folders.emplace_back("/etc/xdg");
-    return folders;
+    return SystemConfigDirs(std::getenv("XDG_CONFIG_DIRS"));
 }
 
 std::filesystem::path FindMachineFile()

@@ -14,8 +14,8 @@
 
 namespace tandoro {
 
-// $XDG_CONFIG_DIRS split at its colons, most important first, with the entries that are not
-// absolute paths left out; /etc/xdg when that leaves none.
+// The folders SystemConfigDirs gives for this program's $XDG_CONFIG_DIRS: those of the list,
+// most important first, and in a Flatpak sandbox the host's /etc/xdg before them.
 std::vector<std::filesystem::path> SystemConfigFolders();
 
 // The first <folder>/Tandoro/Tandoro.reg of SystemConfigFolders that is there (or that cannot

@@ -1,5 +1,6 @@
 // What software centres and parental controls read of the metainfo: the developer, the banner's
-// colours, the screens and controls the game works with, and its content rating.
+// colours, the screens and controls the game works with, that it works offline and collects
+// nothing, and its content rating.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -103,6 +104,23 @@ TEST(MetainfoTest, AsksForAScreenTheWindowFitsAndListsEveryControlItPlaysWith)
               (QStringList{QStringLiteral("pointing"), QStringLiteral("keyboard"), QStringLiteral("touch")}));
     // A control that is required would keep the game from machines that lack it.
     EXPECT_TRUE(Find(elements, QStringLiteral("requires/control")).empty());
+}
+
+TEST(MetainfoTest, SaysItNeverUsesTheNetworkAndSharesNothingAboutThePlayer)
+{
+    const std::vector<Element> elements = Elements();
+    const std::vector<Element> internet = Find(elements, QStringLiteral("supports/internet"));
+    ASSERT_EQ(internet.size(), 1u);
+    EXPECT_EQ(internet[0].text, QStringLiteral("offline-only"));
+    EXPECT_TRUE(Find(elements, QStringLiteral("requires/internet")).empty());
+    EXPECT_TRUE(Find(elements, QStringLiteral("recommends/internet")).empty());
+    // Said outright, though an attribute left out means the same, so that a parent reading the
+    // rating sees it; the next test holds each to "none".
+    QStringList said;
+    for (const Element& attribute : Find(elements, QStringLiteral("content_rating/content_attribute")))
+        said << attribute.attributes.value(QStringLiteral("id"));
+    for (const char* id : {"social-info", "social-location", "social-contacts"})
+        EXPECT_TRUE(said.contains(QLatin1String(id))) << id;
 }
 
 TEST(MetainfoTest, TheContentRatingSaysSuitableForEveryAge)
