@@ -123,7 +123,7 @@ int FollowLinks(const std::filesystem::path& file, std::filesystem::path& target
 
 }  // namespace
 
-RegistryLoad LoadRegistryFile(const std::filesystem::path& file)
+RegistryLoad LoadRegistryFile(const std::filesystem::path& file, const RegSchema& schema)
 {
     RegistryLoad load;
     std::string contents;
@@ -132,7 +132,7 @@ RegistryLoad LoadRegistryFile(const std::filesystem::path& file)
         load.Error = error;
         return load;
     }
-    ParsedRegFile parsed = ParseRegFile(contents);
+    ParsedRegFile parsed = ParseRegFile(contents, schema);
     load.Tree = std::move(parsed.Tree);
     load.Damaged = parsed.Damaged;
     return load;
@@ -144,7 +144,8 @@ std::string RegistryReadErrorText(int error)
 }
 
 RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
-                                 const std::function<bool(RegistryTree&)>& change, RegistryTree* result)
+                                 const std::function<bool(RegistryTree&)>& change, RegistryTree* result,
+                                 const RegSchema& schema)
 {
     if (const int error = MakeFolder(file.parent_path()); error != 0)
         return Failure(Explain(TANDORO_WORDS("RegistryFile", "its folder could not be made"), error));
@@ -178,7 +179,7 @@ RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
             Fill(Words(WordsContext,
                        TANDORO_WORDS("RegistryFile", "the file as it is now could not be read (%1)")),
                  {RegistryReadErrorText(readError)}));
-    ParsedRegFile parsed = ParseRegFile(contents);
+    ParsedRegFile parsed = ParseRegFile(contents, schema);
     const bool changed = change(parsed.Tree);
     // A file that already holds every value the change would write is left as it is: nothing
     // to flush to disk, and its bytes, mode and links stay untouched.
@@ -192,6 +193,13 @@ RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
         *result = std::move(parsed.Tree);
     if (readError == 0 && !parsed.Damaged && written == contents)
         return RegistryWrite{true, {}, {}};
+    if (written.size() > MaxRegistryFileSize)
+        return Failure(Fill(Words(WordsContext,
+                                  //: %1 is the largest size read, in MiB ("16")
+                                  TANDORO_WORDS("RegistryFile",
+                                                "the file would grow past %1 MiB, which the game cannot "
+                                                "read again, so it is left as it is")),
+                            {std::to_string(MaxRegistryFileSize / (1024 * 1024))}));
 
     std::filesystem::path copy;
     if (parsed.Damaged) {

@@ -1,6 +1,7 @@
 // The registry file on disk: reading it, and changing it under a lock without tearing it.
 #pragma once
 
+#include "store/GameValues.h"
 #include "store/RegistryTree.h"
 
 #include <cstddef>
@@ -27,7 +28,8 @@ struct RegistryLoad {
 
 // Reads without the lock: a writer replaces the file in one step, so any read sees a whole file.
 // Opens without blocking and reads only a regular file of at most MaxRegistryFileSize bytes.
-RegistryLoad LoadRegistryFile(const std::filesystem::path& file);
+// schema says what is parsed (ParseRegFile).
+RegistryLoad LoadRegistryFile(const std::filesystem::path& file, const RegSchema& schema = PlayerSchema());
 
 // Why LoadRegistryFile gave Error, for a person to read.
 std::string RegistryReadErrorText(int error);
@@ -49,11 +51,13 @@ struct RegistryWrite {
 // is (a damaged file excepted, which is kept aside and replaced), so a hand-made file keeps
 // its inode, comments and encoding. A file system that refuses locks (ENOLCK, as some network
 // mounts do) does not stop the save: the replacement is still atomic.
+// A result larger than MaxRegistryFileSize, which no reading would take, is not written: the
+// save fails and the file stays as it is.
 // result, when given, receives the tree as change left it, whether or not it was written; it is
 // untouched when change never ran.
 RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
                                  const std::function<bool(RegistryTree&)>& change,
-                                 RegistryTree* result = nullptr);
+                                 RegistryTree* result = nullptr, const RegSchema& schema = PlayerSchema());
 
 // How long a save waits for another program's lock before it gives up with a notice.
 constexpr int RegistryLockTimeoutMs = 2000;

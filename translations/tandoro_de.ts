@@ -416,6 +416,11 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
         <source>the new file could not be written</source>
         <translation>die neue Datei ließ sich nicht schreiben</translation>
     </message>
+    <message>
+        <source>the file would grow past %1 MiB, which the game cannot read again, so it is left as it is</source>
+        <extracomment>%1 is the largest size read, in MiB (&quot;16&quot;)</extracomment>
+        <translation>die Datei würde größer als %1 MiB, was das Spiel nicht wieder lesen kann, daher bleibt sie, wie sie ist</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>

@@ -416,6 +416,11 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
         <source>the new file could not be written</source>
         <translation>no se pudo escribir el archivo nuevo</translation>
     </message>
+    <message>
+        <source>the file would grow past %1 MiB, which the game cannot read again, so it is left as it is</source>
+        <extracomment>%1 is the largest size read, in MiB (&quot;16&quot;)</extracomment>
+        <translation>el archivo superaría los %1 MiB, que el juego no puede volver a leer, así que se deja como está</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>

@@ -416,6 +416,11 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
         <source>the new file could not be written</source>
         <translation>le nouveau fichier n’a pas pu être écrit</translation>
     </message>
+    <message>
+        <source>the file would grow past %1 MiB, which the game cannot read again, so it is left as it is</source>
+        <extracomment>%1 is the largest size read, in MiB (&quot;16&quot;)</extracomment>
+        <translation>le fichier dépasserait %1 Mio, que le jeu ne peut pas relire, il est donc laissé tel quel</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>

@@ -416,6 +416,11 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
         <source>the new file could not be written</source>
         <translation>non è stato possibile scrivere il nuovo file</translation>
     </message>
+    <message>
+        <source>the file would grow past %1 MiB, which the game cannot read again, so it is left as it is</source>
+        <extracomment>%1 is the largest size read, in MiB (&quot;16&quot;)</extracomment>
+        <translation>il file supererebbe %1 MiB, che il gioco non può rileggere, quindi resta com’è</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>

@@ -416,6 +416,11 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <source>the new file could not be written</source>
         <translation>het nieuwe bestand kon niet geschreven worden</translation>
     </message>
+    <message>
+        <source>the file would grow past %1 MiB, which the game cannot read again, so it is left as it is</source>
+        <extracomment>%1 is the largest size read, in MiB (&quot;16&quot;)</extracomment>
+        <translation>het bestand zou groter worden dan %1 MiB, wat het spel niet opnieuw kan lezen, dus het blijft zoals het is</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>

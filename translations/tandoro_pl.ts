@@ -416,6 +416,11 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
         <source>the new file could not be written</source>
         <translation>nie udało się zapisać nowego pliku</translation>
     </message>
+    <message>
+        <source>the file would grow past %1 MiB, which the game cannot read again, so it is left as it is</source>
+        <extracomment>%1 is the largest size read, in MiB (&quot;16&quot;)</extracomment>
+        <translation>plik przekroczyłby %1 MiB, których gra nie może ponownie odczytać, więc pozostaje bez zmian</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>

@@ -416,6 +416,11 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <source>the new file could not be written</source>
         <translation>não deu para gravar o arquivo novo</translation>
     </message>
+    <message>
+        <source>the file would grow past %1 MiB, which the game cannot read again, so it is left as it is</source>
+        <extracomment>%1 is the largest size read, in MiB (&quot;16&quot;)</extracomment>
+        <translation>o arquivo passaria de %1 MiB, que o jogo não consegue ler de novo, então ele fica como está</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>

@@ -228,7 +228,7 @@ TEST(StoreFileSafetyTest, ASaveWritesThroughALinkAndReportsADanglingOne)
         EXPECT_EQ(std::filesystem::read_symlink(file), pointsAt) << c.what;
         if (c.targetExists) {
             ASSERT_TRUE(saved.Ok) << c.what << ": " << saved.Message;
-            const ParsedRegFile parsed = ParseRegFile(test::ReadBytes(target));
+            const ParsedRegFile parsed = ParseRegFile(test::ReadBytes(target), test::AnyValue());
             EXPECT_EQ(test::StoredText(parsed.Tree, "Settings", "Rows"), "4") << c.what;
             EXPECT_EQ(test::StoredText(parsed.Tree, "Other", "Kept"), "yes") << c.what;
             EXPECT_TRUE(test::FilesStartingWith(target.parent_path(), "Tandoro.reg.tmp").empty()) << c.what;
@@ -368,7 +368,7 @@ TEST(StoreFileSafetyTest, ASaveWaitsForTheLockAnotherProcessHoldsOrReportsIt)
         Settings settings = Settings::Defaults();
         settings.Rows = 4;
         const StoreSaveResult saved = store.SaveSettings(settings);
-        const ParsedRegFile parsed = ParseRegFile(test::ReadBytes(file));
+        const ParsedRegFile parsed = ParseRegFile(test::ReadBytes(file), test::AnyValue());
         if (release) {
             EXPECT_TRUE(saved.Ok) << saved.Message;
             EXPECT_EQ(test::StoredText(parsed.Tree, "Holder", "Was"), "here") << "the save did not wait";

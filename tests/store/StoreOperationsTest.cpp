@@ -394,8 +394,11 @@ TEST(StoreOperationsTest, ALineTheReaderCannotUseIsNeverDroppedSilently)
         {"a comment",
          "; kept by the parents\n[HKEY_CURRENT_USER\\Tandoro\\Scores]\n; mine\n\"Name4\"=\"Ann\"\n", false,
          "; mine"},
-        {"a byte list broken off",
-         "[HKEY_CURRENT_USER\\Tandoro\\Scores]\n\"Other\"=hex:01,02,\\\n  zz\n\"Name4\"=\"Ann\"\n", true, ""},
+        {"a byte list of a value the game reads broken off",
+         "[HKEY_CURRENT_USER\\Tandoro\\Scores]\n\"Name5\"=hex:01,02,\\\n  zz\n\"Name4\"=\"Ann\"\n", true, ""},
+        {"a byte list of another value broken off",
+         "[HKEY_CURRENT_USER\\Tandoro\\Scores]\n\"Other\"=hex:01,02,\\\n  zz\n\"Name4\"=\"Ann\"\n", false,
+         "\"Other\"=hex:01,02,\\\n  zz"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
