@@ -330,8 +330,12 @@ StoreSaveResult SettingsStore::ClearScores(BestScoreTable& scores)
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
     BestScoreTable result;
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
-        for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n)
-            WriteEntry(now, n, ScoreEntry{});
+        // An entry that reads as empty already is left as the file has it, missing or not.
+        const BestScoreTable held = ScoresOf(now);
+        for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n) {
+            if (held.Entry(n).Score != 0 || !held.Entry(n).Name.empty())
+                WriteEntry(now, n, ScoreEntry{});
+        }
         result = ScoresOf(now);
     });
     if (write.Ok)
