@@ -434,6 +434,10 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
         <translation>Die Einstellungen und Rekorde in „%1“ ließen sich nicht alle lesen; was sich nicht lesen ließ, steht wieder auf dem Standardwert.</translation>
     </message>
     <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read take their defaults. The file is left as it is for now; the next save keeps a copy of it.</source>
+        <translation>Die Einstellungen und Rekorde in „%1“ ließen sich nicht alle lesen; was sich nicht lesen ließ, nimmt den Standardwert. Die Datei bleibt vorerst, wie sie ist; beim nächsten Speichern wird eine Kopie von ihr aufbewahrt.</translation>
+    </message>
+    <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
         <translation>Die Datei, wie sie war, ist als „%1“ aufgehoben.</translation>
     </message>

@@ -434,6 +434,10 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
         <translation>No se pudieron leer todas las opciones y los récords de «%1», así que los que no se pudieron leer han vuelto a su valor predeterminado.</translation>
     </message>
     <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read take their defaults. The file is left as it is for now; the next save keeps a copy of it.</source>
+        <translation>No se pudieron leer todas las opciones y los récords de «%1», así que los que no se pudieron leer toman su valor predeterminado. El archivo se deja como está por ahora; al guardar la próxima vez se guarda una copia de él.</translation>
+    </message>
+    <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
         <translation>El archivo tal como estaba se guarda como «%1».</translation>
     </message>

@@ -434,6 +434,10 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
         <translation>Les réglages et les records de «&#xa0;%1&#xa0;» n’ont pas tous pu être lus&#xa0;; ceux qui n’ont pas pu l’être ont repris leur valeur par défaut.</translation>
     </message>
     <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read take their defaults. The file is left as it is for now; the next save keeps a copy of it.</source>
+        <translation>Les réglages et les records de «&#xa0;%1&#xa0;» n’ont pas tous pu être lus&#xa0;; ceux qui n’ont pas pu l’être prennent leur valeur par défaut. Le fichier est laissé tel quel pour l’instant&#xa0;; le prochain enregistrement en garde une copie.</translation>
+    </message>
+    <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
         <translation>Le fichier tel qu’il était est gardé sous le nom «&#xa0;%1&#xa0;».</translation>
     </message>

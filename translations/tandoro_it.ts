@@ -434,6 +434,10 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
         <translation>Non è stato possibile leggere tutte le impostazioni e i record in «%1», quindi quelli illeggibili sono tornati ai valori predefiniti.</translation>
     </message>
     <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read take their defaults. The file is left as it is for now; the next save keeps a copy of it.</source>
+        <translation>Non è stato possibile leggere tutte le impostazioni e i record in «%1», quindi quelli illeggibili prendono i valori predefiniti. Per ora il file resta com’è; il prossimo salvataggio ne conserva una copia.</translation>
+    </message>
+    <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
         <translation>Il file com’era è conservato come «%1».</translation>
     </message>

@@ -434,6 +434,10 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <translation>Niet alle instellingen en records in ‘%1’ konden gelezen worden, dus wat niet gelezen kon worden staat weer op de standaardwaarde.</translation>
     </message>
     <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read take their defaults. The file is left as it is for now; the next save keeps a copy of it.</source>
+        <translation>Niet alle instellingen en records in ‘%1’ konden gelezen worden, dus wat niet gelezen kon worden krijgt de standaardwaarde. Het bestand blijft voorlopig zoals het is; bij de volgende keer opslaan wordt er een kopie van bewaard.</translation>
+    </message>
+    <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
         <translation>Het bestand zoals het was is bewaard als ‘%1’.</translation>
     </message>

@@ -434,6 +434,10 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
         <translation>Nie wszystkie ustawienia i rekordy z „%1” dało się odczytać, więc te nieodczytane wróciły do wartości domyślnych.</translation>
     </message>
     <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read take their defaults. The file is left as it is for now; the next save keeps a copy of it.</source>
+        <translation>Nie wszystkie ustawienia i rekordy z „%1” dało się odczytać, więc te nieodczytane przyjmują wartości domyślne. Plik na razie pozostaje bez zmian; przy następnym zapisie zostanie zachowana jego kopia.</translation>
+    </message>
+    <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
         <translation>Plik w dawnej postaci zachowano jako „%1”.</translation>
     </message>

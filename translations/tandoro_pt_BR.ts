@@ -434,6 +434,10 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <translation>Não deu para ler todos os ajustes e recordes em “%1”, então os que não puderam ser lidos voltaram ao valor padrão.</translation>
     </message>
     <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read take their defaults. The file is left as it is for now; the next save keeps a copy of it.</source>
+        <translation>Não deu para ler todos os ajustes e recordes em “%1”, então os que não puderam ser lidos ficam com o valor padrão. O arquivo fica como está por enquanto; o próximo salvamento guarda uma cópia dele.</translation>
+    </message>
+    <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
         <translation>O arquivo como era ficou guardado como “%1”.</translation>
     </message>
