@@ -17,6 +17,8 @@ constexpr std::array<std::string_view, 12> SettingNames = {
     "MustWin", "Sounds", "Voice",       "FullScreen",  "ChildLock",  "Language",
 };
 
+constexpr std::array<std::string_view, 4> GameSections = {"Settings", "Colors", "Styles", "Scores"};
+
 bool SameFolded(std::string_view a, std::string_view b)
 {
     return FoldCase(a) == FoldCase(b);
@@ -54,14 +56,15 @@ bool IsGameValue(std::string_view section, std::string_view name)
 
 RegSchema PlayerSchema()
 {
-    return RegSchema{{"HKEY_CURRENT_USER\\Tandoro"}, IsGameValue};
+    return RegSchema{{"HKEY_CURRENT_USER\\Tandoro"}, IsGameValue, {GameSections.begin(), GameSections.end()}};
 }
 
 RegSchema MachineSchema()
 {
     return RegSchema{
         {"HKEY_LOCAL_MACHINE\\SOFTWARE\\Tandoro", "HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Tandoro"},
-        IsGameValue};
+        IsGameValue,
+        {GameSections.begin(), GameSections.end()}};
 }
 
 }  // namespace tandoro

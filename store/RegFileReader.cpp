@@ -236,7 +236,10 @@ private:
             if (path.size() == root.size())
                 return std::string_view();
             const std::string_view section = path.substr(root.size() + 1);
-            if (section.find('\\') == std::string_view::npos)
+            const bool named = m_schema.Sections.empty()
+                || std::ranges::any_of(m_schema.Sections,
+                                       [&](const std::string& known) { return EqualFolded(known, section); });
+            if (named && section.find('\\') == std::string_view::npos)
                 return section;
         }
         return std::nullopt;

@@ -70,11 +70,13 @@ struct RegLine {
 };
 
 // Which keys of a file are parsed and which of their values: each root and each key one level
-// below it (a section) is parsed; of their lines, a value whose section and name Known accepts
-// ("" for the root's own values). Everything else stays the text it was.
+// below it named in Sections (any, when Sections is empty) is parsed; of their lines, a value
+// whose section and name Known accepts ("" for the root's own values). Everything else stays
+// the text it was.
 struct RegSchema {
     std::vector<std::string> Roots;
     std::function<bool(std::string_view section, std::string_view name)> Known;
+    std::vector<std::string> Sections;
 };
 
 // The lines of one parsed key in the order the file holds them. Finding a value looks at each

@@ -5,6 +5,8 @@
 #include "store/RegInteger.h"
 #include "store/TextCodec.h"
 
+#include <algorithm>
+
 namespace tandoro {
 
 RegistryTypeError::RegistryTypeError(std::string_view valueName)
@@ -14,11 +16,12 @@ RegistryTypeError::RegistryTypeError(std::string_view valueName)
 }
 
 TRegIniFile::TRegIniFile(std::string_view keyName, std::filesystem::path file, Opening opening,
-                         std::function<bool(std::string_view section, std::string_view name)> known)
+                         RegSchema schema)
     : m_file(std::move(file)),
       m_keyPath("HKEY_CURRENT_USER\\" + std::string(keyName)),
-      m_schema{{m_keyPath}, std::move(known)}
+      m_schema(std::move(schema))
 {
+    m_schema.Roots = {m_keyPath};
     if (opening == Opening::Deferred) {
         if (RegistryTree::IsValidKeyPath(m_keyPath))
             m_pending.push_back(PendingWrite{m_keyPath, std::nullopt});
@@ -85,7 +88,11 @@ void TRegIniFile::Write(std::string_view section, RegValue value)
     const std::string path = SectionPath(section);
     // A value the reading does not parse would be added again at each save.
     if (!RegistryTree::IsValidKeyPath(path) || !RegistryTree::IsValidValueName(value.Name)
-        || !m_schema.Known(section, value.Name))
+        || !m_schema.Known(section, value.Name)
+        || (!m_schema.Sections.empty()
+            && std::ranges::none_of(m_schema.Sections, [&](const std::string& known) {
+                   return FoldCase(known) == FoldCase(section);
+               })))
         return;
     bool created = false;
     RegKey& key = m_tree.CreateKey(path, &created);

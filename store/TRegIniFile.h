@@ -32,10 +32,11 @@ public:
 
     // Opens HKEY_CURRENT_USER\<keyName> in the registry file. A file that cannot be read or
     // written is no error here: reads then give their defaults and Commit reports why nothing
-    // can be saved. Of the file, the values known accepts are parsed, the rest kept as text
-    // (RegSchema): reads see only those, and writes of any other are not made.
+    // can be saved. Of the file, the sections and values schema names are parsed, the rest kept
+    // as text: reads see only those, and writes of any other are not made. schema's roots are
+    // the key.
     TRegIniFile(std::string_view keyName, std::filesystem::path file, Opening opening = Opening::CreateKey,
-                std::function<bool(std::string_view section, std::string_view name)> known = IsGameValue);
+                RegSchema schema = PlayerSchema());
 
     // Reads never create a section or a value. A value read as text is its data up to the first
     // NUL, REG_EXPAND_SZ as stored with nothing expanded; data that is empty reads as empty

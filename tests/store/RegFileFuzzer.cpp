@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     RoundTrip(bytes, tandoro::PlayerSchema());
-    static const tandoro::RegSchema everyValue{{"HKEY_CURRENT_USER\\Tandoro"},
-                                               [](std::string_view, std::string_view) { return true; }};
+    static const tandoro::RegSchema everyValue{
+        {"HKEY_CURRENT_USER\\Tandoro"}, [](std::string_view, std::string_view) { return true; }, {}};
     RoundTrip(bytes, everyValue);
     return 0;
 }

@@ -123,7 +123,7 @@ std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path
 
 RegSchema AnyValue(std::string root)
 {
-    return RegSchema{{std::move(root)}, [](std::string_view, std::string_view) { return true; }};
+    return RegSchema{{std::move(root)}, [](std::string_view, std::string_view) { return true; }, {}};
 }
 
 std::optional<std::string> StoredText(const RegistryTree& tree, std::string_view section,

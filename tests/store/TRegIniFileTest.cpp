@@ -13,12 +13,6 @@ namespace {
 
 constexpr std::string_view Header = "Windows Registry Editor Version 5.00\n";
 
-// Sections and names of the tests' own, which the game does not read.
-bool AnyName(std::string_view, std::string_view)
-{
-    return true;
-}
-
 ino_t Inode(const std::filesystem::path& file)
 {
     struct stat info {};
@@ -58,7 +52,7 @@ TEST(TRegIniFileTest, ReadStringByValueType)
 "Binary"=hex:33,00
 "Multi"=hex(7):33,00,00,00,00,00
 )");
-    const TRegIniFile ini("Tandoro", file, TRegIniFile::Opening::CreateKey, AnyName);
+    const TRegIniFile ini("Tandoro", file, TRegIniFile::Opening::CreateKey, test::AnyValue());
     struct Case {
         std::string_view name;
         std::optional<std::string> text;  // none: the read fails with the type message
@@ -108,8 +102,8 @@ TEST(TRegIniFileTest, CommitChangesOnlyTheValuesWrittenInTheFileAsItIsNow)
 {
     test::TempFolder folder;
     const auto file = folder / "Tandoro.reg";
-    TRegIniFile first("Tandoro", file, TRegIniFile::Opening::CreateKey, AnyName);
-    TRegIniFile second("Tandoro", file, TRegIniFile::Opening::CreateKey, AnyName);
+    TRegIniFile first("Tandoro", file, TRegIniFile::Opening::CreateKey, test::AnyValue());
+    TRegIniFile second("Tandoro", file, TRegIniFile::Opening::CreateKey, test::AnyValue());
     first.WriteString("A", "x", "from first");
     ASSERT_TRUE(first.Commit().Ok);
     second.WriteString("B", "y", "from second");
@@ -117,7 +111,7 @@ TEST(TRegIniFileTest, CommitChangesOnlyTheValuesWrittenInTheFileAsItIsNow)
     first.WriteBool("A", "flag", true);
     ASSERT_TRUE(first.Commit().Ok);
 
-    const TRegIniFile reader("Tandoro", file, TRegIniFile::Opening::CreateKey, AnyName);
+    const TRegIniFile reader("Tandoro", file, TRegIniFile::Opening::CreateKey, test::AnyValue());
     EXPECT_EQ(reader.ReadString("A", "x", ""), "from first");
     EXPECT_EQ(reader.ReadString("B", "y", ""), "from second");
     EXPECT_EQ(reader.ReadString("A", "flag", ""), "1");
@@ -127,13 +121,13 @@ TEST(TRegIniFileTest, TextThatNoLineCanHoldIsWrittenAsBytesAndReadBack)
 {
     test::TempFolder folder;
     const auto file = folder / "Tandoro.reg";
-    TRegIniFile ini("Tandoro", file, TRegIniFile::Opening::CreateKey, AnyName);
+    TRegIniFile ini("Tandoro", file, TRegIniFile::Opening::CreateKey, test::AnyValue());
     const std::string awkward = "line one\nline \"two\"\t\\ end";
     ini.WriteString("S", "Name", awkward);
     ini.WriteString("S", "Nul", std::string("before\0after", 12));
     ASSERT_TRUE(ini.Commit().Ok);
     EXPECT_EQ(test::ReadBytes(file).find("line one\n"), std::string::npos);
-    const TRegIniFile reader("Tandoro", file, TRegIniFile::Opening::CreateKey, AnyName);
+    const TRegIniFile reader("Tandoro", file, TRegIniFile::Opening::CreateKey, test::AnyValue());
     EXPECT_EQ(reader.ReadString("S", "Name", ""), awkward);
     EXPECT_EQ(reader.ReadString("S", "Nul", ""), "before");
 }
