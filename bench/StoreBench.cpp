@@ -155,8 +155,8 @@ void BM_LoadTinyKeys16MiB(benchmark::State& state)
         RegistryLoad load = LoadRegistryFile(file);
         const std::size_t after = mallinfo2().uordblks + mallinfo2().hblkhd;
         held = static_cast<double>(after - before) / static_cast<double>(text.size());
-        if (load.Tree.Keys().empty()) {
-            state.SkipWithError("the keys were not read");
+        if (load.Error != 0) {
+            state.SkipWithError("the file was not read");
             break;
         }
     }

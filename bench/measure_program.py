@@ -142,15 +142,19 @@ def end(pid):
         time.sleep(0.02)
 
 
-def run_once(tool, program, display, quiet_ms, idle_seconds):
+def run_once(tool, program, display, quiet_ms, idle_seconds, store=None):
     """(ms to the first complete frame, ms to the mapping, resident MB, idle CPU % or None).
 
-    program is (path, arguments, window size "WxH" or None for the first window of any size)."""
+    program is (path, arguments, window size "WxH" or None for the first window of any size);
+    store, when given, is a file copied in as the player's store before the start."""
     path, arguments, size = program
     env = dict(os.environ, DISPLAY=display)
     env.pop("QT_QPA_PLATFORM", None)
     config = tempfile.mkdtemp(prefix="tandoro-bench-")
     env["XDG_CONFIG_HOME"] = config
+    if store is not None:
+        os.makedirs(os.path.join(config, "Tandoro"), mode=0o700)
+        shutil.copyfile(store, os.path.join(config, "Tandoro", "Tandoro.reg"))
     pid = None
     try:
         started = time.monotonic()

@@ -161,7 +161,7 @@ MachineFile::MachineFile(std::filesystem::path file) : m_file(std::move(file))
 {
     if (m_file.empty())
         return;
-    RegistryLoad load = LoadRegistryFile(m_file);
+    RegistryLoad load = LoadRegistryFile(m_file, MachineSchema());
     if (load.Error != 0) {
         //: %1 is the file, %2 why it could not be read ("permission denied")
         m_problem = Fill(Words(WordsContext,

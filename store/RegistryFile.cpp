@@ -7,6 +7,7 @@
 #include "store/RegistryReader.h"
 #include "store/RegistryWriter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -19,9 +20,6 @@
 namespace tandoro {
 namespace {
 
-// Long enough for any other game's save to finish, as a save holds the lock for milliseconds,
-// and short enough that a lock that stays held is reported before the child wonders.
-constexpr std::chrono::milliseconds LockTimeout{RegistryLockTimeoutMs};
 constexpr int MaxKeepAsideNames = 100;
 // As the kernel's own limit on links followed in one path.
 constexpr int MaxLinkHops = 40;
@@ -59,8 +57,19 @@ int MakeFolder(const std::filesystem::path& folder)
     }
 }
 
+// A temporary file of this store's own writer: the prefix, then mkstemp's six letters or digits.
+bool IsOwnTemporary(std::string_view name, std::string_view prefix)
+{
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix))
+        return false;
+    return std::ranges::all_of(name.substr(prefix.size()), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
 // Leftovers of writers killed before their rename. Only the lock holder writes temporary
-// files, so while the lock is held every one of them is stale.
+// files, so while the lock is held every one of them is stale. Regular files only: a link or
+// folder of that name is no leftover of the writer.
 void RemoveStaleTemporaries(const std::filesystem::path& file)
 {
     const std::string prefix = TemporaryNamePrefix(file);
@@ -68,7 +77,8 @@ void RemoveStaleTemporaries(const std::filesystem::path& file)
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     for (std::filesystem::directory_iterator it(folder, ignored), end; !ignored && it != end;
          it.increment(ignored)) {
-        if (it->path().filename().string().starts_with(prefix))
+        if (IsOwnTemporary(it->path().filename().string(), prefix) && it->is_regular_file(ignored)
+            && !it->is_symlink(ignored))
             std::filesystem::remove(it->path(), ignored);
     }
 }
@@ -123,7 +133,7 @@ int FollowLinks(const std::filesystem::path& file, std::filesystem::path& target
 
 }  // namespace
 
-RegistryLoad LoadRegistryFile(const std::filesystem::path& file)
+RegistryLoad LoadRegistryFile(const std::filesystem::path& file, const RegSchema& schema)
 {
     RegistryLoad load;
     std::string contents;
@@ -132,7 +142,7 @@ RegistryLoad LoadRegistryFile(const std::filesystem::path& file)
         load.Error = error;
         return load;
     }
-    ParsedRegFile parsed = ParseRegFile(contents);
+    ParsedRegFile parsed = ParseRegFile(contents, schema);
     load.Tree = std::move(parsed.Tree);
     load.Damaged = parsed.Damaged;
     return load;
@@ -144,7 +154,8 @@ std::string RegistryReadErrorText(int error)
 }
 
 RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
-                                 const std::function<bool(RegistryTree&)>& change, RegistryTree* result)
+                                 const std::function<bool(RegistryTree&)>& change, RegistryTree* result,
+                                 const RegSchema& schema, int lockTimeoutMs)
 {
     if (const int error = MakeFolder(file.parent_path()); error != 0)
         return Failure(Explain(TANDORO_WORDS("RegistryFile", "its folder could not be made"), error));
@@ -152,7 +163,8 @@ RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
     FileLock lock;
     // Without locks the replacement still keeps the file whole; only a save of another game
     // at the same moment could be lost, which is better than saving nothing at all.
-    if (const int error = lock.Acquire(file.string() + ".lock", LockTimeout); error != 0 && error != ENOLCK) {
+    if (const int error = lock.Acquire(file.string() + ".lock", std::chrono::milliseconds(lockTimeoutMs));
+        error != 0 && error != ENOLCK) {
         if (error == ETIMEDOUT)
             return Failure(
                 Words(WordsContext, TANDORO_WORDS("RegistryFile", "another program kept the file locked")));
@@ -178,7 +190,7 @@ RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
             Fill(Words(WordsContext,
                        TANDORO_WORDS("RegistryFile", "the file as it is now could not be read (%1)")),
                  {RegistryReadErrorText(readError)}));
-    ParsedRegFile parsed = ParseRegFile(contents);
+    ParsedRegFile parsed = ParseRegFile(contents, schema);
     const bool changed = change(parsed.Tree);
     // A file that already holds every value the change would write is left as it is: nothing
     // to flush to disk, and its bytes, mode and links stay untouched.
@@ -192,6 +204,13 @@ RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
         *result = std::move(parsed.Tree);
     if (readError == 0 && !parsed.Damaged && written == contents)
         return RegistryWrite{true, {}, {}};
+    if (written.size() > MaxRegistryFileSize)
+        return Failure(Fill(Words(WordsContext,
+                                  //: %1 is the largest size read, in MiB ("16")
+                                  TANDORO_WORDS("RegistryFile",
+                                                "the file would grow past %1 MiB, which the game cannot "
+                                                "read again, so it is left as it is")),
+                            {std::to_string(MaxRegistryFileSize / (1024 * 1024))}));
 
     std::filesystem::path copy;
     if (parsed.Damaged) {
@@ -212,9 +231,17 @@ RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
     return RegistryWrite{true, {}, copy};
 }
 
-}  // namespace tandoro
-
-namespace tandoro {
+void RemoveLeftoverTemporaries(const std::filesystem::path& file)
+{
+    FileLock lock;
+    if (lock.Acquire(file.string() + ".lock", std::chrono::milliseconds(0)) != 0)
+        return;
+    std::filesystem::path target;
+    bool dangling = false;
+    RemoveStaleTemporaries(file);
+    if (FollowLinks(file, target, dangling) == 0 && !dangling && target != file)
+        RemoveStaleTemporaries(target);
+}
 
 void AbandonRegistryLockWaits() noexcept
 {

@@ -1,6 +1,7 @@
 // The registry file on disk: reading it, and changing it under a lock without tearing it.
 #pragma once
 
+#include "store/GameValues.h"
 #include "store/RegistryTree.h"
 
 #include <cstddef>
@@ -17,6 +18,11 @@ namespace tandoro {
 // this in memory and time. A larger file is neither read, copied nor replaced.
 constexpr std::size_t MaxRegistryFileSize = std::size_t{16} * 1024 * 1024;
 
+// How long a save waits for another program's lock before it gives up with a notice: long
+// enough for any other game's save to finish, as a save holds the lock for milliseconds, and
+// short enough that a lock that stays held is reported before the child wonders.
+constexpr int RegistryLockTimeoutMs = 2000;
+
 struct RegistryLoad {
     RegistryTree Tree;
     bool Damaged = false;  // see ParsedRegFile
@@ -27,7 +33,8 @@ struct RegistryLoad {
 
 // Reads without the lock: a writer replaces the file in one step, so any read sees a whole file.
 // Opens without blocking and reads only a regular file of at most MaxRegistryFileSize bytes.
-RegistryLoad LoadRegistryFile(const std::filesystem::path& file);
+// schema says what is parsed (ParseRegFile).
+RegistryLoad LoadRegistryFile(const std::filesystem::path& file, const RegSchema& schema = PlayerSchema());
 
 // Why LoadRegistryFile gave Error, for a person to read.
 std::string RegistryReadErrorText(int error);
@@ -49,14 +56,19 @@ struct RegistryWrite {
 // is (a damaged file excepted, which is kept aside and replaced), so a hand-made file keeps
 // its inode, comments and encoding. A file system that refuses locks (ENOLCK, as some network
 // mounts do) does not stop the save: the replacement is still atomic.
+// A result larger than MaxRegistryFileSize, which no reading would take, is not written: the
+// save fails and the file stays as it is.
 // result, when given, receives the tree as change left it, whether or not it was written; it is
-// untouched when change never ran.
+// untouched when change never ran. lockTimeoutMs is how long another program's lock is waited for.
 RegistryWrite UpdateRegistryFile(const std::filesystem::path& file,
                                  const std::function<bool(RegistryTree&)>& change,
-                                 RegistryTree* result = nullptr);
+                                 RegistryTree* result = nullptr, const RegSchema& schema = PlayerSchema(),
+                                 int lockTimeoutMs = RegistryLockTimeoutMs);
 
-// How long a save waits for another program's lock before it gives up with a notice.
-constexpr int RegistryLockTimeoutMs = 2000;
+// Removes the temporary files that writers killed before their rename left beside file (and
+// beside the file a link there leads to), by the writer's own naming only, when the lock is
+// free at once: with the lock held elsewhere one of them may be a save under way.
+void RemoveLeftoverTemporaries(const std::filesystem::path& file);
 
 // Gives every lock wait up at once, now and from now on: for a termination signal, whose
 // handler may call it (it only sets a flag).

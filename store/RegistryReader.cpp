@@ -2,8 +2,10 @@
 #include "store/RegistryReader.h"
 
 #include "rules/Utf8.h"
+#include "store/RegFileWriter.h"
 #include "store/TextCodec.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +46,18 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix)
     return s.size() >= prefix.size() && FoldCase(s.substr(0, prefix.size())) == prefix;
 }
 
+bool EqualFolded(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && FoldCase(a) == FoldCase(b);
+}
+
+// The key itself or one below it.
+bool IsAtOrBelow(std::string_view path, std::string_view key)
+{
+    return (path.size() == key.size() || (path.size() > key.size() && path[key.size()] == '\\'))
+        && EqualFolded(path.substr(0, key.size()), key);
+}
+
 // 1 to 8 hex digits at the start of s; count says how many were read.
 std::optional<std::uint32_t> ReadHex32(std::string_view s, std::size_t& count)
 {
@@ -80,11 +94,14 @@ std::optional<std::string> ReadQuoted(std::string_view s, std::size_t& pos)
 }
 
 // One line's part of a byte list: "xx,xx,...", an optional ',' at the end, an optional '\'
-// after it saying the list goes on, an optional ';' comment.
-bool ReadByteChunk(std::string_view chunk, std::vector<std::uint8_t>& bytes, bool& continues)
+// after it saying the list goes on, an optional ';' comment. end is where the data ends in chunk.
+bool ReadByteChunk(std::string_view chunk, std::vector<std::uint8_t>& bytes, bool& continues,
+                   std::size_t& end)
 {
     if (const std::size_t comment = chunk.find(';'); comment != std::string_view::npos)
         chunk = chunk.substr(0, comment);
+    chunk = TrimRight(chunk);
+    end = chunk.size();
     chunk = Trim(chunk);
     continues = !chunk.empty() && chunk.back() == '\\';
     if (continues)
@@ -104,202 +121,373 @@ bool ReadByteChunk(std::string_view chunk, std::vector<std::uint8_t>& bytes, boo
     return true;
 }
 
-// The lines of a text one after the other, each without its line break and one carriage
-// return before it, as views into the text: no list of them is made, which for a file of
-// short lines would take more room than the file.
+// The older format keeps text data one byte per character: taken as UTF-8 where it is valid,
+// else as Windows-1252, with its unassigned bytes kept as the same code points.
+std::vector<std::uint8_t> EightBitToUtf16Le(const std::vector<std::uint8_t>& bytes)
+{
+    const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (DecodeUtf8(raw).Clean)
+        return EncodeUtf16Le(raw);
+    std::vector<std::uint8_t> out;
+    for (const std::uint8_t b : bytes) {
+        const std::string_view one(reinterpret_cast<const char*>(&b), 1);
+        const DecodedText decoded = DecodeWindows1252(one);
+        if (!decoded.Clean) {
+            out.insert(out.end(), {b, 0});
+            continue;
+        }
+        const Utf16LeBytes unit = EncodeUtf16Le(decoded.Utf8);
+        out.insert(out.end(), unit.begin(), unit.end());
+    }
+    return out;
+}
+
+bool IsTextType(std::uint32_t type)
+{
+    return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
+}
+
+// The lines of a text one after the other, each with its line break, as views into the text:
+// no list of them is made, which for a file of short lines would take more room than the file.
 class LineCursor {
 public:
     explicit LineCursor(std::string_view text) : m_rest(text) {}
 
-    bool AtEnd() const { return m_done; }
-    // The next line, without taking it.
-    std::string_view Peek() const
+    bool AtEnd() const { return m_rest.empty(); }
+    // The next line with its line break, without taking it.
+    std::string_view PeekRaw() const
     {
-        std::string_view line = m_rest.substr(0, m_rest.find('\n'));
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        return line;
-    }
-    std::string_view Take()
-    {
-        const std::string_view line = Peek();
         const std::size_t end = m_rest.find('\n');
-        if (end == std::string_view::npos)
-            m_done = true;
-        else
-            m_rest.remove_prefix(end + 1);
+        return end == std::string_view::npos ? m_rest : m_rest.substr(0, end + 1);
+    }
+    std::string_view TakeRaw()
+    {
+        const std::string_view line = PeekRaw();
+        m_rest.remove_prefix(line.size());
         return line;
     }
 
 private:
     std::string_view m_rest;
-    bool m_done = false;
 };
 
-class Reader {
-public:
-    // lines is past the header.
-    Reader(LineCursor lines, bool unicode) : m_lines(lines), m_unicode(unicode) {}
+// A line without its line break and one carriage return before it.
+std::string_view Content(std::string_view raw)
+{
+    if (raw.ends_with('\n'))
+        raw.remove_suffix(1);
+    if (raw.ends_with('\r'))
+        raw.remove_suffix(1);
+    return raw;
+}
 
-    RegistryTree Read()
+// A value line read whole: the value (none for a deletion), its lines and where its data lies
+// in them.
+struct ReadValue {
+    std::string Name;
+    std::optional<RegValue> Value;
+    std::string_view Raw;
+    std::size_t DataBegin = 0;
+    std::size_t DataEnd = 0;
+};
+
+}  // namespace
+
+class RegFileParser {
+public:
+    RegFileParser(std::string_view text, bool unicode, const RegSchema& schema)
+        : m_lines(text), m_unicode(unicode), m_schema(schema)
     {
+    }
+
+    // headerLine is the header with its line break.
+    void Read(RegistryTree& tree, std::string_view headerLine)
+    {
+        m_tree = &tree;
+        tree.m_header = std::string(headerLine);
+        tree.m_oldFormat = !m_unicode;
+        if (headerLine.ends_with("\r\n"))
+            tree.m_lineEnd = "\r\n";
         while (!m_lines.AtEnd()) {
-            const std::string_view whole = m_lines.Take();
-            const std::string_view line = TrimLeft(whole);
-            if (line.empty())
-                continue;
+            const std::string_view raw = m_lines.TakeRaw();
+            const std::string_view line = TrimLeft(Content(raw));
             if (line.starts_with('[')) {
-                ReadKeyLine(line);
-            } else if ((line.starts_with('"') || line.starts_with('@')) && m_key != nullptr) {
-                if (!ReadValueLine(line))
-                    Keep(whole);
+                ReadKeyLine(line, raw);
+            } else if (m_dropping) {
+                continue;
+            } else if (m_key != nullptr) {
+                ReadKeyContent(line, raw);
             } else {
-                Keep(whole);
+                KeepText(line, raw);
             }
         }
-        return std::move(m_tree);
     }
 
     bool Damaged() const { return m_damaged; }
 
 private:
-    // A line as it stands, where it is: in the key it follows, or before every key. Lines
-    // after a deletion line go with the deleted key, as the format says. Carriage returns at a
-    // line's end are line-end noise: kept, they would lose one at each reading.
-    void Keep(std::string_view line)
+    // The section of a key the schema parses: "" for a root, the last component for a key
+    // one level below one; none for any other key.
+    std::optional<std::string_view> SectionOf(std::string_view path) const
     {
-        while (line.ends_with('\r'))
-            line.remove_suffix(1);
-        if (m_key != nullptr)
-            m_key->KeepLine(line);
-        else if (!m_afterKeyLine)
-            m_tree.KeepLine(line);
+        for (const std::string& root : m_schema.Roots) {
+            if (!IsAtOrBelow(path, root))
+                continue;
+            if (path.size() == root.size())
+                return std::string_view();
+            const std::string_view section = path.substr(root.size() + 1);
+            const bool named = m_schema.Sections.empty()
+                || std::ranges::any_of(m_schema.Sections,
+                                       [&](const std::string& known) { return EqualFolded(known, section); });
+            if (named && section.find('\\') == std::string_view::npos)
+                return section;
+        }
+        return std::nullopt;
     }
 
-    void ReadKeyLine(std::string_view line)
+    void ReadKeyLine(std::string_view line, std::string_view raw)
     {
         m_key = nullptr;
-        m_afterKeyLine = true;
+        m_dropping = false;
         const std::size_t close = line.rfind(']');
         const std::string_view path =
             close == std::string_view::npos ? std::string_view() : line.substr(1, close - 1);
-        if (path.starts_with('-') && RegistryTree::IsValidKeyPath(path.substr(1)))
-            m_tree.DeleteKey(path.substr(1));
-        else if (RegistryTree::IsValidKeyPath(path))
-            m_key = &m_tree.CreateKey(path);
-        else
+        const bool deletion = path.starts_with('-');
+        const std::string_view named = deletion ? path.substr(1) : path;
+        if (!RegistryTree::IsValidKeyPath(named)) {
+            // Its values would belong to no key, and kept they would join the key before.
             m_damaged = true;
+            m_dropping = true;
+            return;
+        }
+        for (const std::string& root : m_schema.Roots) {
+            if (IsAtOrBelow(named, root) || IsAtOrBelow(root, named)) {
+                if (std::ranges::none_of(m_tree->m_rootsSeen,
+                                         [&](const std::string& seen) { return EqualFolded(seen, root); }))
+                    m_tree->m_rootsSeen.push_back(root);
+            }
+        }
+        if (deletion) {
+            // Deleting a key the game reads would take its values with it, unseen: the file is
+            // kept aside instead, the deletion and the lines after it dropped from the rest.
+            const bool parsed = SectionOf(named).has_value()
+                || std::ranges::any_of(m_schema.Roots,
+                                       [&](const std::string& root) { return IsAtOrBelow(root, named); });
+            if (parsed) {
+                m_damaged = true;
+                m_dropping = true;
+            } else {
+                KeepText(line, raw);
+            }
+            return;
+        }
+        const std::optional<std::string_view> section = SectionOf(named);
+        if (!section) {
+            KeepText(line, raw);
+            return;
+        }
+        auto found = m_tree->m_keys.find(named);
+        if (found == m_tree->m_keys.end()) {
+            found = m_tree->m_keys.emplace(std::string(named), RegKey{}).first;
+        } else {
+            ++found->second.m_parts;
+        }
+        m_key = &found->second;
+        m_section = std::string(*section);
+        m_tree->m_pieces.push_back(RegistryTree::Piece{std::string(raw), m_key, m_key->m_parts - 1});
     }
 
-    // False when the line is no value this reader can read.
-    bool ReadValueLine(std::string_view line)
+    // Text outside the keys the schema parses. The older format's text in byte lists becomes
+    // the newer's here, as the file is written in the newer format.
+    void KeepText(std::string_view line, std::string_view raw)
     {
+        if (!m_unicode && (line.starts_with('"') || line.starts_with('@'))) {
+            std::string converted;
+            if (ConvertedOldText(line, raw, converted)) {
+                m_tree->TrailingText() += converted;
+                return;
+            }
+        }
+        m_tree->TrailingText() += raw;
+    }
+
+    void ReadKeyContent(std::string_view line, std::string_view raw)
+    {
+        if (line.starts_with('"') || line.starts_with('@')) {
+            std::size_t pos = 0;
+            std::optional<std::string> name;
+            if (line.front() == '@')
+                name = std::string();
+            else
+                name = ReadQuoted(line, pos);
+            if (name && m_schema.Known && m_schema.Known(m_section, *name)) {
+                std::optional<ReadValue> value = ReadValueLine(line, raw);
+                if (!value) {
+                    m_key->AddRead(std::nullopt, std::string(raw), 0, 0);
+                    return;
+                }
+                if (value->Raw.empty())
+                    return;  // a byte list broken off: dropped, and the file damaged
+                if (!value->Value) {
+                    // A deletion: the value goes, its line and this one stay as text.
+                    if (const std::optional<std::size_t> before = m_key->Find(value->Name))
+                        m_key->MakeKept(*before);
+                    m_key->AddRead(std::nullopt, std::string(value->Raw), 0, 0);
+                    return;
+                }
+                std::string lines(value->Raw);
+                if (!m_unicode && IsTextType(value->Value->Type)
+                    && StartsWithNoCase(value->Raw.substr(value->DataBegin), "hex(")) {
+                    // Written again in the newer format's form.
+                    const std::string data = FormatValueData(value->Value->Type, value->Value->Data,
+                                                             value->DataBegin, m_tree->m_lineEnd);
+                    lines = lines.substr(0, value->DataBegin) + data + lines.substr(value->DataEnd);
+                    value->DataEnd = value->DataBegin + data.size();
+                }
+                m_key->AddRead(std::move(value->Value), std::move(lines), value->DataBegin, value->DataEnd);
+                return;
+            }
+            if (!m_unicode) {
+                std::string converted;
+                if (ConvertedOldText(line, raw, converted)) {
+                    m_key->AddRead(std::nullopt, std::move(converted), 0, 0);
+                    return;
+                }
+            }
+        }
+        m_key->AddRead(std::nullopt, std::string(raw), 0, 0);
+    }
+
+    // A text value's byte list in the older format, written in the newer's: false when line is
+    // none (it is then kept as it stands).
+    bool ConvertedOldText(std::string_view line, std::string_view raw, std::string& converted)
+    {
+        const LineCursor before = m_lines;
+        const bool damaged = m_damaged;
+        std::optional<ReadValue> value = ReadValueLine(line, raw);
+        if (!value || value->Raw.empty() || !value->Value || !IsTextType(value->Value->Type)
+            || !StartsWithNoCase(value->Raw.substr(value->DataBegin), "hex(")) {
+            // Lines the game does not read are no damage, however they end.
+            m_lines = before;
+            m_damaged = damaged;
+            return false;
+        }
+        converted = std::string(value->Raw.substr(0, value->DataBegin))
+            + FormatValueData(value->Value->Type, value->Value->Data, value->DataBegin, m_tree->m_lineEnd)
+            + std::string(value->Raw.substr(value->DataEnd));
+        return true;
+    }
+
+    // The value line that starts at line (within raw), with its continuation lines taken; none
+    // when it is no value this reader can read. A byte list broken off gives an empty Raw.
+    std::optional<ReadValue> ReadValueLine(std::string_view line, std::string_view raw)
+    {
+        ReadValue read;
         std::size_t pos = 0;
-        std::string name;
         if (line.front() == '@') {
             pos = 1;
         } else if (std::optional<std::string> quoted = ReadQuoted(line, pos)) {
-            name = std::move(*quoted);
+            read.Name = std::move(*quoted);
         } else {
-            return false;
+            return std::nullopt;
         }
         const std::string_view afterName = TrimLeft(line.substr(pos));
         if (!afterName.starts_with('='))
-            return false;
+            return std::nullopt;
         const std::string_view data = TrimLeft(afterName.substr(1));
-
-        RegKey* key = m_key;
+        const std::size_t start = static_cast<std::size_t>(data.data() - raw.data());
+        read.DataBegin = start;
+        read.Raw = raw;
+        std::uint32_t type = REG_NONE;
+        std::string_view chunk;
         if (data.starts_with('"')) {
             std::size_t end = 0;
             const std::optional<std::string> text = ReadQuoted(data, end);
             if (!text || !IsEmptyTail(data.substr(end)))
-                return false;
+                return std::nullopt;
             Utf16LeBytes bytes = EncodeUtf16Le(*text);
             bytes.insert(bytes.end(), {0, 0});
-            key->SetValue(RegValue{std::move(name), REG_SZ, std::move(bytes)});
-        } else if (data.starts_with('-')) {
+            read.Value = RegValue{read.Name, REG_SZ, std::move(bytes)};
+            read.DataEnd = start + end;
+            return read;
+        }
+        if (data.starts_with('-')) {
             if (!IsEmptyTail(data.substr(1)))
-                return false;
-            key->DeleteValue(name);
-        } else if (StartsWithNoCase(data, "dword:")) {
+                return std::nullopt;
+            read.DataEnd = start + 1;
+            return read;
+        }
+        if (StartsWithNoCase(data, "dword:")) {
             std::size_t digits = 0;
             const std::optional<std::uint32_t> dword = ReadHex32(data.substr(6), digits);
             if (!dword || !IsEmptyTail(data.substr(6 + digits)))
-                return false;
-            key->SetValue(
-                RegValue{std::move(name),
+                return std::nullopt;
+            read.Value =
+                RegValue{read.Name,
                          REG_DWORD,
                          {static_cast<std::uint8_t>(*dword), static_cast<std::uint8_t>(*dword >> 8),
-                          static_cast<std::uint8_t>(*dword >> 16), static_cast<std::uint8_t>(*dword >> 24)}});
-        } else if (StartsWithNoCase(data, "hex:")) {
-            return ReadByteValue(std::move(name), REG_BINARY, data.substr(4));
+                          static_cast<std::uint8_t>(*dword >> 16), static_cast<std::uint8_t>(*dword >> 24)}};
+            read.DataEnd = start + 6 + digits;
+            return read;
+        }
+        if (StartsWithNoCase(data, "hex:")) {
+            type = REG_BINARY;
+            chunk = data.substr(4);
         } else if (StartsWithNoCase(data, "hex(")) {
             std::size_t digits = 0;
-            const std::optional<std::uint32_t> type = ReadHex32(data.substr(4), digits);
-            if (!type || data.substr(4 + digits, 2) != "):")
-                return false;
-            return ReadByteValue(std::move(name), *type, data.substr(4 + digits + 2));
+            const std::optional<std::uint32_t> number = ReadHex32(data.substr(4), digits);
+            if (!number || data.substr(4 + digits, 2) != "):")
+                return std::nullopt;
+            type = *number;
+            chunk = data.substr(4 + digits + 2);
         } else {
-            return false;
+            return std::nullopt;
         }
-        return true;
-    }
-
-    // A continuation line that is no byte list, or blank, is left to be read as a line of its
-    // own. The lines of the list before it make the file damaged: kept as they stand, they
-    // could read as a whole list when the file is read again, with whatever line is written
-    // after them.
-    bool ReadByteValue(std::string name, std::uint32_t type, std::string_view chunk)
-    {
+        // A continuation line that is no byte list, or blank, is left to be read as a line of
+        // its own. The lines of the list before it make the file damaged: kept as they stand,
+        // they could read as a whole list when the file is read again, with whatever line is
+        // written after them.
         std::vector<std::uint8_t> bytes;
         bool continues = false;
-        if (!ReadByteChunk(chunk, bytes, continues))
-            return false;
+        std::size_t end = 0;
+        if (!ReadByteChunk(chunk, bytes, continues, end))
+            return std::nullopt;
+        std::size_t dataEnd = static_cast<std::size_t>(chunk.data() - raw.data()) + end;
+        std::size_t length = raw.size();
         while (continues && !m_lines.AtEnd()) {
-            const std::string_view next = m_lines.Peek();
-            if (Trim(next).empty() || !ReadByteChunk(next, bytes, continues)) {
+            const std::string_view next = m_lines.PeekRaw();
+            const std::string_view content = Content(next);
+            if (Trim(content).empty() || !ReadByteChunk(content, bytes, continues, end)) {
                 m_damaged = true;
-                return true;
+                read.Raw = {};
+                return read;
             }
-            m_lines.Take();
+            m_lines.TakeRaw();
+            dataEnd = length + end;
+            length += next.size();
         }
-        const bool isText = type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
-        if (isText && !m_unicode)
+        if (IsTextType(type) && !m_unicode)
             bytes = EightBitToUtf16Le(bytes);
-        m_key->SetValue(RegValue{std::move(name), type, std::move(bytes)});
-        return true;
-    }
-
-    // The older format keeps text data one byte per character: taken as UTF-8 where it is
-    // valid, else as Windows-1252, with its unassigned bytes kept as the same code points.
-    static std::vector<std::uint8_t> EightBitToUtf16Le(const std::vector<std::uint8_t>& bytes)
-    {
-        const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        if (DecodeUtf8(raw).Clean)
-            return EncodeUtf16Le(raw);
-        std::vector<std::uint8_t> out;
-        for (const std::uint8_t b : bytes) {
-            const std::string_view one(reinterpret_cast<const char*>(&b), 1);
-            const DecodedText decoded = DecodeWindows1252(one);
-            if (!decoded.Clean) {
-                out.insert(out.end(), {b, 0});
-                continue;
-            }
-            const Utf16LeBytes unit = EncodeUtf16Le(decoded.Utf8);
-            out.insert(out.end(), unit.begin(), unit.end());
-        }
-        return out;
+        read.Value = RegValue{read.Name, type, std::move(bytes)};
+        read.Raw = std::string_view(raw.data(), length);
+        read.DataEnd = dataEnd;
+        return read;
     }
 
     LineCursor m_lines;
     bool m_unicode;
-    // The key that value lines go to, if any. A map node stays where it is until it is erased,
-    // and only a key line, which resets this, erases keys.
+    const RegSchema& m_schema;
+    RegistryTree* m_tree = nullptr;
+    // The key that lines go to, if any. A map node stays where it is.
     RegKey* m_key = nullptr;
-    bool m_afterKeyLine = false;
+    std::string m_section;
+    // After a key line that could not be read, or a deletion of a parsed key: its lines belong
+    // to no key.
+    bool m_dropping = false;
     bool m_damaged = false;
-    RegistryTree m_tree;
 };
+
+namespace {
 
 // Every byte sequence of bytes is UTF-8, as DecodeUtf8 would leave it unchanged.
 bool IsUtf8(std::string_view bytes)
@@ -317,27 +505,28 @@ bool IsUtf8(std::string_view bytes)
     return true;
 }
 
-ParsedRegFile ParseText(std::string_view text, bool clean)
+ParsedRegFile ParseText(std::string_view text, bool clean, const RegSchema& schema)
 {
     ParsedRegFile result;
     result.Damaged = !clean;
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return result;
     LineCursor lines(text);
-    const std::string_view header = TrimRight(lines.Take());
+    const std::string_view headerLine = lines.TakeRaw();
+    const std::string_view header = TrimRight(Content(headerLine));
     if (header != Version5Header && header != Version4Header) {
         result.Damaged = true;
         return result;
     }
-    Reader reader(lines, header == Version5Header);
-    result.Tree = reader.Read();
-    result.Damaged = result.Damaged || reader.Damaged();
+    RegFileParser parser(text.substr(headerLine.size()), header == Version5Header, schema);
+    parser.Read(result.Tree, headerLine);
+    result.Damaged = result.Damaged || parser.Damaged();
     return result;
 }
 
 }  // namespace
 
-ParsedRegFile ParseRegFile(std::string_view bytes)
+ParsedRegFile ParseRegFile(std::string_view bytes, const RegSchema& schema)
 {
     // A file in UTF-8, as every file this store writes is, is read where it lies: a decoded
     // copy of a large file would be held beside it and the tree.
@@ -345,9 +534,9 @@ ParsedRegFile ParseRegFile(std::string_view bytes)
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
     if (IsUtf8(text))
-        return ParseText(text, true);
+        return ParseText(text, true, schema);
     const DecodedText decoded = DecodeFileBytes(bytes);
-    return ParseText(decoded.Utf8, decoded.Clean);
+    return ParseText(decoded.Utf8, decoded.Clean, schema);
 }
 
 }  // namespace tandoro

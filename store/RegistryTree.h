@@ -1,14 +1,15 @@
-// The keys and typed values of a registry file, held in memory.
+// A registry file in memory: the keys and values the game reads, parsed, and every other line
+// kept as the text it was, in its place.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
-#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace tandoro {
@@ -38,8 +39,8 @@ struct RegValueView {
     std::span<const std::uint8_t> Data;
 };
 
-// A value found by name, or none: used as a pointer to the value in place, valid until the key
-// next changes.
+// A value found by name, or none: a pointer to the value in place, valid until the key next
+// changes.
 class RegValueRef {
 public:
     RegValueRef() = default;
@@ -55,100 +56,99 @@ private:
     bool m_found = false;
 };
 
-// One line of a key as the file holds it: a value, or a line the reader could not use (a
-// comment, a value it cannot parse), kept as it stands so that writing the file loses nothing.
-// Read in place: valid until that key next changes.
+// One line of a key: a value, a deleted one, or text the key keeps as it stood (comments,
+// values the game does not read, lines it cannot parse). Read in place: valid until that key
+// next changes.
 struct RegLine {
     enum class Kind : std::uint8_t { Value, Kept, Deleted };
     Kind What = Kind::Value;
-    // Kind::Value: the value. Kind::Kept: Value.Name holds the line without its line break.
+    // Kind::Value and Kind::Deleted: the value (a deleted one's name only). Kind::Kept: Value.Name
+    // holds the text, its lines joined by '\n', without the last one's line break.
     RegValueView Value;
 
     std::string_view Text() const { return Value.Name; }
 };
 
-// A key's path as first spelled, components joined by '\', in 16 bytes: up to 15 bytes in
-// place, a longer one on the heap. A file of tiny keys holds one per key.
-class KeyPath {
-public:
-    explicit KeyPath(std::string_view text);
-    KeyPath(const KeyPath& other) : KeyPath(other.View()) {}
-    KeyPath& operator=(const KeyPath& other);
-    ~KeyPath();
-
-    std::string_view View() const;
-    bool operator==(const KeyPath& other) const { return View() == other.View(); }
-
-private:
-    static constexpr std::size_t InPlace = 15;
-    // In place: the bytes, then their count in the last byte. On the heap: a pointer to the
-    // count (a size_t) followed by the bytes, and HeapMark in the last byte.
-    static constexpr unsigned char HeapMark = 0xFF;
-    alignas(std::size_t) unsigned char m_bytes[16] = {};
+// Which keys of a file are parsed and which of their values: each root and each key one level
+// below it named in Sections (any, when Sections is empty) is parsed; of their lines, a value
+// whose section and name Known accepts ("" for the root's own values). Everything else stays
+// the text it was.
+struct RegSchema {
+    std::vector<std::string> Roots;
+    std::function<bool(std::string_view section, std::string_view name)> Known;
+    std::vector<std::string> Sections;
 };
 
-// Orders paths component by component without regard to ASCII case: the '\' between
-// components sorts below every other byte, so comparing whole paths byte by byte gives that
-// order, a key followed by its subkeys. Takes KeyPath or string_view alike.
-struct FoldedPathLess {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-    bool operator()(const KeyPath& a, const KeyPath& b) const { return (*this)(a.View(), b.View()); }
-    bool operator()(const KeyPath& a, std::string_view b) const { return (*this)(a.View(), b); }
-    bool operator()(std::string_view a, const KeyPath& b) const { return (*this)(a, b.View()); }
-};
-
-// A key's lines, packed: small fixed records pointing into one buffer of names, data and kept
-// text. A key of a few lines is one allocation of its header, records and bytes; a key of many
-// has its records and bytes in two arrays and an index of its values by folded name.
+// The lines of one parsed key in the order the file holds them. Finding a value looks at each
+// line: a key holds the few values the game reads, and kept text between them is one line.
 class RegKey {
 public:
-    RegKey() = default;
-    RegKey(const RegKey& other);
-    RegKey& operator=(const RegKey& other);
-    RegKey(RegKey&& other) noexcept : m_body(std::exchange(other.m_body, 0)) {}
-    RegKey& operator=(RegKey&& other) noexcept;
-    ~RegKey();
-
-    // The lines in the order they were first set. Deleted values may show as Kind::Deleted
-    // in their place, so that deleting takes constant time: skip those when reading.
-    std::size_t LineCount() const;
+    std::size_t LineCount() const { return m_lines.size(); }
     RegLine LineAt(std::size_t place) const;
-    // Names compare without regard to ASCII case. Finding, setting and deleting take constant
-    // time, amortised, so reading a key of many values is linear in their number.
+    // Names compare without regard to ASCII case.
     RegValueRef FindValue(std::string_view name) const;
-    // Replaces type and data of an existing value, keeping its spelling and place. Returns
-    // whether anything changed. Names and data are each below 512 MiB.
+    // Replaces type and data of the value of that name, keeping its spelling, its place and
+    // whatever its line holds after the data (a comment); a new value goes after the key's
+    // last line. Returns whether anything changed.
     bool SetValue(RegValue value);
+    // The value's line says it is deleted from now on ("name"=-). Returns whether it was there.
     bool DeleteValue(std::string_view name);
-    // A line kept as it stands, after the values and lines set so far. Kept lines that follow
-    // each other are held as one, joined by '\n', so that a line of a few bytes costs a few
-    // bytes.
+    // A line kept as it stands, after the lines so far; one kept right after another joins it.
     void KeepLine(std::string_view text);
 
-    // Equal when the values and kept lines are, in order; deleted ones do not count.
+    // Equal when the values, deleted values and kept text are, in order.
     bool operator==(const RegKey& other) const;
 
 private:
-    struct Small;
-    struct Large;
-    Small* AsSmall() const;
-    Large* AsLarge() const;
-    void Free() noexcept;
-    // A Small key becomes Large, for a line or bytes too many for it.
-    void MakeLarge();
-    // 0 while the key holds no line, as most keys of a large file do: an empty key costs one
-    // word. Otherwise a Small block, or a Large one with the lowest bit set.
-    std::uintptr_t m_body = 0;
+    friend class RegFileParser;
+    friend std::string FormatRegFile(const class RegistryTree& tree);
+
+    struct Line {
+        RegLine::Kind What = RegLine::Kind::Kept;
+        std::string Name;  // a kept line's text, without its last line break
+        std::uint32_t Type = REG_NONE;
+        std::vector<std::uint8_t> Data;
+        // The line as the file holds it, with its line breaks, written back while unchanged;
+        // empty for a line made since. Data lies between Raw[DataBegin] and Raw[DataEnd].
+        std::string Raw;
+        std::size_t DataBegin = 0;
+        std::size_t DataEnd = 0;
+        bool Changed = false;
+        // The appearance of the key's line in the file that this line follows.
+        std::uint32_t Part = 0;
+    };
+
+    // The live value of that name, or none.
+    std::optional<std::size_t> Find(std::string_view name) const;
+    // A line read from the file: a value, or with no value the line is kept as it stood.
+    void AddRead(std::optional<RegValue> value, std::string raw, std::size_t dataBegin, std::size_t dataEnd);
+    // The line at place becomes kept text, joined with kept text beside it in the same part.
+    void MakeKept(std::size_t place);
+
+    std::vector<Line> m_lines;
+    std::uint32_t m_parts = 1;  // how often the key's line appears in the file
 };
 
-// Keys are ordered component by component without regard to ASCII case, so a key is followed by
-// its subkeys; that order is the file's. A subkey does not imply its parent: only keys that were
-// created exist.
+// Orders paths without regard to ASCII case. Takes std::string or string_view alike.
+struct FoldedPathLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
+// The file: its header, then pieces in the file's order, each text kept as it stood or the
+// line of a parsed key followed by that key's lines. A parsed key whose line appears more than
+// once holds the lines of every appearance.
 class RegistryTree {
 public:
-    // Path as first spelled -> key. A node holds the path, one pointer and the map's links.
-    using KeyMap = std::map<KeyPath, RegKey, FoldedPathLess>;
+    // Path as first spelled -> key.
+    using KeyMap = std::map<std::string, RegKey, FoldedPathLess>;
+
+    // Its pieces point at its own keys: a copy points at the copy's.
+    RegistryTree() = default;
+    RegistryTree(RegistryTree&&) noexcept = default;
+    RegistryTree& operator=(RegistryTree&&) noexcept = default;
+    RegistryTree(const RegistryTree& other);
+    RegistryTree& operator=(const RegistryTree& other);
 
     // A path the file format can hold: non-empty components separated by single '\', no line
     // break, not beginning with '-' (which the format reads as a deletion).
@@ -158,24 +158,36 @@ public:
 
     const RegKey* FindKey(std::string_view path) const;
     RegKey* FindKey(std::string_view path);
-    // The key exists as the registry sees it: itself or any key below it is in the tree.
+    // The key exists as the registry sees it: a parsed key at or below path, or path a root of
+    // the schema the file was read with and some key line of the file at or below it.
     bool KeyExists(std::string_view path) const;
-    // Gives the key, creating it when missing; created, when given, says whether it was.
-    // Precondition: IsValidKeyPath(path).
+    // Gives the key, creating it when missing at the end of the file; created, when given,
+    // says whether it was. Precondition: IsValidKeyPath(path).
     RegKey& CreateKey(std::string_view path, bool* created = nullptr);
-    // Removes the key and every key below it.
-    void DeleteKey(std::string_view path);
 
     const KeyMap& Keys() const { return m_keys; }
-    // Lines before the first key that the reader could not use, kept as they stand: none, or
-    // one text of them all joined by '\n', so that a line of a few bytes costs a few bytes.
-    const std::vector<std::string>& Preamble() const { return m_preamble; }
-    void KeepLine(std::string_view text);
-    bool operator==(const RegistryTree&) const = default;
+
+    // Equal when the parsed keys and the text kept around them are; the header does not count.
+    bool operator==(const RegistryTree& other) const;
 
 private:
+    friend class RegFileParser;
+    friend std::string FormatRegFile(const RegistryTree& tree);
+
+    struct Piece {
+        std::string Raw;         // text as it stood, or a parsed key's line with its line break
+        RegKey* Key = nullptr;   // none for text
+        std::uint32_t Part = 0;  // which appearance of Key's line
+    };
+    // The text piece at the end, made when the last piece is none.
+    std::string& TrailingText();
+
+    std::string m_header;          // the header line as it stood, without its line break; empty for none
+    bool m_oldFormat = false;      // the header is the older format's: text written as one byte a character
+    std::string m_lineEnd = "\n";  // the file's own, for lines made
+    std::vector<Piece> m_pieces;
     KeyMap m_keys;
-    std::vector<std::string> m_preamble;
+    std::vector<std::string> m_rootsSeen;  // roots with a key line at or below them
 };
 
 // ASCII letters to lower case; everything else unchanged.

@@ -4,6 +4,7 @@
 #include "store/TextCodec.h"
 
 #include <optional>
+#include <unordered_map>
 
 namespace tandoro {
 namespace {
@@ -51,79 +52,106 @@ void AppendHex(std::string& out, unsigned value, int width)
     out += digits;
 }
 
-void AppendByteList(std::string& out, std::string line, std::span<const std::uint8_t> data)
+// The column of the end of out's last line.
+std::size_t LastLineSize(std::string_view text)
 {
-    for (std::size_t k = 0; k < data.size(); ++k) {
-        AppendHex(line, data[k], 2);
-        if (k + 1 < data.size()) {
-            line += ',';
-            if (line.size() >= WrapColumn) {
-                out += line;
-                out += "\\\n";
-                line = "  ";
-            }
-        }
-    }
-    out += line;
-    out += '\n';
+    const std::size_t end = text.rfind('\n');
+    return end == std::string_view::npos ? text.size() : text.size() - end - 1;
 }
 
-void AppendValue(std::string& out, const RegValueView& value)
+void StartLine(std::string& out, std::string_view lineEnd)
 {
-    std::string line;
-    if (value.Name.empty())
-        line = "@";
-    else
-        AppendQuoted(line, value.Name);
-    line += '=';
-    if (value.Type == REG_SZ) {
-        if (const std::optional<std::string> text = QuotableText(value.Data)) {
-            AppendQuoted(line, *text);
-            out += line;
-            out += '\n';
-            return;
-        }
-    }
-    if (value.Type == REG_DWORD && value.Data.size() == 4) {
-        const unsigned dword = value.Data[0] | value.Data[1] << 8 | value.Data[2] << 16
-            | static_cast<unsigned>(value.Data[3]) << 24;
-        line += "dword:";
-        AppendHex(line, dword, 8);
-        out += line;
-        out += '\n';
-        return;
-    }
-    if (value.Type == REG_BINARY) {
-        line += "hex:";
-    } else {
-        line += "hex(";
-        AppendHex(line, value.Type, 1);
-        line += "):";
-    }
-    AppendByteList(out, std::move(line), value.Data);
+    if (!out.empty() && out.back() != '\n')
+        out += lineEnd;
 }
 
 }  // namespace
 
+std::string FormatValueData(std::uint32_t type, std::span<const std::uint8_t> data, std::size_t column,
+                            std::string_view lineEnd)
+{
+    std::string out;
+    if (type == REG_SZ) {
+        if (const std::optional<std::string> text = QuotableText(data)) {
+            AppendQuoted(out, *text);
+            return out;
+        }
+    }
+    if (type == REG_DWORD && data.size() == 4) {
+        const unsigned dword = data[0] | data[1] << 8 | data[2] << 16 | static_cast<unsigned>(data[3]) << 24;
+        out += "dword:";
+        AppendHex(out, dword, 8);
+        return out;
+    }
+    if (type == REG_BINARY) {
+        out += "hex:";
+    } else {
+        out += "hex(";
+        AppendHex(out, type, 1);
+        out += "):";
+    }
+    std::size_t width = column + out.size();
+    for (std::size_t k = 0; k < data.size(); ++k) {
+        AppendHex(out, data[k], 2);
+        width += 2;
+        if (k + 1 < data.size()) {
+            out += ',';
+            if (++width >= WrapColumn) {
+                out += '\\';
+                out += lineEnd;
+                out += "  ";
+                width = 2;
+            }
+        }
+    }
+    return out;
+}
+
 std::string FormatRegFile(const RegistryTree& tree)
 {
-    std::string out = "Windows Registry Editor Version 5.00\n";
-    for (const std::string& line : tree.Preamble()) {
-        out += line;
-        out += '\n';
+    const std::string_view lineEnd = tree.m_lineEnd;
+    std::string out;
+    if (tree.m_header.empty() || tree.m_oldFormat) {
+        out = "Windows Registry Editor Version 5.00";
+        out += lineEnd;
+    } else {
+        out = tree.m_header;
     }
-    for (const auto& [path, key] : tree.Keys()) {
-        out += "\n[";
-        out += path.View();
-        out += "]\n";
-        for (std::size_t k = 0; k < key.LineCount(); ++k) {
-            const RegLine line = key.LineAt(k);
-            if (line.What == RegLine::Kind::Value) {
-                AppendValue(out, line.Value);
-            } else if (line.What == RegLine::Kind::Kept) {
-                out += line.Text();
-                out += '\n';
+    // Each key's lines in order of the appearances of its line, one cursor a key.
+    std::unordered_map<const RegKey*, std::size_t> next;
+    for (const RegistryTree::Piece& piece : tree.m_pieces) {
+        StartLine(out, lineEnd);
+        out += piece.Raw;
+        if (piece.Key == nullptr)
+            continue;
+        std::size_t& k = next[piece.Key];
+        const auto& lines = piece.Key->m_lines;
+        for (; k < lines.size() && lines[k].Part <= piece.Part; ++k) {
+            const RegKey::Line& line = lines[k];
+            StartLine(out, lineEnd);
+            if (!line.Changed) {
+                out += line.Raw;
+                continue;
             }
+            std::string before;
+            if (line.Raw.empty()) {
+                if (line.Name.empty())
+                    before = "@";
+                else
+                    AppendQuoted(before, line.Name);
+                before += '=';
+            } else {
+                before = line.Raw.substr(0, line.DataBegin);
+            }
+            out += before;
+            if (line.What == RegLine::Kind::Deleted)
+                out += '-';
+            else
+                out += FormatValueData(line.Type, line.Data, LastLineSize(before), lineEnd);
+            if (line.Raw.empty())
+                out += lineEnd;
+            else
+                out += line.Raw.substr(line.DataEnd);
         }
     }
     return out;

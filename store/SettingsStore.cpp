@@ -103,6 +103,16 @@ std::string DamagedNotice(const std::filesystem::path& file, const std::filesyst
     return text;
 }
 
+std::string DamagedLeftNotice(const std::filesystem::path& file)
+{
+    return Fill(Words(WordsContext,
+                      TANDORO_WORDS("SettingsStore",
+                                    "The settings and best scores in \"%1\" could not all be read, so "
+                                    "those that could not be read take their defaults. The file is left "
+                                    "as it is for now; the next save keeps a copy of it.")),
+                {file.string()});
+}
+
 std::string WrongTypeNote(const std::filesystem::path& file)
 {
     return Fill(Words(WordsContext,
@@ -256,6 +266,8 @@ std::vector<std::string> SettingsStore::LoadSettings(Settings& settings, BestSco
 void SettingsStore::CreateKey() const
 {
     const TRegIniFile opened(KeyName, m_file);
+    // A save killed before its rename left its temporary file, as large as the store.
+    RemoveLeftoverTemporaries(m_file);
 }
 
 std::vector<std::string> SettingsStore::ReadSettings(Settings& settings, BestScoreTable& scores,
@@ -276,11 +288,17 @@ std::vector<std::string> SettingsStore::ReadFrom(TRegIniFile& store, Settings& s
         m_loadNotice = UnreadableNotice(m_file, RegistryReadErrorText(store.LoadError()));
     } else if (store.LoadDamaged()) {
         // Kept aside and replaced now, while the player is told, not at some later save; opening
-        // the store to make its key has done so already.
+        // the store to make its key has done so already. A lock another game holds is not
+        // waited for before the first window: the next save then keeps the copy.
         std::filesystem::path copy = store.KeptAside();
-        if (copy.empty())
-            copy = store.Update({}).KeptAside;
-        m_loadNotice = DamagedNotice(m_file, copy);
+        bool replaced = !copy.empty();
+        if (!replaced) {
+            const RegistryWrite write = UpdateRegistryFile(
+                m_file, [](RegistryTree&) { return false; }, nullptr, PlayerSchema(), 0);
+            replaced = write.Ok;
+            copy = write.KeptAside;
+        }
+        m_loadNotice = replaced ? DamagedNotice(m_file, copy) : DamagedLeftNotice(m_file);
     }
     // The computer's defaults over those given, the player's values over both, the computer's
     // policies over everything.
@@ -330,8 +348,12 @@ StoreSaveResult SettingsStore::ClearScores(BestScoreTable& scores)
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
     BestScoreTable result;
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
-        for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n)
-            WriteEntry(now, n, ScoreEntry{});
+        // An entry that reads as empty already is left as the file has it, missing or not.
+        const BestScoreTable held = ScoresOf(now);
+        for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n) {
+            if (held.Entry(n).Score != 0 || !held.Entry(n).Name.empty())
+                WriteEntry(now, n, ScoreEntry{});
+        }
         result = ScoresOf(now);
     });
     if (write.Ok)

@@ -92,7 +92,8 @@ public:
     std::vector<std::string> ReadSettings(Settings& settings, BestScoreTable& scores,
                                           const Settings& defaults = Settings::Defaults(),
                                           SettingValues* held = nullptr);
-    // Makes the key when it is missing, as opening the store for any operation does.
+    // Makes the key when it is missing, as opening the store for any operation does, and removes
+    // the temporary files of saves killed before they ended (RemoveLeftoverTemporaries).
     void CreateKey() const;
 
     // After LoadSettings: empty when the file was read whole (or was missing), else one message

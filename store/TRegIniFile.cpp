@@ -5,6 +5,8 @@
 #include "store/RegistryInteger.h"
 #include "store/TextCodec.h"
 
+#include <algorithm>
+
 namespace tandoro {
 
 RegistryTypeError::RegistryTypeError(std::string_view valueName)
@@ -13,15 +15,19 @@ RegistryTypeError::RegistryTypeError(std::string_view valueName)
 {
 }
 
-TRegIniFile::TRegIniFile(std::string_view keyName, std::filesystem::path file, Opening opening)
-    : m_file(std::move(file)), m_keyPath("HKEY_CURRENT_USER\\" + std::string(keyName))
+TRegIniFile::TRegIniFile(std::string_view keyName, std::filesystem::path file, Opening opening,
+                         RegSchema schema)
+    : m_file(std::move(file)),
+      m_keyPath("HKEY_CURRENT_USER\\" + std::string(keyName)),
+      m_schema(std::move(schema))
 {
+    m_schema.Roots = {m_keyPath};
     if (opening == Opening::Deferred) {
         if (RegistryTree::IsValidKeyPath(m_keyPath))
             m_pending.push_back(PendingWrite{m_keyPath, std::nullopt});
         return;
     }
-    RegistryLoad load = LoadRegistryFile(m_file);
+    RegistryLoad load = LoadRegistryFile(m_file, m_schema);
     m_tree = std::move(load.Tree);
     m_loadError = load.Error;
     m_loadDamaged = load.Damaged;
@@ -34,7 +40,7 @@ TRegIniFile::TRegIniFile(std::string_view keyName, std::filesystem::path file, O
         m_tree = RegistryTree();
         m_keptAside = Commit().KeptAside;
         if (!m_tree.KeyExists(m_keyPath)) {
-            m_tree = LoadRegistryFile(m_file).Tree;
+            m_tree = LoadRegistryFile(m_file, m_schema).Tree;
             m_tree.CreateKey(m_keyPath);
         }
     }
@@ -80,7 +86,13 @@ bool TRegIniFile::ReadBool(std::string_view section, std::string_view name, bool
 void TRegIniFile::Write(std::string_view section, RegValue value)
 {
     const std::string path = SectionPath(section);
-    if (!RegistryTree::IsValidKeyPath(path) || !RegistryTree::IsValidValueName(value.Name))
+    // A value the reading does not parse would be added again at each save.
+    if (!RegistryTree::IsValidKeyPath(path) || !RegistryTree::IsValidValueName(value.Name)
+        || !m_schema.Known(section, value.Name)
+        || (!m_schema.Sections.empty()
+            && std::ranges::none_of(m_schema.Sections, [&](const std::string& known) {
+                   return FoldCase(known) == FoldCase(section);
+               })))
         return;
     bool created = false;
     RegKey& key = m_tree.CreateKey(path, &created);
@@ -121,6 +133,9 @@ RegistryWrite TRegIniFile::Update(const std::function<void(TRegIniFile&)>& chang
             m_tree = std::move(tree);
             m_changed = false;
             for (const PendingWrite& write : m_pending) {
+                // A key that exists already, also by a key below it, is not made again.
+                if (!write.Value && m_tree.KeyExists(write.KeyPath))
+                    continue;
                 bool created = false;
                 RegKey& key = m_tree.CreateKey(write.KeyPath, &created);
                 const bool set = write.Value && key.SetValue(*write.Value);
@@ -132,7 +147,7 @@ RegistryWrite TRegIniFile::Update(const std::function<void(TRegIniFile&)>& chang
             tree = std::move(m_tree);
             return m_changed;
         },
-        &m_tree);
+        &m_tree, m_schema);
     if (result.Ok)
         m_pending.clear();
     return result;

@@ -32,8 +32,11 @@ public:
 
     // Opens HKEY_CURRENT_USER\<keyName> in the registry file. A file that cannot be read or
     // written is no error here: reads then give their defaults and Commit reports why nothing
-    // can be saved.
-    TRegIniFile(std::string_view keyName, std::filesystem::path file, Opening opening = Opening::CreateKey);
+    // can be saved. Of the file, the sections and values schema names are parsed, the rest kept
+    // as text: reads see only those, and writes of any other are not made. schema's roots are
+    // the key.
+    TRegIniFile(std::string_view keyName, std::filesystem::path file, Opening opening = Opening::CreateKey,
+                RegSchema schema = PlayerSchema());
 
     // Reads never create a section or a value. A value read as text is its data up to the first
     // NUL, REG_EXPAND_SZ as stored with nothing expanded; data that is empty reads as empty
@@ -92,6 +95,7 @@ private:
 
     std::filesystem::path m_file;
     std::string m_keyPath;
+    RegSchema m_schema;
     RegistryTree m_tree;
     std::vector<PendingWrite> m_pending;
     bool m_changed = false;  // since Update began: some write gave a value or key the file lacked

@@ -78,6 +78,32 @@ void ScaleIcon(QMessageBox& box)
     box.setIconPixmap(shown);
 }
 
+// A run of text without a space this long (a path, in practice) is shortened in its middle: the
+// box cannot wrap such a run to its width, so a path of some kilobytes made it larger than the
+// screen, its reason and its button out of sight. Its start and its end, the file's name, stay.
+constexpr int LongRunChars = 72;
+constexpr int KeptHeadChars = 24;
+constexpr int KeptTailChars = 40;
+
+QString ShortenLongRuns(const QString& text)
+{
+    QString shown;
+    int start = 0;
+    for (int k = 0; k <= text.size(); ++k) {
+        if (k < text.size() && !text.at(k).isSpace())
+            continue;
+        const QStringView run = QStringView(text).mid(start, k - start);
+        if (run.size() > LongRunChars)
+            shown += run.left(KeptHeadChars).toString() + QChar(0x2026) + run.right(KeptTailChars).toString();
+        else
+            shown += run;
+        if (k < text.size())
+            shown += text.at(k);
+        start = k + 1;
+    }
+    return shown;
+}
+
 ModalResult ResultOf(QMessageBox& box)
 {
     for (const ButtonKind& kind : Buttons) {
@@ -97,7 +123,7 @@ ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons butto
     UseGameFont(box);
     SetKind(box, type);
     box.setTextFormat(Qt::PlainText);
-    QString shown = text;
+    QString shown = ShortenLongRuns(text);
     box.setText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (!buttons)
         buttons = mbOK;

@@ -21,7 +21,9 @@ enum ModalResult : int { mrNone = 0, mrOK = 1, mrCancel = 2, mrYes = 6, mrNo = 7
 
 // Shows the box modally over the active window and returns the button pressed. The title is
 // "Warning", "Error", "Information" or "Confirm" by type; the text is shown as plain text, its
-// line breaks ("\r\n" or "\n") kept. With no button given, the box has OK.
+// line breaks ("\r\n" or "\n") kept, a run of it without a space that is too long for a line
+// (a path) shortened in its middle to "…", so that the box fits the screen. With no button
+// given, the box has OK.
 ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons);
 
 // While set, MessageDlg hands the box, fully built, to the hook instead of showing it, and

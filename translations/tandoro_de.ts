@@ -749,6 +749,11 @@ Display, das dieser Benutzer nicht erreicht: Starte das Spiel in der Desktop-Sit
         <source>the new file could not be written</source>
         <translation>die neue Datei ließ sich nicht schreiben</translation>
     </message>
+    <message>
+        <source>the file would grow past %1 MiB, which the game cannot read again, so it is left as it is</source>
+        <extracomment>%1 is the largest size read, in MiB (&quot;16&quot;)</extracomment>
+        <translation>die Datei würde größer als %1 MiB, was das Spiel nicht wieder lesen kann, daher bleibt sie, wie sie ist</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -760,6 +765,10 @@ Display, das dieser Benutzer nicht erreicht: Starte das Spiel in der Desktop-Sit
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
         <translation>Die Einstellungen und Rekorde in „%1“ ließen sich nicht alle lesen; was sich nicht lesen ließ, steht wieder auf dem Standardwert.</translation>
+    </message>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read take their defaults. The file is left as it is for now; the next save keeps a copy of it.</source>
+        <translation>Die Einstellungen und Rekorde in „%1“ ließen sich nicht alle lesen; was sich nicht lesen ließ, nimmt den Standardwert. Die Datei bleibt vorerst, wie sie ist; beim nächsten Speichern wird eine Kopie von ihr aufbewahrt.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>

@@ -749,6 +749,11 @@ a la que este usuario no llega: inicia el juego desde la sesión de escritorio d
         <source>the new file could not be written</source>
         <translation>no se pudo escribir el archivo nuevo</translation>
     </message>
+    <message>
+        <source>the file would grow past %1 MiB, which the game cannot read again, so it is left as it is</source>
+        <extracomment>%1 is the largest size read, in MiB (&quot;16&quot;)</extracomment>
+        <translation>el archivo superaría los %1 MiB, que el juego no puede volver a leer, así que se deja como está</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -760,6 +765,10 @@ a la que este usuario no llega: inicia el juego desde la sesión de escritorio d
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
         <translation>No se pudieron leer todas las opciones y los récords de «%1», así que los que no se pudieron leer han vuelto a su valor predeterminado.</translation>
+    </message>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read take their defaults. The file is left as it is for now; the next save keeps a copy of it.</source>
+        <translation>No se pudieron leer todas las opciones y los récords de «%1», así que los que no se pudieron leer toman su valor predeterminado. El archivo se deja como está por ahora; al guardar la próxima vez se guarda una copia de él.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>

@@ -749,6 +749,11 @@ que cet utilisateur ne peut pas atteindre : lance le jeu depuis la session de b
         <source>the new file could not be written</source>
         <translation>le nouveau fichier n’a pas pu être écrit</translation>
     </message>
+    <message>
+        <source>the file would grow past %1 MiB, which the game cannot read again, so it is left as it is</source>
+        <extracomment>%1 is the largest size read, in MiB (&quot;16&quot;)</extracomment>
+        <translation>le fichier dépasserait %1 Mio, que le jeu ne peut pas relire, il est donc laissé tel quel</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -760,6 +765,10 @@ que cet utilisateur ne peut pas atteindre : lance le jeu depuis la session de b
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
         <translation>Les réglages et les records de «&#xa0;%1&#xa0;» n’ont pas tous pu être lus&#xa0;; ceux qui n’ont pas pu l’être ont repris leur valeur par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read take their defaults. The file is left as it is for now; the next save keeps a copy of it.</source>
+        <translation>Les réglages et les records de «&#xa0;%1&#xa0;» n’ont pas tous pu être lus&#xa0;; ceux qui n’ont pas pu l’être prennent leur valeur par défaut. Le fichier est laissé tel quel pour l’instant&#xa0;; le prochain enregistrement en garde une copie.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>

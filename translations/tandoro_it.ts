@@ -749,6 +749,11 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
         <source>the new file could not be written</source>
         <translation>non è stato possibile scrivere il nuovo file</translation>
     </message>
+    <message>
+        <source>the file would grow past %1 MiB, which the game cannot read again, so it is left as it is</source>
+        <extracomment>%1 is the largest size read, in MiB (&quot;16&quot;)</extracomment>
+        <translation>il file supererebbe %1 MiB, che il gioco non può rileggere, quindi resta com’è</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -760,6 +765,10 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
         <translation>Non è stato possibile leggere tutte le impostazioni e i record in «%1», quindi quelli illeggibili sono tornati ai valori predefiniti.</translation>
+    </message>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read take their defaults. The file is left as it is for now; the next save keeps a copy of it.</source>
+        <translation>Non è stato possibile leggere tutte le impostazioni e i record in «%1», quindi quelli illeggibili prendono i valori predefiniti. Per ora il file resta com’è; il prossimo salvataggio ne conserva una copia.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>

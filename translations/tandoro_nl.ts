@@ -749,6 +749,11 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <source>the new file could not be written</source>
         <translation>het nieuwe bestand kon niet geschreven worden</translation>
     </message>
+    <message>
+        <source>the file would grow past %1 MiB, which the game cannot read again, so it is left as it is</source>
+        <extracomment>%1 is the largest size read, in MiB (&quot;16&quot;)</extracomment>
+        <translation>het bestand zou groter worden dan %1 MiB, wat het spel niet opnieuw kan lezen, dus het blijft zoals het is</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -760,6 +765,10 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
         <translation>Niet alle instellingen en records in ‘%1’ konden gelezen worden, dus wat niet gelezen kon worden staat weer op de standaardwaarde.</translation>
+    </message>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read take their defaults. The file is left as it is for now; the next save keeps a copy of it.</source>
+        <translation>Niet alle instellingen en records in ‘%1’ konden gelezen worden, dus wat niet gelezen kon worden krijgt de standaardwaarde. Het bestand blijft voorlopig zoals het is; bij de volgende keer opslaan wordt er een kopie van bewaard.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>

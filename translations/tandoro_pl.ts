@@ -749,6 +749,11 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
         <source>the new file could not be written</source>
         <translation>nie udało się zapisać nowego pliku</translation>
     </message>
+    <message>
+        <source>the file would grow past %1 MiB, which the game cannot read again, so it is left as it is</source>
+        <extracomment>%1 is the largest size read, in MiB (&quot;16&quot;)</extracomment>
+        <translation>plik przekroczyłby %1 MiB, których gra nie może ponownie odczytać, więc pozostaje bez zmian</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -760,6 +765,10 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
         <translation>Nie wszystkie ustawienia i rekordy z „%1” dało się odczytać, więc te nieodczytane wróciły do wartości domyślnych.</translation>
+    </message>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read take their defaults. The file is left as it is for now; the next save keeps a copy of it.</source>
+        <translation>Nie wszystkie ustawienia i rekordy z „%1” dało się odczytać, więc te nieodczytane przyjmują wartości domyślne. Plik na razie pozostaje bez zmian; przy następnym zapisie zostanie zachowana jego kopia.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>

@@ -749,6 +749,11 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <source>the new file could not be written</source>
         <translation>não deu para gravar o arquivo novo</translation>
     </message>
+    <message>
+        <source>the file would grow past %1 MiB, which the game cannot read again, so it is left as it is</source>
+        <extracomment>%1 is the largest size read, in MiB (&quot;16&quot;)</extracomment>
+        <translation>o arquivo passaria de %1 MiB, que o jogo não consegue ler de novo, então ele fica como está</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -760,6 +765,10 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     <message>
         <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read were reset to their defaults.</source>
         <translation>Não deu para ler todos os ajustes e recordes em “%1”, então os que não puderam ser lidos voltaram ao valor padrão.</translation>
+    </message>
+    <message>
+        <source>The settings and best scores in &quot;%1&quot; could not all be read, so those that could not be read take their defaults. The file is left as it is for now; the next save keeps a copy of it.</source>
+        <translation>Não deu para ler todos os ajustes e recordes em “%1”, então os que não puderam ser lidos ficam com o valor padrão. O arquivo fica como está por enquanto; o próximo salvamento guarda uma cópia dele.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>

@@ -13,7 +13,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 ParsedRegFile ParseFixture(std::string_view name)
 {
-    return ParseRegFile(test::ReadBytes(std::filesystem::path(STORE_FIXTURES) / name));
+    return ParseRegFile(test::ReadBytes(std::filesystem::path(STORE_FIXTURES) / name), test::AnyValue());
 }
 
 RegValueRef Value(const ParsedRegFile& file, std::string_view key, std::string_view name)
@@ -122,11 +122,13 @@ TEST(RegFileReaderTest, FixtureFilesReadAsTheFormatSays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         const ParsedRegFile file = ParseFixture(c.fixture);
-        // A key line that cannot be read leaves its values to no key, and a byte list broken
-        // off could read whole once written again: either way the file is kept aside.
+        // A key line that cannot be read leaves its values to no key, a byte list broken off
+        // could read whole once written again, and a deletion of a section would take values
+        // unseen: each way the file is kept aside.
         EXPECT_EQ(file.Damaged,
                   c.fixture == std::string_view("bad-line.reg")
-                      || c.fixture == std::string_view("continuations.reg"));
+                      || c.fixture == std::string_view("continuations.reg")
+                      || c.fixture == std::string_view("regedit4.reg"));
         ExpectValues(file, c.values);
     }
 }
@@ -156,7 +158,7 @@ TEST(RegFileReaderTest, UndecodableBytesMarkTheFileDamagedAndTheRestIsRead)
               "\xFF\xFE" + utf16(body) + std::string("\x00\xD8", 2) + utf16("\"\n\"Rows\"=\"4\"\n")},
              {"an odd UTF-16LE length", "\xFF\xFE" + utf16(body + "\"\n\"Rows\"=\"4\"\n") + "!"},
          }) {
-        const ParsedRegFile file = ParseRegFile(c.bytes);
+        const ParsedRegFile file = ParseRegFile(c.bytes, test::AnyValue("K"));
         EXPECT_TRUE(file.Damaged) << c.what;
         const RegKey* key = file.Tree.FindKey("k");
         ASSERT_NE(key, nullptr) << c.what;
@@ -165,11 +167,14 @@ TEST(RegFileReaderTest, UndecodableBytesMarkTheFileDamagedAndTheRestIsRead)
     }
 }
 
-TEST(RegFileReaderTest, DeletedAndSetAgainValuesKeepTheKeysOrderAndAreFoundByAnyCase)
+// A value read again is the line that set it last; the lines before stay, as text.
+TEST(RegFileReaderTest, DeletedAndSetAgainValuesAreTheirLastLinesAndAreFoundByAnyCase)
 {
-    const ParsedRegFile file = ParseRegFile("Windows Registry Editor Version 5.00\n[K]\n\"a\"=\"1\"\n"
-                                            "\"B\"=\"2\"\n\"c\"=\"3\"\n\"A\"=-\n\"d\"=\"4\"\n\"b\"=\"5\"\n"
-                                            "\"a\"=\"6\"\n\"C\"=-\n");
+    const std::string text = "Windows Registry Editor Version 5.00\n[K]\n\"a\"=\"1\"\n"
+                             "\"B\"=\"2\"\n\"c\"=\"3\"\n\"A\"=-\n\"d\"=\"4\"\n\"b\"=\"5\"\n"
+                             "\"a\"=\"6\"\n\"C\"=-\n";
+    const ParsedRegFile file = ParseRegFile(text, test::AnyValue("K"));
+    EXPECT_EQ(FormatRegFile(file.Tree), text);
     const RegKey* key = file.Tree.FindKey("k");
     ASSERT_NE(key, nullptr);
     std::vector<std::string> names;
@@ -177,7 +182,7 @@ TEST(RegFileReaderTest, DeletedAndSetAgainValuesKeepTheKeysOrderAndAreFoundByAny
         if (const RegLine line = key->LineAt(k); line.What == RegLine::Kind::Value)
             names.emplace_back(line.Value.Name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"B", "d", "a"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"d", "b", "a"}));
     for (const auto& [name, text] :
          std::vector<std::pair<std::string, std::string>>{{"b", "5"}, {"D", "4"}, {"A", "6"}}) {
         ASSERT_TRUE(key->FindValue(name)) << name;
@@ -201,7 +206,8 @@ TEST(RegFileReaderTest, LinesThatAreNotUtf8AreReadAsWindows1252)
          }) {
         for (const std::string_view header : {"REGEDIT4", "Windows Registry Editor Version 5.00"}) {
             const ParsedRegFile file = ParseRegFile(
-                std::string(header) + "\r\n[K]\r\n\"Other\"=\"\xE9\"\r\n\"Name\"=\"" + c.line + "\"\r\n");
+                std::string(header) + "\r\n[K]\r\n\"Other\"=\"\xE9\"\r\n\"Name\"=\"" + c.line + "\"\r\n",
+                test::AnyValue("K"));
             EXPECT_FALSE(file.Damaged) << c.what;
             const RegKey* key = file.Tree.FindKey("K");
             ASSERT_NE(key, nullptr) << c.what;
@@ -220,12 +226,26 @@ TEST(RegFileReaderTest, EmptyOrBlankFileIsAnEmptyStoreNotDamaged)
     }
 }
 
-TEST(RegFileReaderTest, DeletedKeysGoWithTheirSubkeysWhateverTheCase)
+// A deletion of a section, whatever its case, would take its values unseen: the file counts as
+// damaged, and the deletion and the lines after it are left out of what is written in its place.
+// A deletion of a key the game does not parse is text like any other.
+TEST(RegFileReaderTest, DeletingASectionMakesTheFileDamagedAndDeletingAnotherKeyIsText)
 {
     const ParsedRegFile file = ParseFixture("regedit4.reg");
-    EXPECT_EQ(file.Tree.FindKey("HKEY_CURRENT_USER\\Tandoro\\Old"), nullptr);
-    EXPECT_EQ(file.Tree.FindKey("HKEY_CURRENT_USER\\Tandoro\\Old\\Sub"), nullptr);
+    EXPECT_TRUE(file.Damaged);
+    EXPECT_NE(file.Tree.FindKey("HKEY_CURRENT_USER\\Tandoro\\Old"), nullptr);
     EXPECT_NE(file.Tree.FindKey("hkey_current_user\\tandoro\\scores"), nullptr);
+    const std::string written = FormatRegFile(file.Tree);
+    EXPECT_EQ(written.find("OLD]"), std::string::npos) << written;
+    EXPECT_EQ(written.find("lost with"), std::string::npos) << written;
+    EXPECT_NE(written.find("\"Y\"=\"2\""), std::string::npos) << written;
+
+    const std::string other =
+        "Windows Registry Editor Version 5.00\n\n[-HKEY_CURRENT_USER\\Tandoro\\Old\\Sub]\n"
+        "[-HKEY_CURRENT_USER\\Other]\n\"Z\"=\"1\"\n";
+    const ParsedRegFile kept = ParseRegFile(other);
+    EXPECT_FALSE(kept.Damaged);
+    EXPECT_EQ(FormatRegFile(kept.Tree), other);
 }
 
 // Lines kept as they stand come back as they were, at each reading and writing again (inputs the
@@ -237,9 +257,10 @@ TEST(RegFileWriterTest, KeptLinesReadBackKept)
              "; before any key\n[K]\n; within\n\"a\"=\"1\n",
 
          }) {
-        const ParsedRegFile first = ParseRegFile("Windows Registry Editor Version 5.00\n\n" + body);
+        const ParsedRegFile first =
+            ParseRegFile("Windows Registry Editor Version 5.00\n\n" + body, test::AnyValue("K"));
         const std::string written = FormatRegFile(first.Tree);
-        const ParsedRegFile second = ParseRegFile(written);
+        const ParsedRegFile second = ParseRegFile(written, test::AnyValue("K"));
         EXPECT_FALSE(first.Damaged);
         EXPECT_TRUE(second.Tree == first.Tree) << written;
         EXPECT_EQ(FormatRegFile(second.Tree), written);
@@ -251,8 +272,24 @@ TEST(RegFileWriterTest, WritesTheCanonicalFormBackUnchanged)
     // The fixture holds every form the writer produces: quoted text with escapes, text with a
     // control character or without its NUL as hex(1), dword, a wrapped byte list, and other types.
     const std::string canonical = test::ReadBytes(std::filesystem::path(STORE_FIXTURES) / "canonical.reg");
-    const ParsedRegFile file = ParseRegFile(canonical);
+    ParsedRegFile file = ParseRegFile(canonical, test::AnyValue());
     EXPECT_FALSE(file.Damaged);
+    EXPECT_EQ(FormatRegFile(file.Tree), canonical);
+    // Every value set to other data and back is written anew, in the same form.
+    RegKey* extra = file.Tree.FindKey("HKEY_CURRENT_USER\\Tandoro\\Extra");
+    ASSERT_NE(extra, nullptr);
+    std::vector<RegValue> values;
+    for (std::size_t k = 0; k < extra->LineCount(); ++k) {
+        if (const RegLine line = extra->LineAt(k); line.What == RegLine::Kind::Value)
+            values.push_back({std::string(line.Value.Name),
+                              line.Value.Type,
+                              {line.Value.Data.begin(), line.Value.Data.end()}});
+    }
+    ASSERT_EQ(values.size(), 10U);
+    for (const RegValue& value : values) {
+        ASSERT_TRUE(extra->SetValue({value.Name, value.Type, {0x7F}}));
+        ASSERT_TRUE(extra->SetValue(value));
+    }
     EXPECT_EQ(FormatRegFile(file.Tree), canonical);
     ExpectValues(file,
                  {
@@ -264,21 +301,31 @@ TEST(RegFileWriterTest, WritesTheCanonicalFormBackUnchanged)
                  });
 }
 
-TEST(RegFileWriterTest, KeysInPathOrderParentsFirstWhateverTheCase)
+// A value set keeps its line's comment and the file's line breaks; a new value goes after the
+// key's last line, a new key at the end of the file, after one blank line.
+TEST(RegFileWriterTest, ChangesStayInTheirLinesAndNewLinesTakeTheFilesLineBreaks)
 {
-    RegistryTree tree;
-    tree.CreateKey("HKEY_CURRENT_USER\\Tandoro\\styles");
-    tree.CreateKey("HKEY_CURRENT_USER\\Tandoro B");
-    tree.CreateKey("HKEY_CURRENT_USER\\Tandoro\\Colors\\Sub");
-    tree.CreateKey("HKEY_CURRENT_USER\\Tandoro");
-    tree.CreateKey("HKEY_CURRENT_USER\\TANDORO\\Colors");
-    EXPECT_EQ(FormatRegFile(tree),
-              "Windows Registry Editor Version 5.00\n\n"
-              "[HKEY_CURRENT_USER\\Tandoro]\n\n"
-              "[HKEY_CURRENT_USER\\TANDORO\\Colors]\n\n"
-              "[HKEY_CURRENT_USER\\Tandoro\\Colors\\Sub]\n\n"
-              "[HKEY_CURRENT_USER\\Tandoro\\styles]\n\n"
-              "[HKEY_CURRENT_USER\\Tandoro B]\n");
+    const std::string before = "Windows Registry Editor Version 5.00\r\n\r\n"
+                               "[HKEY_CURRENT_USER\\Tandoro\\Settings] ; the board\r\n"
+                               "\"Rows\" = \"2\" ; two rows for Mia\r\n"
+                               "; Cols next\r\n\r\n"
+                               "[HKEY_CURRENT_USER\\Other]\r\n\"Rows\"=\"9\"";
+    ParsedRegFile file = ParseRegFile(before);
+    ASSERT_FALSE(file.Damaged);
+    RegKey* settings = file.Tree.FindKey("HKEY_CURRENT_USER\\Tandoro\\Settings");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->SetValue({"rows", REG_SZ, Text("3")}));
+    EXPECT_TRUE(settings->SetValue({"Cols", REG_SZ, Text("4")}));
+    file.Tree.CreateKey("HKEY_CURRENT_USER\\Tandoro\\Scores").SetValue({"Name4", REG_SZ, Text("A\tB")});
+    EXPECT_EQ(FormatRegFile(file.Tree),
+              "Windows Registry Editor Version 5.00\r\n\r\n"
+              "[HKEY_CURRENT_USER\\Tandoro\\Settings] ; the board\r\n"
+              "\"Rows\" = \"3\" ; two rows for Mia\r\n"
+              "; Cols next\r\n\r\n"
+              "\"Cols\"=\"4\"\r\n"
+              "[HKEY_CURRENT_USER\\Other]\r\n\"Rows\"=\"9\"\r\n"
+              "\r\n[HKEY_CURRENT_USER\\Tandoro\\Scores]\r\n"
+              "\"Name4\"=hex(1):41,00,09,00,42,00,00,00\r\n");
 }
 
 }  // namespace

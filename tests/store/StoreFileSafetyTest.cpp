@@ -156,6 +156,63 @@ TEST(StoreFileSafetyTest, AStoreThatCouldNotBeReadIsKeptAsideAtLoadAndThePlayerT
     }
 }
 
+// At start-up another game may hold the lock: the damaged file is then not waited for, nor
+// said to be mended; it stays as it is, and the next save keeps the copy.
+TEST(StoreFileSafetyTest, ADamagedStoreWhoseLockIsHeldAtLoadIsLeftAsItIsAndSaidSo)
+{
+    test::TempFolder folder;
+    const auto file = folder / "Tandoro.reg";
+    const std::string damaged =
+        std::string(Header5) + "[HKEY_CURRENT_USER\\Tandoro\\Settings\r\n\"Rows\"=\"4\"\r\n";
+    test::WriteBytes(file, damaged);
+    SettingsStore store(file);
+    Settings settings;
+    BestScoreTable scores;
+    {
+        FileLock other;
+        ASSERT_EQ(other.Acquire(file.string() + ".lock", std::chrono::milliseconds(0)), 0);
+        store.ReadSettings(settings, scores);
+        EXPECT_TRUE(test::FilesStartingWith(folder.Path(), "Tandoro.reg.corrupt-").empty());
+        EXPECT_EQ(test::ReadBytes(file), damaged);
+        const std::string& notice = store.LoadNotice();
+        EXPECT_TRUE(Contains(notice, file.string())) << notice;
+        EXPECT_FALSE(Contains(notice, "reset")) << notice;
+        EXPECT_TRUE(Contains(notice, "left as it is")) << notice;
+    }
+    ASSERT_TRUE(store.SaveSettings(settings).Ok);
+    const auto copies = test::FilesStartingWith(folder.Path(), "Tandoro.reg.corrupt-");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(test::ReadBytes(copies[0]), damaged);
+}
+
+// A save killed before its rename leaves its temporary file, as large as the store: a start
+// removes it, and only files of the writer's own naming, and not while another game holds the
+// lock (its save may be under way).
+TEST(StoreFileSafetyTest, AStartRemovesTheTemporaryFileOfAKilledSaveAndNothingElse)
+{
+    test::TempFolder folder;
+    const auto file = folder / "Tandoro.reg";
+    const std::vector<std::string> others = {"Tandoro.reg.tmp-notes for Mia.txt", "Tandoro.reg.tmp-ab",
+                                             "Other.reg.tmp-Ab3xYz"};
+    test::WriteBytes(file, std::string(Header5) + "[HKEY_CURRENT_USER\\Tandoro]\r\n");
+    for (const std::string& name : others)
+        test::WriteBytes(folder / name, "kept");
+    for (const bool lockHeld : {true, false}) {
+        test::WriteBytes(folder / "Tandoro.reg.tmp-Ab3xYz", std::string(4096, 'x'));
+        FileLock other;
+        if (lockHeld) {
+            ASSERT_EQ(other.Acquire(file.string() + ".lock", std::chrono::milliseconds(0)), 0);
+        }
+        SettingsStore store(file);
+        Settings settings;
+        BestScoreTable scores;
+        store.LoadSettings(settings, scores);
+        EXPECT_EQ(std::filesystem::exists(folder / "Tandoro.reg.tmp-Ab3xYz"), lockHeld);
+    }
+    for (const std::string& name : others)
+        EXPECT_EQ(test::ReadBytes(folder / name), "kept") << name;
+}
+
 TEST(StoreFileSafetyTest, AWriterKilledWhileKeepingACopyAsideLeavesNoCopyCutShort)
 {
     test::TempFolder folder;
@@ -228,7 +285,7 @@ TEST(StoreFileSafetyTest, ASaveWritesThroughALinkAndReportsADanglingOne)
         EXPECT_EQ(std::filesystem::read_symlink(file), pointsAt) << c.what;
         if (c.targetExists) {
             ASSERT_TRUE(saved.Ok) << c.what << ": " << saved.Message;
-            const ParsedRegFile parsed = ParseRegFile(test::ReadBytes(target));
+            const ParsedRegFile parsed = ParseRegFile(test::ReadBytes(target), test::AnyValue());
             EXPECT_EQ(test::StoredText(parsed.Tree, "Settings", "Rows"), "4") << c.what;
             EXPECT_EQ(test::StoredText(parsed.Tree, "Other", "Kept"), "yes") << c.what;
             EXPECT_TRUE(test::FilesStartingWith(target.parent_path(), "Tandoro.reg.tmp").empty()) << c.what;
@@ -368,7 +425,7 @@ TEST(StoreFileSafetyTest, ASaveWaitsForTheLockAnotherProcessHoldsOrReportsIt)
         Settings settings = Settings::Defaults();
         settings.Rows = 4;
         const StoreSaveResult saved = store.SaveSettings(settings);
-        const ParsedRegFile parsed = ParseRegFile(test::ReadBytes(file));
+        const ParsedRegFile parsed = ParseRegFile(test::ReadBytes(file), test::AnyValue());
         if (release) {
             EXPECT_TRUE(saved.Ok) << saved.Message;
             EXPECT_EQ(test::StoredText(parsed.Tree, "Holder", "Was"), "here") << "the save did not wait";

@@ -2,12 +2,14 @@
 #include "StoreTestSupport.h"
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
+#include "store/RegistryFile.h"
 #include "store/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <string>
 #include <sys/stat.h>
 
 namespace tandoro {
@@ -394,17 +396,34 @@ TEST(StoreOperationsTest, ALineTheReaderCannotUseIsNeverDroppedSilently)
         {"a comment",
          "; kept by the parents\n[HKEY_CURRENT_USER\\Tandoro\\Scores]\n; mine\n\"Name4\"=\"Ann\"\n", false,
          "; mine"},
-        {"a byte list broken off",
-         "[HKEY_CURRENT_USER\\Tandoro\\Scores]\n\"Other\"=hex:01,02,\\\n  zz\n\"Name4\"=\"Ann\"\n", true, ""},
+        {"a byte list of a value the game reads broken off",
+         "[HKEY_CURRENT_USER\\Tandoro\\Scores]\n\"Name5\"=hex:01,02,\\\n  zz\n\"Name4\"=\"Ann\"\n", true, ""},
+        {"a deletion line of the game's section",
+         "[-HKEY_CURRENT_USER\\Tandoro\\Scores]\n\"Score4\"=\"5\"\n\"Name4\"=\"Ann\"\n; a parent's note\n",
+         true, ""},
+        {"a deletion line of a key the game does not read",
+         "[-HKEY_CURRENT_USER\\Tandoro\\Scores\\Old]\n\"Score4\"=\"5\"\n[HKEY_CURRENT_USER\\Tandoro\\Scores]"
+         "\n"
+         "\"Name4\"=\"Ann\"\n",
+         false, "[-HKEY_CURRENT_USER\\Tandoro\\Scores\\Old]\n\"Score4\"=\"5\""},
+        {"a byte list of another value broken off",
+         "[HKEY_CURRENT_USER\\Tandoro\\Scores]\n\"Other\"=hex:01,02,\\\n  zz\n\"Name4\"=\"Ann\"\n", false,
+         "\"Other\"=hex:01,02,\\\n  zz"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempFolder folder;
         const auto file = folder / "Tandoro.reg";
-        test::WriteBytes(file, "Windows Registry Editor Version 5.00\n\n" + c.body);
+        const std::string original = "Windows Registry Editor Version 5.00\n\n" + c.body;
+        test::WriteBytes(file, original);
         Game a(file);
         EXPECT_EQ(a.store.LoadNotice().empty(), !c.damaged);
-        EXPECT_EQ(test::FilesStartingWith(folder.Path(), "Tandoro.reg.corrupt-").size(), c.damaged ? 1U : 0U);
+        const auto copies = test::FilesStartingWith(folder.Path(), "Tandoro.reg.corrupt-");
+        ASSERT_EQ(copies.size(), c.damaged ? 1U : 0U);
+        if (c.damaged) {
+            EXPECT_EQ(test::ReadBytes(copies.front()), original);
+            EXPECT_NE(a.store.LoadNotice().find(copies.front().filename().string()), std::string::npos);
+        }
         ASSERT_TRUE(a.SetupOk([](Settings& s) { s.MustWin = true; }).Ok);
         const std::string now = test::ReadBytes(file);
         if (!c.damaged) {
@@ -418,6 +437,122 @@ TEST(StoreOperationsTest, ALineTheReaderCannotUseIsNeverDroppedSilently)
         }
         EXPECT_NE(now.find("\"MustWin\"=\"1\""), std::string::npos);
     }
+}
+
+ino_t Inode(const std::filesystem::path& file)
+{
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A hand-made file in CRLF with every value Setup OK and F11 set, no line for the game's key
+// itself, comments on a key line and a value line, and no scores.
+std::string HandMadeSettings()
+{
+    std::string text = "Windows Registry Editor Version 5.00\r\n\r\n"
+                       "[HKEY_CURRENT_USER\\Tandoro\\Settings] ; set up for Mia\r\n"
+                       "\"Rows\"=\"2\" ; two rows for Mia\r\n\"Cols\"=\"3\"\r\n";
+    for (const char* flag : {"ShowNumbers", "ShowLetters", "MustWin", "Voice"})
+        text += "\"" + std::string(flag) + "\"=\"0\"\r\n";
+    for (const char* flag : {"ShowColors", "ShowPictures", "Sounds", "FullScreen"})
+        text += "\"" + std::string(flag) + "\"=\"1\"\r\n";
+    text += "\r\n[HKEY_CURRENT_USER\\Tandoro\\Colors]\r\n";
+    for (int i = 0; i < ItemCount; ++i)
+        text += "\"Color" + std::to_string(i) + "\"=\"" + std::to_string(DefaultColors[i]) + "\"\r\n";
+    text += "\r\n[HKEY_CURRENT_USER\\Tandoro\\Styles]\r\n";
+    for (int i = 0; i < ItemCount; ++i)
+        text += "\"Style" + std::to_string(i) + "\"=\"" + (i % 2 == 0 ? "5" : "0") + "\"\r\n";
+    return text;
+}
+
+// An operation that leaves every value as the file holds it writes nothing: the file keeps its
+// bytes and its inode.
+TEST(StoreOperationsTest, OperationsThatChangeNothingLeaveTheFileAsItIs)
+{
+    const struct {
+        std::string what;
+        std::string extra;  // after the hand-made settings
+        std::function<StoreSaveResult(Game&)> operation;
+    } cases[] = {
+        {"Setup OK with the values the file holds", "", [](Game& g) { return g.SetupOk([](Settings&) {}); }},
+        {"F11 back to the stored state", "",
+         [](Game& g) {
+             g.settings.FullScreen = false;  // as --fullscreen's opposite would show it
+             g.settings.FullScreen = true;
+             return g.store.SaveSettings(g.settings, Only(SettingValue::FullScreen));
+         }},
+        {"Reset of a file with no scores", "", [](Game& g) { return g.Reset(); }},
+        {"Reset of a table of zeros",
+         "\r\n[HKEY_CURRENT_USER\\Tandoro\\Scores]\r\n\"Score4\"=\"0\"\r\n\"Name4\"=\"\"\r\n",
+         [](Game& g) { return g.Reset(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        const auto file = folder / "Tandoro.reg";
+        const std::string before = HandMadeSettings() + c.extra;
+        test::WriteBytes(file, before);
+        const ino_t inode = Inode(file);
+        Game a(file);
+        ASSERT_TRUE(a.store.LoadNotice().empty()) << a.store.LoadNotice();
+        ASSERT_EQ(a.settings.Cols, 3);
+        const StoreSaveResult saved = c.operation(a);
+        EXPECT_TRUE(saved.Ok) << saved.Message;
+        EXPECT_EQ(test::ReadBytes(file), before);
+        EXPECT_EQ(Inode(file), inode);
+    }
+}
+
+// A change writes the value's data in its line: the comment after it and the one after the key
+// line stay, and so do the file's line breaks.
+TEST(StoreOperationsTest, CommentsOnValueAndKeyLinesAreKept)
+{
+    test::TempFolder folder;
+    const auto file = folder / "Tandoro.reg";
+    const std::string before = HandMadeSettings();
+    test::WriteBytes(file, before);
+    Game a(file);
+    ASSERT_TRUE(a.SetupOk([](Settings& s) { s.Rows = 3; }).Ok);
+    std::string expected = before;
+    expected.replace(expected.find("\"Rows\"=\"2\""), 10, "\"Rows\"=\"3\"");
+    EXPECT_EQ(test::ReadBytes(file), expected);
+}
+
+// Many small keys, as an export may hold, just under the largest file read.
+std::string JustUnder(std::size_t room)
+{
+    std::string text = HandMadeSettings();
+    for (int n = 0;; ++n) {
+        const std::string key = "[HKEY_CURRENT_USER\\Export\\k" + std::to_string(n) + "]\r\n";
+        if (text.size() + key.size() > MaxRegistryFileSize - room)
+            return text;
+        text += key;
+    }
+}
+
+// A save adds only the lines it needs, so a file just under the limit stays readable; a save
+// that would take it past the limit is refused, with the reason, and the file stays as it was.
+TEST(StoreOperationsTest, ASaveNeverMakesAFileTooLargeToReadAgain)
+{
+    test::TempFolder folder;
+    const auto file = folder / "Tandoro.reg";
+    test::WriteBytes(file, JustUnder(400));
+    Game a(file);
+    ASSERT_TRUE(a.store.LoadNotice().empty()) << a.store.LoadNotice();
+    ASSERT_TRUE(a.store.SaveSettings(a.settings).Ok);
+    ASSERT_TRUE(a.Finish(2, 2, 9, "Bob").Saved.Ok);
+    EXPECT_LE(std::filesystem::file_size(file), MaxRegistryFileSize);
+    Game b(file);
+    EXPECT_TRUE(b.store.LoadNotice().empty()) << b.store.LoadNotice();
+    EXPECT_EQ(b.scores.Entry(4).Name, "Bob");
+
+    const std::string full = JustUnder(20);
+    test::WriteBytes(file, full);
+    Game c(file);
+    const RecordedGame game = c.Finish(2, 2, 9, "A name longer than the room left in the file");
+    EXPECT_FALSE(game.Saved.Ok);
+    EXPECT_NE(game.Saved.Message.find("16 MiB"), std::string::npos) << game.Saved.Message;
+    EXPECT_EQ(test::ReadBytes(file), full);
 }
 
 // 30,000 folders deep, as a broken XDG_CONFIG_HOME may name: a clear error, no folder made.

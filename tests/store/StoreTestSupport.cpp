@@ -121,6 +121,11 @@ std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path
     return found;
 }
 
+RegSchema AnyValue(std::string root)
+{
+    return RegSchema{{std::move(root)}, [](std::string_view, std::string_view) { return true; }, {}};
+}
+
 std::optional<std::string> StoredText(const RegistryTree& tree, std::string_view section,
                                       std::string_view name)
 {

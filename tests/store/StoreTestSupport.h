@@ -35,6 +35,10 @@ void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& folder,
                                                      std::string_view prefix);
 
+// Every value of HKEY_CURRENT_USER\Tandoro and its sections, or of root's, parsed: for looking at
+// what the game keeps as text.
+RegSchema AnyValue(std::string root = "HKEY_CURRENT_USER\\Tandoro");
+
 // A REG_SZ value's text from a tree read straight from the file, with no TRegIniFile (which
 // would create the key).
 std::optional<std::string> StoredText(const RegistryTree& tree, std::string_view section,

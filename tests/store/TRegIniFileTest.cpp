@@ -52,7 +52,7 @@ TEST(TRegIniFileTest, ReadStringByValueType)
 "Binary"=hex:33,00
 "Multi"=hex(7):33,00,00,00,00,00
 )");
-    const TRegIniFile ini("Tandoro", file);
+    const TRegIniFile ini("Tandoro", file, TRegIniFile::Opening::CreateKey, test::AnyValue());
     struct Case {
         std::string_view name;
         std::optional<std::string> text;  // none: the read fails with the type message
@@ -102,8 +102,8 @@ TEST(TRegIniFileTest, CommitChangesOnlyTheValuesWrittenInTheFileAsItIsNow)
 {
     test::TempFolder folder;
     const auto file = folder / "Tandoro.reg";
-    TRegIniFile first("Tandoro", file);
-    TRegIniFile second("Tandoro", file);
+    TRegIniFile first("Tandoro", file, TRegIniFile::Opening::CreateKey, test::AnyValue());
+    TRegIniFile second("Tandoro", file, TRegIniFile::Opening::CreateKey, test::AnyValue());
     first.WriteString("A", "x", "from first");
     ASSERT_TRUE(first.Commit().Ok);
     second.WriteString("B", "y", "from second");
@@ -111,7 +111,7 @@ TEST(TRegIniFileTest, CommitChangesOnlyTheValuesWrittenInTheFileAsItIsNow)
     first.WriteBool("A", "flag", true);
     ASSERT_TRUE(first.Commit().Ok);
 
-    const TRegIniFile reader("Tandoro", file);
+    const TRegIniFile reader("Tandoro", file, TRegIniFile::Opening::CreateKey, test::AnyValue());
     EXPECT_EQ(reader.ReadString("A", "x", ""), "from first");
     EXPECT_EQ(reader.ReadString("B", "y", ""), "from second");
     EXPECT_EQ(reader.ReadString("A", "flag", ""), "1");
@@ -121,13 +121,13 @@ TEST(TRegIniFileTest, TextThatNoLineCanHoldIsWrittenAsBytesAndReadBack)
 {
     test::TempFolder folder;
     const auto file = folder / "Tandoro.reg";
-    TRegIniFile ini("Tandoro", file);
+    TRegIniFile ini("Tandoro", file, TRegIniFile::Opening::CreateKey, test::AnyValue());
     const std::string awkward = "line one\nline \"two\"\t\\ end";
     ini.WriteString("S", "Name", awkward);
     ini.WriteString("S", "Nul", std::string("before\0after", 12));
     ASSERT_TRUE(ini.Commit().Ok);
     EXPECT_EQ(test::ReadBytes(file).find("line one\n"), std::string::npos);
-    const TRegIniFile reader("Tandoro", file);
+    const TRegIniFile reader("Tandoro", file, TRegIniFile::Opening::CreateKey, test::AnyValue());
     EXPECT_EQ(reader.ReadString("S", "Name", ""), awkward);
     EXPECT_EQ(reader.ReadString("S", "Nul", ""), "before");
 }

@@ -82,6 +82,34 @@ TEST_F(HookedMessageDlgTest, TextIsPlainAndKeepsItsLineBreaks)
     EXPECT_EQ(format, Qt::PlainText);
 }
 
+// A store's message names its file, whose path may be kilobytes long: the box keeps the start
+// and the file's name, says the reason and fits the screen; a path of a usual length stays whole.
+TEST_F(HookedMessageDlgTest, APathTooLongForTheScreenIsShortenedInItsMiddle)
+{
+    QString deep = QStringLiteral("/home/mia");
+    while (deep.size() < 4600)
+        deep += QStringLiteral("/folder");
+    const QString usual = QStringLiteral("/home/mia/.config/Tandoro/Tandoro.reg");
+    for (const QString& path : {deep + QStringLiteral("/Tandoro/Tandoro.reg"), usual}) {
+        const QString text =
+            QStringLiteral("Could not save the settings to \"%1\": the disk is full.").arg(path);
+        QString shown;
+        QSize size;
+        SetMessageDlgHook([&](QMessageBox& box) {
+            shown = box.text();
+            size = box.sizeHint();
+            return mrOK;
+        });
+        MessageDlg(text, mtError, mbOK);
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Could not save the settings to \"/home/mia/")));
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("/Tandoro/Tandoro.reg\": the disk is full.")))
+            << shown.toStdString();
+        EXPECT_EQ(shown == text, path == usual);
+        EXPECT_LE(size.height(), 400) << path.size() << " " << size.width() << "x" << size.height();
+        EXPECT_LE(size.width(), 800) << path.size();
+    }
+}
+
 // A desktop font (qt6ct's, through the platform theme) becomes the application's before the
 // game makes anything; the boxes the game makes keep the game's font and so their size.
 TEST_F(HookedMessageDlgTest, TheBoxesOfTheGameKeepItsFontWhateverTheDesktops)
