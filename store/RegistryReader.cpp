@@ -2,7 +2,7 @@
 #include "store/RegistryReader.h"
 
 #include "rules/Utf8.h"
-#include "store/RegFileWriter.h"
+#include "store/RegistryWriter.h"
 #include "store/TextCodec.h"
 
 #include <algorithm>
