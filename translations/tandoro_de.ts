@@ -274,6 +274,41 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
         <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
         <translation>Die Einstellungen für diesen Computer in „%1“ sind beschädigt, darum werden sie nicht beachtet.</translation>
     </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: it is not text.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Language&quot;), %2 the computer&apos;s file</extracomment>
+        <translation>%1 in „%2“ gilt nicht: Es ist kein Text.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: it is neither text nor a dword.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;MustWin&quot;), %2 the computer&apos;s file</extracomment>
+        <translation>%1 in „%2“ gilt nicht: Es ist weder Text noch ein DWORD.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: &quot;%3&quot; is neither 1 nor 0.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;ChildLock&quot;), %2 the computer&apos;s file, %3 the value given (&quot;yes&quot;)</extracomment>
+        <translation>%1 in „%2“ gilt nicht: „%3“ ist weder 1 noch 0.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: &quot;%3&quot; is not a whole number.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Cols&quot;), %2 the computer&apos;s file, %3 the value given</extracomment>
+        <translation>%1 in „%2“ gilt nicht: „%3“ ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: %3 is not between %4 and %5.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Cols&quot;), %2 the computer&apos;s file, %3 the value given, %4 and %5 the smallest and the largest it may be</extracomment>
+        <translation>%1 in „%2“ gilt nicht: %3 liegt nicht zwischen %4 und %5.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: its line cannot be read (text is written in quotes, such as &quot;1&quot;).</source>
+        <extracomment>%1 is the setting&apos;s name, %2 the computer&apos;s file</extracomment>
+        <translation>%1 in „%2“ gilt nicht: Die Zeile lässt sich nicht lesen (Text steht in Anführungszeichen, etwa &quot;1&quot;).</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: Tandoro has no such setting.</source>
+        <extracomment>%1 is the name the computer&apos;s file gives, %2 the file</extracomment>
+        <translation>%1 in „%2“ gilt nicht: Tandoro hat keine solche Einstellung.</translation>
+    </message>
 </context>
 <context>
     <name>PictureWords</name>
@@ -606,6 +641,10 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
         <translation>Diesmal ohne Töne und ohne Stimme spielen; die Einstellungen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>full screen is set for this computer, so --fullscreen is not used.</source>
+        <translation>der Vollbildmodus ist für diesen Computer festgelegt, darum gilt --fullscreen nicht.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "windows/GameForm.h"
 
 #include "rules/ItemWords.h"
+#include "rules/SettingsTable.h"
 #include "toolkit/Announcer.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/DesignScale.h"
@@ -249,7 +250,7 @@ void TGameForm::FullScreenToggled(bool on)
     // The one value alone; a copy takes the file's other values, which another game may have
     // changed, so the board in play keeps the settings it was dealt with.
     Settings saved = m_state.settings;
-    const StoreSaveResult result = m_state.store.SaveSettings(saved, Only(SettingValue::FullScreen));
+    const StoreSaveResult result = m_state.store.SaveSettings(saved, Only(SettingId::FullScreen));
     if (!result.Ok)
         MessageDlg(QString::fromStdString(result.Message), mtError, mbOK);
 }
@@ -285,6 +286,8 @@ void TGameForm::SetChildLock(bool on)
     btnSetup->setVisible(!on);
     btnExit->setVisible(!on);
     m_fullScreen->SetLeaveAllowed(!on);
+    // A parent starts a locked game full screen with --fullscreen or the stored value.
+    m_fullScreen->SetKeyAllowed(!on && !m_state.store.Machine().Fixed().Has(SettingId::FullScreen));
 }
 
 void TGameForm::closeEvent(QCloseEvent* event)
@@ -456,17 +459,21 @@ void TGameForm::WrongCellShown(JudgeOutcome outcome)
 
 void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
 {
-    // The prompt is asked for only when there is a new best, so a game that ends without one
-    // never makes it.
-    // Judged against the file, so another game's better score counts; the score is saved before
-    // the name is asked, the name after, on that very entry only.
-    const RecordedGame game = m_state.store.RecordBestScore(m_state.scores, settings, tries, [this] {
+    // Judged against the file, so another game's better score counts. The score is saved
+    // before the name is asked, the name after, on that very entry only; the prompt is asked
+    // for only when there is a new best, so a game that ends without one never makes it.
+    const RecordedScore score = m_state.store.RecordScore(m_state.scores, settings, tries);
+    StoreSaveResult saved = score.Saved;
+    if (score.NewBest) {
         TdlgAskName* const askName = DialogOf(m_dialogs.dlgAskName);
-        return askName != nullptr ? askName->AskPlayerName() : std::string();
-    });
-    if (!game.Saved.Ok)
-        MessageDlg(QString::fromStdString(game.Saved.Message), mtError, mbOK);
-    if (game.NewBest)
+        const std::string name = askName != nullptr ? askName->AskPlayerName() : std::string();
+        const StoreSaveResult named = m_state.store.RecordName(m_state.scores, score, name);
+        if (saved.Ok)
+            saved = named;
+    }
+    if (!saved.Ok)
+        MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
+    if (score.NewBest)
         ShowScoresAfterNewBest();
     else
         MessageDlg(tr(AllDoneText), mtInformation, mbOK);
@@ -504,8 +511,7 @@ QString TGameForm::TargetWords() const
 
 void TGameForm::Cue(SoundEvent event)
 {
-    if (m_onSoundEvent)
-        m_onSoundEvent(event);
+    emit gameEvent(event, m_state.settings, m_state.model.TargetItem());
 }
 
 void TGameForm::SetTriesColor(TColor color)

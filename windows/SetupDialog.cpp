@@ -252,7 +252,7 @@ void TdlgSetup::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TdlgSetup::SetFixed(const FixedSettings& fixed)
+void TdlgSetup::SetFixed(const SettingSlots& fixed)
 {
     m_fixed = fixed;
     ColorsGrid->SetFixed(fixed);

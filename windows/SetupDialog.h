@@ -4,7 +4,7 @@
 
 #include "rules/SearchChoices.h"
 #include "rules/Settings.h"
-#include "store/MachineFile.h"
+#include "rules/SettingsTable.h"
 #include "windows/ColorGrid.h"
 
 #include <QDialog>
@@ -41,7 +41,7 @@ public:
 
     // The values set for this computer: each showing shows them as they are, disabled, with the
     // hint "Set for this computer", and no click changes them (see SetupLocks.h).
-    void SetFixed(const FixedSettings& fixed);
+    void SetFixed(const SettingSlots& fixed);
 
     // The four search choices that are on; the must-win box is not one of them.
     SearchChoices SearchFlags() const { return SearchChoicesOf(m_work); }
@@ -108,7 +108,7 @@ private:
 
     Settings& m_settings;
     const BoardPictures& m_pictures;
-    FixedSettings m_fixed;
+    SettingSlots m_fixed;
     // Loaded from the settings at each showing.
     Settings m_work;
     SearchChoices LastSearchFlags = 0;

@@ -68,7 +68,7 @@ TEST(MachineFileTest, TheFirstFolderOfXdgConfigDirsThatHoldsTheFileIsRead)
     {
         const ScopedEnvironment dirs("XDG_CONFIG_DIRS", (folder / "a").c_str());
         EXPECT_TRUE(FindMachineFile().empty());
-        EXPECT_TRUE(MachineFile::FromEnvironment().Problem().empty());
+        EXPECT_TRUE(MachineFile::FromEnvironment().Problems().empty());
     }
     for (const char* unset : {static_cast<const char*>(nullptr), "", "relative:also/relative"}) {
         const ScopedEnvironment dirs("XDG_CONFIG_DIRS", unset);
@@ -80,7 +80,9 @@ TEST(MachineFileTest, DefaultsLieUnderThePlayerAndPoliciesOverIt)
 {
     test::TempFolder folder;
     const MachineFile machine(Machine(folder, "machine-school.reg"));
-    EXPECT_TRUE(machine.Problem().empty());
+    // Only the colour that is no number is named; the rest of the file counts.
+    ASSERT_EQ(machine.Problems().size(), 1u);
+    EXPECT_EQ(machine.Problems()[0].find("Color3"), 0u) << machine.Problems()[0];
 
     const Settings defaults = machine.Defaults();
     EXPECT_EQ(defaults.Cols, 3);
@@ -101,13 +103,15 @@ TEST(MachineFileTest, DefaultsLieUnderThePlayerAndPoliciesOverIt)
     EXPECT_TRUE(player.MustWin);
     EXPECT_EQ(player.Colors[0], RGB(255, 0, 0));
     EXPECT_EQ(player.Colors[1], clBlack);
-    EXPECT_EQ(player.Rows, 1);  // the policy is a number, not text: no policy
+    EXPECT_EQ(player.Rows, 4);  // a dword is taken as its number
 
-    const FixedSettings& fixed = machine.Fixed();
-    EXPECT_TRUE(fixed.MustWin);
-    EXPECT_TRUE(fixed.ChildLock);
-    EXPECT_TRUE(fixed.Colors[0]);
-    EXPECT_FALSE(fixed.Colors[1] || fixed.Rows || fixed.Cols || fixed.Language);
+    const SettingSlots& fixed = machine.Fixed();
+    EXPECT_TRUE(fixed.Has(SettingId::MustWin));
+    EXPECT_TRUE(fixed.Has(SettingId::ChildLock));
+    EXPECT_TRUE(fixed.Has(SettingId::Colors, 0));
+    EXPECT_TRUE(fixed.Has(SettingId::Rows));
+    EXPECT_FALSE(fixed.Has(SettingId::Colors, 1) || fixed.Has(SettingId::Cols)
+                 || fixed.Has(SettingId::Language));
     EXPECT_TRUE(machine.FixesAnything());
 }
 
@@ -119,10 +123,11 @@ TEST(MachineFileTest, AFixedSearchChoiceKeepsItsStateAndTheOthersGiveWay)
     Settings player = Settings::Defaults();
     SetSearchChoices(player, sfColors | sfLetters);
     machine.ApplyPolicies(player);
+    SetSearchChoices(player, RepairSearchChoices(SearchChoicesOf(player), SearchChoicesIn(machine.Fixed())));
     EXPECT_EQ(SearchChoicesOf(player), sfColors | sfPictures);
-    EXPECT_TRUE(machine.Fixed().ShowPictures);
-    EXPECT_FALSE(machine.Fixed().ChildLock);  // "yes" is no number
-    EXPECT_TRUE(machine.Fixed().Language);
+    EXPECT_TRUE(machine.Fixed().Has(SettingId::ShowPictures));
+    EXPECT_FALSE(machine.Fixed().Has(SettingId::ChildLock));  // "yes" is no number
+    EXPECT_TRUE(machine.Fixed().Has(SettingId::Language));
 }
 
 TEST(MachineFileTest, AFileThatCannotBeReadOrIsDamagedIsIgnoredWholeAndLeftAsItIs)
@@ -141,10 +146,11 @@ TEST(MachineFileTest, AFileThatCannotBeReadOrIsDamagedIsIgnoredWholeAndLeftAsItI
     for (const Case& c :
          {Case{damaged, true}, Case{folderAtPath, true}, Case{missing, false}, Case{{}, false}}) {
         const MachineFile machine(c.file);
-        EXPECT_EQ(!machine.Problem().empty(), c.problem) << c.file;
+        EXPECT_EQ(machine.Problems().size(), c.problem ? 1u : 0u) << c.file;
         if (c.problem) {
-            EXPECT_NE(machine.Problem().find(c.file.string()), std::string::npos) << machine.Problem();
-            EXPECT_EQ(machine.Problem().find('\n'), std::string::npos) << "one line";
+            const std::string& problem = machine.Problems()[0];
+            EXPECT_NE(problem.find(c.file.string()), std::string::npos) << problem;
+            EXPECT_EQ(problem.find('\n'), std::string::npos) << "one line";
         }
         EXPECT_FALSE(machine.FixesAnything()) << c.file;
         Settings player = Settings::Defaults();
@@ -159,7 +165,7 @@ TEST(MachineFileTest, AFileThatCannotBeReadOrIsDamagedIsIgnoredWholeAndLeftAsItI
     EXPECT_FALSE(std::filesystem::exists(missing.parent_path()));
 }
 
-TEST(MachineFileTest, StartOptionsTakeAPolicyThenThePlayersValueThenTheMachinesDefault)
+TEST(MachineFileTest, StartSettingsTakeAPolicyThenThePlayersValueThenTheMachinesDefault)
 {
     test::TempFolder folder;
     const auto player = folder / "Tandoro.reg";
@@ -190,13 +196,13 @@ TEST(MachineFileTest, StartOptionsTakeAPolicyThenThePlayersValueThenTheMachinesD
     };
     for (const Case& c : cases) {
         playerWith(c.playerValues);
-        const StartOptions options = ReadStartOptions(player, *c.machine);
+        const Settings options = ReadStartSettings(player, *c.machine);
         EXPECT_EQ(options.ChildLock, c.childLock) << c.playerValues;
         EXPECT_EQ(options.Language, c.language) << c.playerValues;
     }
     // A player's store that is not there reads as empty and is not made.
     std::filesystem::remove(player);
-    EXPECT_TRUE(ReadStartOptions(player, school).ChildLock);
+    EXPECT_TRUE(ReadStartSettings(player, school).ChildLock);
     EXPECT_FALSE(std::filesystem::exists(player));
 }
 

@@ -40,7 +40,8 @@ TEST(MachineStoreTest, DefaultsLieUnderThePlayersValuesAndPoliciesOverThemNeverW
     const Case cases[] = {
         {"no computer's file", nullptr, "", builtin.Cols, builtin.Rows, false, DefaultColors[0], sfPictures,
          "0", "0", false},
-        {"a default reaching a fresh player", "machine-school.reg", "", 3, 2, true, RGB(255, 0, 0),
+        // The school fixes Rows as a dword: 4, whatever the player's or the default.
+        {"a default reaching a fresh player", "machine-school.reg", "", 3, 4, true, RGB(255, 0, 0),
          sfColors | sfLetters, std::nullopt, std::nullopt, true},
         {"a player's value beating a default", "machine-school.reg",
          "[HKEY_CURRENT_USER\\Tandoro\\Settings]\n\"Rows\"=\"4\"\n\"ShowPictures\"=\"1\"\n", 3, 4, true,
@@ -48,7 +49,7 @@ TEST(MachineStoreTest, DefaultsLieUnderThePlayersValuesAndPoliciesOverThemNeverW
         {"a policy beating the player's value", "machine-school.reg",
          "[HKEY_CURRENT_USER\\Tandoro\\Settings]\n\"MustWin\"=\"0\"\n"
          "[HKEY_CURRENT_USER\\Tandoro\\Colors]\n\"Color0\"=\"123\"\n",
-         3, 2, true, RGB(255, 0, 0), sfColors | sfLetters, "0", "123", true},
+         3, 4, true, RGB(255, 0, 0), sfColors | sfLetters, "0", "123", true},
         {"a damaged computer's file", "machine-damaged.reg",
          "[HKEY_CURRENT_USER\\Tandoro\\Settings]\n\"MustWin\"=\"1\"\n", builtin.Cols, builtin.Rows, true,
          DefaultColors[0], sfPictures, "0", "0", false},

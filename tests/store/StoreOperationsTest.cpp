@@ -27,10 +27,10 @@ struct Game {
 
     // The player finishes a game on a cols × rows board; name is typed into the prompt, and
     // whilePrompt runs while the prompt is open.
-    RecordedGame Finish(int cols, int rows, std::int32_t tries, const std::string& name,
-                        const std::function<void()>& whilePrompt = {})
+    test::FinishedGame Finish(int cols, int rows, std::int32_t tries, const std::string& name,
+                              const std::function<void()>& whilePrompt = {})
     {
-        return store.RecordBestScore(scores, Board(cols, rows), tries, [&] {
+        return test::FinishGame(store, scores, Board(cols, rows), tries, [&] {
             asked = true;
             if (whilePrompt)
                 whilePrompt();
@@ -299,7 +299,7 @@ TEST(StoreOperationsTest, SetupOkWithTwoGamesTheLaterStands)
     EXPECT_EQ(Fresh(file).settings.Rows, 1);
     // A chosen part of the settings leaves the rest as the file has them.
     a.settings.MustWin = true;
-    ASSERT_TRUE(a.store.SaveSettings(a.settings, Only(SettingValue::MustWin)).Ok);
+    ASSERT_TRUE(a.store.SaveSettings(a.settings, Only(SettingId::MustWin)).Ok);
     EXPECT_EQ(a.settings.Rows, 1);
     EXPECT_TRUE(Fresh(file).settings.MustWin);
 }
@@ -313,7 +313,7 @@ TEST(StoreOperationsTest, FullScreenIsSavedAloneAndSetupOkLeavesIt)
     EXPECT_FALSE(a.settings.FullScreen) << "off until a parent turns it on";
     // F11 in game A.
     a.settings.FullScreen = true;
-    ASSERT_TRUE(a.store.SaveSettings(a.settings, Only(SettingValue::FullScreen)).Ok);
+    ASSERT_TRUE(a.store.SaveSettings(a.settings, Only(SettingId::FullScreen)).Ok);
     EXPECT_TRUE(Fresh(file).settings.FullScreen);
     EXPECT_NE(test::ReadBytes(file).find("\"FullScreen\"=\"1\""), std::string::npos);
     // Setup OK in game B, which still holds it off: the dialog does not show it, so keeps it.
@@ -324,7 +324,7 @@ TEST(StoreOperationsTest, FullScreenIsSavedAloneAndSetupOkLeavesIt)
     // F11 again, in game B: off, and nothing else touched.
     b.settings.FullScreen = false;
     const std::string before = test::ReadBytes(file);
-    ASSERT_TRUE(b.store.SaveSettings(b.settings, Only(SettingValue::FullScreen)).Ok);
+    ASSERT_TRUE(b.store.SaveSettings(b.settings, Only(SettingId::FullScreen)).Ok);
     std::string after = test::ReadBytes(file);
     const std::size_t at = after.find("\"FullScreen\"=\"0\"");
     ASSERT_NE(at, std::string::npos);
@@ -345,13 +345,13 @@ TEST(StoreOperationsTest, ALoadStartsFromGivenDefaultsAndSaysWhatTheFileHeld)
     defaults.MustWin = true;
     Settings settings;
     BestScoreTable scores;
-    SettingValues held;
+    SettingIds held;
     const auto errors = SettingsStore(file).LoadSettings(settings, scores, defaults, &held);
     EXPECT_EQ(errors.size(), 1U);
     EXPECT_EQ(settings.Rows, 1);
     EXPECT_EQ(settings.Cols, 4);
     EXPECT_TRUE(settings.MustWin);
-    EXPECT_EQ(held, Only(SettingValue::Rows) | Only(SettingValue::MustWin) | Only(SettingValue::Colors));
+    EXPECT_EQ(held, Only(SettingId::Rows) | Only(SettingId::MustWin) | Only(SettingId::Colors));
 }
 
 // A hand-made file: the older header, CRLF, a comment, Windows-1252 text.

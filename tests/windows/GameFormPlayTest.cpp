@@ -67,7 +67,8 @@ TEST_F(GameFormTest, APerfectGameOnATiedRecordEndsWithAllDone)
 TEST_F(GameFormTest, TheSoundHearsOfEachEventInPlayAndOfEachPressOnTheFindBox)
 {
     std::vector<SoundEvent> events;
-    form.setOnSoundEvent([&events](SoundEvent event) { events.push_back(event); });
+    QObject::connect(&form, &TGameForm::gameEvent,
+                     [&events](SoundEvent event, const Settings&, std::int32_t) { events.push_back(event); });
     StoreBoard(2, 2, 4);
     Show();
     EXPECT_EQ(events, std::vector<SoundEvent>{SoundEvent::GameStarted});

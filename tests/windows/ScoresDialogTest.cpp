@@ -28,6 +28,16 @@
 namespace tandoro {
 namespace {
 
+// A finished game as the game window plays it: the score, then the name for a new best.
+bool RecordGame(SettingsStore& store, BestScoreTable& scores, const Settings& settings, std::int32_t tries,
+                const std::function<std::string()>& askName)
+{
+    const RecordedScore score = store.RecordScore(scores, settings, tries);
+    if (score.NewBest)
+        store.RecordName(scores, score, askName());
+    return score.NewBest;
+}
+
 std::string ReadBytes(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -157,8 +167,7 @@ TEST_F(ScoresDialogTest, ABestMadeWhileTheDialogIsOpenIsShownAndSaved)
             test::TypeText(prompt.edName, QStringLiteral("Eve"));
             prompt.btnOK->click();
         });
-        ASSERT_TRUE(
-            store.RecordBestScore(scores, Board(2, 3), 9, [&] { return prompt.AskPlayerName(); }).NewBest);
+        ASSERT_TRUE(RecordGame(store, scores, Board(2, 3), 9, [&] { return prompt.AskPlayerName(); }));
         ASSERT_TRUE(dialog.isVisible());
         dialog.FillScoreGrid();
         EXPECT_EQ(GridTexts(dialog)[2], (std::vector<std::string>{"2 x 3", "6", "9", "Eve"}));
