@@ -126,17 +126,24 @@ Reading ReadAs(const SettingRow& row, const RegValueView& value)
     return reading;
 }
 
-// The name of a value line the reader could not use ("Language"=de), empty for a comment or a
+// The name of a line the reader could not use, as far as it gives one ("Language"=de, MustWin="1"):
+// what stands before its '=', without quotes, or the whole line; empty for a comment (';') or a
 // blank line.
 std::string BrokenValueName(std::string_view line)
 {
-    const std::size_t start = line.find_first_not_of(" \t");
-    if (start == std::string_view::npos || line[start] != '"')
+    const std::size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos || line[start] == ';')
         return {};
-    const std::size_t end = line.find('"', start + 1);
-    if (end == std::string_view::npos || line.find('=', end) == std::string_view::npos)
-        return {};
-    return std::string(line.substr(start + 1, end - start - 1));
+    std::string_view name = line.substr(start);
+    if (name.front() == '"') {
+        const std::size_t end = name.find('"', 1);
+        name = end == std::string_view::npos ? name.substr(1) : name.substr(1, end - 1);
+    } else {
+        name = name.substr(0, name.find('='));
+    }
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\r'))
+        name.remove_suffix(1);
+    return std::string(name.empty() ? line.substr(start) : name);
 }
 
 }  // namespace

@@ -140,6 +140,8 @@ TGameForm::TGameForm(GameState& state, QWidget* parent)
     m_fullScreen = new FullScreen(*this, QSize(ClientWidth, ClientHeight),
                                   [this](qreal scale, const QPoint& origin) { ShowDesignAt(scale, origin); });
     connect(m_fullScreen, &FullScreen::toggled, this, &TGameForm::FullScreenToggled);
+    // F11 does nothing when the computer fixes full screen.
+    m_fullScreen->SetKeyAllowed(!m_state.store.Machine().Fixed().Has(SettingId::FullScreen));
 }
 
 void TGameForm::BuildComponents()
