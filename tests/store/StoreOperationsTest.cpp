@@ -181,6 +181,36 @@ TEST(StoreOperationsTest, ScoresOfTwoGamesInEveryOrder)
     }
 }
 
+// A finished game is two operations, the score and then the name; between them, while the
+// prompt is open, a parent who opens the file reads plain text: the score, an empty name and a
+// line that says a game asks the name, which goes when the name lands or the table is reset.
+TEST(StoreOperationsTest, WhileTheNameIsAskedTheFileSaysSoInPlainTextUntilTheNameLands)
+{
+    for (const bool reset : {false, true}) {
+        test::TempFolder folder;
+        const auto file = folder / "Tandoro.reg";
+        Game a(file);
+        Game b(file);
+        const RecordedScore score = a.store.RecordScore(a.scores, Board(3, 3), 9);
+        ASSERT_TRUE(score.NewBest);
+        ASSERT_TRUE(score.Saved.Ok);
+        const std::string asking = test::ReadBytes(file);
+        EXPECT_NE(asking.find("\"Score9\"=\"9\"\n\"Name9\"=\"\"\n\"NameAsked9\"=\"game "), std::string::npos)
+            << asking;
+        EXPECT_EQ(asking.find("hex"), std::string::npos) << asking;
+        if (reset) {
+            ASSERT_TRUE(b.Reset().Ok);
+        }
+        EXPECT_EQ(test::ReadBytes(file).find("NameAsked") == std::string::npos, reset);
+        EXPECT_TRUE(a.store.RecordName(a.scores, score, "Ann").Ok);
+        const std::string after = test::ReadBytes(file);
+        EXPECT_EQ(after.find("NameAsked"), std::string::npos) << after;
+        EXPECT_EQ(after.find("\"Name9\"=\"Ann\""), reset ? std::string::npos : after.find("\"Name9\""))
+            << after;
+        ExpectEntries(a.scores, reset ? Entries{} : Entries{{9, {9, "Ann"}}}, reset ? "reset" : "named");
+    }
+}
+
 TEST(StoreOperationsTest, SetupOkSetsEveryValueTheDialogShowed)
 {
     struct Case {
