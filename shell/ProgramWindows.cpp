@@ -9,7 +9,7 @@ ProgramWindows::ProgramWindows(GameState& state)
     : GameForm(std::make_unique<TGameForm>(state)),
       AboutBox([this] { return std::make_unique<TAboutBox>(GameForm.get()); }),
       dlgSetup([this, &state] {
-          auto setup = std::make_unique<TdlgSetup>(state.settings, GameForm->pictures(), GameForm.get());
+          auto setup = std::make_unique<TdlgSetup>(GameForm->pictures(), GameForm.get());
           setup->SetFixed(state.store.Machine().Fixed());
           return setup;
       }),

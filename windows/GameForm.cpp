@@ -18,6 +18,7 @@
 #include "windows/AskName.h"
 #include "windows/FullScreen.h"
 #include "windows/GameState.h"
+#include "windows/SetupDialog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -549,10 +550,16 @@ void TGameForm::btnAboutClick()
 
 void TGameForm::btnSetupClick()
 {
-    QDialog* setup = DialogOf(m_dialogs.dlgSetup);
-    if (setup == nullptr || setup->exec() != QDialog::Accepted)
+    TdlgSetup* setup = DialogOf(m_dialogs.dlgSetup);
+    if (setup == nullptr)
         return;
-    const StoreSaveResult saved = m_state.store.SaveSettings(m_state.settings);
+    const std::optional<Settings> chosen = setup->Edit(m_state.settings);
+    if (!chosen)
+        return;
+    // On success the file's settings, another game's values of the rest included.
+    Settings saving = *chosen;
+    const StoreSaveResult saved = m_state.store.SaveSettings(saving);
+    m_state.settings = saving;
     if (!saved.Ok)
         MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
     NewGame();

@@ -58,7 +58,7 @@ struct Windows {
     GameState state{std::make_unique<test::ScriptedRandom>(),
                     SettingsStore((home.path() + QStringLiteral("/Tandoro.reg")).toStdString())};
     TGameForm form{state};
-    TdlgSetup setup{state.settings, form.pictures()};
+    TdlgSetup setup{form.pictures()};
     TdlgScores scores{state.scores, state.store};
     TdlgAskName askName;
     TAboutBox about;
