@@ -298,7 +298,7 @@ void SettingsStore::ReadScores(BestScoreTable& scores) const
         scores = ScoresOf(store);
 }
 
-StoreSaveResult SettingsStore::ClearScores(BestScoreTable& scores)
+StoreSaveResult SettingsStore::ClearScores(BestScoreTable& scores) const
 {
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
     BestScoreTable result;
@@ -316,7 +316,7 @@ StoreSaveResult SettingsStore::ClearScores(BestScoreTable& scores)
                    m_file);
 }
 
-StoreSaveResult SettingsStore::SaveScores(const BestScoreTable& scores)
+StoreSaveResult SettingsStore::SaveScores(const BestScoreTable& scores) const
 {
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {

@@ -109,11 +109,11 @@ public:
     // A confirmed Reset: every entry of the file as it is now cleared. A failed reset is
     // reported and forgotten, never replayed over bests saved later. scores ends as the
     // file's table.
-    StoreSaveResult ClearScores(BestScoreTable& scores);
+    StoreSaveResult ClearScores(BestScoreTable& scores) const;
 
     // Sets every entry of the file to scores: for preparing a store (tests, benchmarks); the
     // game itself never writes its table whole.
-    StoreSaveResult SaveScores(const BestScoreTable& scores);
+    StoreSaveResult SaveScores(const BestScoreTable& scores) const;
 
 private:
     // Reads the settings and scores from the store as opened, and what the load found of the file.

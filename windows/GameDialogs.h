@@ -7,6 +7,7 @@ class QDialog;
 
 namespace tandoro {
 
+class BestScoreTable;
 class TdlgAskName;
 class TdlgSetup;
 
@@ -32,8 +33,8 @@ struct GameDialogs {
     DialogSource<QDialog> dlgScores;
     // Asked for the name of a new best's holder; without it the best is recorded with no name.
     DialogSource<TdlgAskName> dlgAskName;
-    // The scores dialog's FillScoreGrid: refills its grid from the table while it is open.
-    std::function<void()> FillScoreGrid;
+    // The scores dialog's FillScoreGrid: refills its grid from the game's table while it is open.
+    std::function<void(const BestScoreTable&)> FillScoreGrid;
 };
 
 }  // namespace tandoro

@@ -491,7 +491,7 @@ void TGameForm::ShowScoresAfterNewBest()
     // The game can end by a tick inside the scores dialog that the Scores button opened.
     if (scores->isVisible()) {
         if (m_dialogs.FillScoreGrid)
-            m_dialogs.FillScoreGrid();
+            m_dialogs.FillScoreGrid(m_state.scores);
         return;
     }
     scores->exec();
@@ -569,7 +569,8 @@ void TGameForm::btnScoresClick()
 {
     if (QDialog* scores = DialogOf(m_dialogs.dlgScores))
         scores->exec();
-    // The player may have cleared the table.
+    // The player may have cleared the table, in the file.
+    m_state.store.ReadScores(m_state.scores);
     m_state.model.RefreshBestForBoard();
     SetCounter(*lblBestScore, *lblBestScoreCaption, m_state.model.BestForBoard);
 }

@@ -181,7 +181,7 @@ void ScoresDialog(Readings& readings)
     scores.SetEntry(4, 7, "Ann");
     SettingsStore store((folder.path() + QStringLiteral("/Tandoro.reg")).toStdString());
     store.SaveScores(scores);
-    TdlgScores dialog(scores, store);
+    TdlgScores dialog(store);
     dialog.show();
     QCoreApplication::processEvents();
     readings.OfWindow(dialog);

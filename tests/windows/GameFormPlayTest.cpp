@@ -382,7 +382,7 @@ TEST_F(GameFormTest, AGameThatEndsInsideTheOpenScoresDialogRefillsItsGrid)
     };
     GameDialogs dialogs;
     dialogs.dlgScores = [&] { return &scores; };
-    dialogs.FillScoreGrid = [&] {
+    dialogs.FillScoreGrid = [&](const BestScoreTable&) {
         ++refills;
         EXPECT_EQ(state.scores.Entry(4).Score, 4);
     };
@@ -404,7 +404,11 @@ TEST_F(GameFormTest, TheScoresButtonRereadsTheBestAfterAReset)
 {
     StoreBoard(2, 2, 4);
     ScriptedDialog scores;
-    scores.whileOpen = [&] { state.scores.ClearBestScores(); };
+    // The dialog's Reset clears the file's table, not the game's copy.
+    scores.whileOpen = [&] {
+        BestScoreTable cleared;
+        EXPECT_TRUE(state.store.ClearScores(cleared).Ok);
+    };
     GameDialogs dialogs;
     dialogs.dlgScores = [&] { return &scores; };
     form.setDialogs(dialogs);

@@ -59,7 +59,7 @@ struct Windows {
                     SettingsStore((home.path() + QStringLiteral("/Tandoro.reg")).toStdString())};
     TGameForm form{state};
     TdlgSetup setup{form.pictures()};
-    TdlgScores scores{state.scores, state.store};
+    TdlgScores scores{state.store};
     TdlgAskName askName;
     TAboutBox about;
 };
