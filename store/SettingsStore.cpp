@@ -347,7 +347,12 @@ RecordedScore SettingsStore::RecordScore(BestScoreTable& scores, const Settings&
         now.WriteString(ScoresSection, ClaimName(score.Squares), claim);
         result.SetEntry(score.Squares, tries, {});
     });
-    score.Saved = Outcome(write, ScoresFailure, m_file);
+    //: %1 is the file, %2 why the score could not be saved ("another program kept the file locked")
+    score.Saved = Outcome(write,
+                          TANDORO_WORDS("SettingsStore",
+                                        "Could not save the new best score to \"%1\": %2. It is not "
+                                        "kept, nor the name given for it."),
+                          m_file);
     if (!judged) {
         // The file could not be locked: judged against the file as a reader sees it.
         result = scores;
@@ -369,20 +374,22 @@ StoreSaveResult SettingsStore::RecordName(BestScoreTable& scores, const Recorded
         return {};
     const int squares = score.Squares;
     const std::string entered = EnteredName(name);
+    // A score that could not be saved is never saved later, nor its name: another game may have
+    // reset the table or saved a better score since, and the player has been told. Nor does the
+    // name wait for the lock a second time.
+    if (score.Claim.empty()) {
+        scores.SetEntry(squares, score.Tries, entered);
+        return {};
+    }
     BestScoreTable result;
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
         const RegValueRef claim = now.ReadValue(ScoresSection, ClaimName(squares));
         const std::optional<std::string> claimText = claim ? ValueText(*claim) : std::nullopt;
-        const bool ours = !score.Claim.empty() && claimText == score.Claim
-            && ScoresOf(now).Entry(squares).Score == score.Tries;
+        const bool ours = claimText == score.Claim && ScoresOf(now).Entry(squares).Score == score.Tries;
         if (ours) {
             now.WriteString(ScoresSection, Numbered("Name", squares), entered);
             now.DeleteValue(ScoresSection, ClaimName(squares));
-        } else if (score.Claim.empty()) {
-            BestScoreTable judged = ScoresOf(now);
-            if (judged.Entry(squares).Score == 0 || score.Tries < judged.Entry(squares).Score)
-                WriteEntry(now, squares, ScoreEntry{score.Tries, entered});
         }
         result = ScoresOf(now);
     });

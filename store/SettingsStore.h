@@ -97,13 +97,14 @@ public:
     // A finished game, first its score: recorded if it is strictly better than the file's for
     // the board (a tie is none), judged against the file, not this game's copy, with an empty
     // name and, beside it, a text value that says a game is asking its player's name. scores
-    // ends as the file's table, or with the new best shown when it could not be saved.
+    // ends as the file's table, or with the new best shown when it could not be saved, which
+    // the failure's message says is not kept.
     RecordedScore RecordScore(BestScoreTable& scores, const Settings& settings, std::int32_t tries);
     // Then the name the player gave for it, written on that entry only if the entry is still the
     // very one this game wrote, known by the claim, not by its value: a reset or a better score
-    // saved meanwhile wins, and the name is dropped. The claim goes with it. When the score could
-    // not be saved, score and name are saved together if they are still a new best. scores ends
-    // as the file's table.
+    // saved meanwhile wins, and the name is dropped. The claim goes with it. A score that could
+    // not be saved is never saved later, nor its name, and the file is not opened for it: the
+    // table shows them until the next read. Otherwise scores ends as the file's table.
     StoreSaveResult RecordName(BestScoreTable& scores, const RecordedScore& score, const std::string& name);
 
     // A confirmed Reset: every entry of the file as it is now cleared. A failed reset is

@@ -486,6 +486,11 @@ Display, das dieser Benutzer nicht erreicht: Starten Sie das Spiel in der Deskto
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>Die Rekorde in „%1“ ließen sich nicht löschen: %2.</translation>
     </message>
+    <message>
+        <source>Could not save the new best score to &quot;%1&quot;: %2. It is not kept, nor the name given for it.</source>
+        <extracomment>%1 is the file, %2 why the score could not be saved (&quot;another program kept the file locked&quot;)</extracomment>
+        <translation>Der neue Rekord ließ sich nicht in „%1“ speichern: %2. Er bleibt nicht erhalten, auch nicht der Name dazu.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>

@@ -486,6 +486,11 @@ a la que este usuario no llega: inicie el juego desde la sesión de escritorio d
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>No se pudieron borrar los mejores resultados de «%1»: %2.</translation>
     </message>
+    <message>
+        <source>Could not save the new best score to &quot;%1&quot;: %2. It is not kept, nor the name given for it.</source>
+        <extracomment>%1 is the file, %2 why the score could not be saved (&quot;another program kept the file locked&quot;)</extracomment>
+        <translation>No se pudo guardar el nuevo récord en «%1»: %2. No se conserva, ni el nombre que se dé para él.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>

@@ -486,6 +486,11 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lancez le jeu depuis la session
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>Impossible d’effacer les meilleurs scores dans « %1 » : %2.</translation>
     </message>
+    <message>
+        <source>Could not save the new best score to &quot;%1&quot;: %2. It is not kept, nor the name given for it.</source>
+        <extracomment>%1 is the file, %2 why the score could not be saved (&quot;another program kept the file locked&quot;)</extracomment>
+        <translation>Le nouveau record n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2. Il n’est pas gardé, ni le nom donné pour lui.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>

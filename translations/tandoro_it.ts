@@ -486,6 +486,11 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>Impossibile cancellare i punteggi migliori in «%1»: %2.</translation>
     </message>
+    <message>
+        <source>Could not save the new best score to &quot;%1&quot;: %2. It is not kept, nor the name given for it.</source>
+        <extracomment>%1 is the file, %2 why the score could not be saved (&quot;another program kept the file locked&quot;)</extracomment>
+        <translation>Non è stato possibile salvare il nuovo record in «%1»: %2. Non viene tenuto, né il nome dato per esso.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>

@@ -486,6 +486,11 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>De beste scores in &quot;%1&quot; konden niet worden gewist: %2.</translation>
     </message>
+    <message>
+        <source>Could not save the new best score to &quot;%1&quot;: %2. It is not kept, nor the name given for it.</source>
+        <extracomment>%1 is the file, %2 why the score could not be saved (&quot;another program kept the file locked&quot;)</extracomment>
+        <translation>Het nieuwe record kon niet bewaard worden in ‘%1’: %2. Het blijft niet bewaard, en de naam erbij ook niet.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>

@@ -486,6 +486,11 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>Nie udało się wyczyścić najlepszych wyników w „%1”: %2.</translation>
     </message>
+    <message>
+        <source>Could not save the new best score to &quot;%1&quot;: %2. It is not kept, nor the name given for it.</source>
+        <extracomment>%1 is the file, %2 why the score could not be saved (&quot;another program kept the file locked&quot;)</extracomment>
+        <translation>Nie udało się zapisać nowego rekordu w „%1”: %2. Nie zostanie zachowany ani on, ani podane do niego imię.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>

@@ -486,6 +486,11 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>Não foi possível apagar as melhores pontuações em &quot;%1&quot;: %2.</translation>
     </message>
+    <message>
+        <source>Could not save the new best score to &quot;%1&quot;: %2. It is not kept, nor the name given for it.</source>
+        <extracomment>%1 is the file, %2 why the score could not be saved (&quot;another program kept the file locked&quot;)</extracomment>
+        <translation>Não deu para salvar o novo recorde em “%1”: %2. Ele não fica guardado, nem o nome dado para ele.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>

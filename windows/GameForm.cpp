@@ -466,16 +466,16 @@ void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
     // before the name is asked, the name after, on that very entry only; the prompt is asked
     // for only when there is a new best, so a game that ends without one never makes it.
     const RecordedScore score = m_state.store.RecordScore(m_state.scores, settings, tries);
-    StoreSaveResult saved = score.Saved;
+    // Said at once: the score's save may have waited for another program's lock.
+    if (!score.Saved.Ok)
+        MessageDlg(QString::fromStdString(score.Saved.Message), mtError, mbOK);
     if (score.NewBest) {
         TdlgAskName* const askName = DialogOf(m_dialogs.dlgAskName);
         const std::string name = askName != nullptr ? askName->AskPlayerName() : std::string();
         const StoreSaveResult named = m_state.store.RecordName(m_state.scores, score, name);
-        if (saved.Ok)
-            saved = named;
+        if (!named.Ok)
+            MessageDlg(QString::fromStdString(named.Message), mtError, mbOK);
     }
-    if (!saved.Ok)
-        MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
     if (score.NewBest)
         ShowScoresAfterNewBest();
     else

@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <fcntl.h>
 #include <functional>
 #include <string>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tandoro::test {
@@ -172,6 +175,45 @@ TEST_F(GameFormTest, ANewBestAsksTheNameThenShowsTheScoresThenDealsAgain)
     EXPECT_EQ(state.scores.Entry(4).Name, "Ann");
     EXPECT_EQ(States(), "....");
     EXPECT_EQ(Text(form.lblBestScore), "5");
+}
+
+// Another program holds the store's lock for the whole finished game: the score's save waits for
+// it once and says so at once, before the name prompt, and the name, never saved either, waits
+// for nothing and says nothing more.
+TEST_F(GameFormTest, AHeldLockIsSaidAtOnceBeforeTheNamePromptAndOnlyOnce)
+{
+    StoreBoard(2, 2);
+    const int held = ::open((StoreFile() + QStringLiteral(".lock")).toLocal8Bit().constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ScriptedDialog scores;
+    std::vector<std::string> steps;
+    onBox = [&] { steps.push_back("box"); };
+    TdlgAskName prompt;
+    ModalScript script;
+    script.OnModal<TdlgAskName>([&](TdlgAskName& asked) {
+        steps.push_back("name asked");
+        QTest::keyClicks(asked.edName, "Ann");
+        asked.btnOK->click();
+    });
+    GameDialogs dialogs;
+    dialogs.dlgScores = [&] { return &scores; };
+    dialogs.dlgAskName = [&] { return &prompt; };
+    form.setDialogs(dialogs);
+    Show();
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    PlayCells({0, 1, 2, 3});
+    ::close(held);
+    EXPECT_EQ(steps, (std::vector<std::string>{"box", "name asked"}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Error");
+    EXPECT_NE(boxes[0].text.find("It is not kept, nor the name given for it."), std::string::npos)
+        << boxes[0].text;
+    // Shown for this run, kept nowhere.
+    EXPECT_EQ(state.scores.Entry(4).Name, "Ann");
+    BestScoreTable stored;
+    state.store.ReadScores(stored);
+    EXPECT_EQ(stored.Entry(4).Score, 0);
 }
 
 TEST_F(GameFormTest, WithoutTheScoreDialogsANewBestIsRecordedWithNoName)
