@@ -29,11 +29,6 @@ constexpr std::string_view DropInExtension = ".reg";
 
 const char* const WordsContext = "MachineFile";
 
-std::string Say(const char* text, std::initializer_list<std::string_view> parts)
-{
-    return Fill(Words(WordsContext, text), parts);
-}
-
 RegValueRef FindIn(const RegistryTree& tree, std::string_view key, std::string_view section,
                    std::string_view name)
 {
@@ -219,17 +214,17 @@ MachineFile::MachineFile(const std::vector<std::filesystem::path>& files)
         RegistryLoad load = LoadRegistryFile(file);
         if (load.Error != 0) {
             //: %1 is the file, %2 why it could not be read ("permission denied")
-            m_problems.push_back(Say(TANDORO_WORDS("MachineFile",
-                                                   "The settings for this computer in \"%1\" could not be "
-                                                   "read (%2), so they are ignored."),
-                                     {file.string(), RegistryReadErrorText(load.Error)}));
+            m_problems.push_back({TANDORO_WORDS("MachineFile",
+                                                "The settings for this computer in \"%1\" could not be "
+                                                "read (%2), so they are ignored."),
+                                  {file.string(), RegistryReadErrorText(load.Error)}});
             continue;
         }
         if (load.Damaged) {
-            m_problems.push_back(Say(TANDORO_WORDS("MachineFile",
-                                                   "The settings for this computer in \"%1\" are damaged, "
-                                                   "so they are ignored."),
-                                     {file.string()}));
+            m_problems.push_back({TANDORO_WORDS("MachineFile",
+                                                "The settings for this computer in \"%1\" are damaged, "
+                                                "so they are ignored."),
+                                  {file.string()}});
             continue;
         }
         m_reads.push_back(Read{file, std::move(load.Tree)});
@@ -267,11 +262,11 @@ void MachineFile::Check(const Read& read)
                         if (const std::string name = BrokenValueName(rest.substr(0, end)); !name.empty()) {
                             //: %1 is the setting's name, %2 the computer's file
                             m_problems.push_back(
-                                Say(TANDORO_WORDS("MachineFile",
-                                                  "%1 in \"%2\" is not used: its line cannot "
-                                                  "be read (text is written in quotes, "
-                                                  "such as \"1\")."),
-                                    {name, read.File.string()}));
+                                Problem{TANDORO_WORDS("MachineFile",
+                                                      "%1 in \"%2\" is not used: its line cannot "
+                                                      "be read (text is written in quotes, "
+                                                      "such as \"1\")."),
+                                        {name, read.File.string()}});
                         }
                         rest = end < rest.size() ? rest.substr(end + 1) : std::string_view();
                     }
@@ -285,19 +280,35 @@ void MachineFile::Check(const Read& read)
                 if (row == nullptr) {
                     //: %1 is the name the computer's file gives, %2 the file
                     m_problems.push_back(
-                        Say(TANDORO_WORDS("MachineFile",
-                                          "%1 in \"%2\" is not used: Tandoro has no such setting."),
-                            {name, read.File.string()}));
+                        Problem{TANDORO_WORDS("MachineFile",
+                                              "%1 in \"%2\" is not used: Tandoro has no such setting."),
+                                {name, read.File.string()}});
                     continue;
                 }
                 const Reading reading = ReadAs(*row, line.Value);
                 if (reading.Why != nullptr)
-                    m_problems.push_back(Say(reading.Why,
-                                             {name, read.File.string(), reading.Shown,
-                                              std::to_string(row->Min), std::to_string(row->Max)}));
+                    m_problems.push_back(Problem{reading.Why,
+                                                 {name, read.File.string(), reading.Shown,
+                                                  std::to_string(row->Min), std::to_string(row->Max)}});
             }
         }
     }
+}
+
+std::vector<std::string> MachineFile::Problems() const
+{
+    std::vector<std::string> said;
+    for (const Problem& problem : m_problems) {
+        const std::string pattern = Words(WordsContext, problem.Text);
+        std::string text;
+        // Fill takes its parts as a list; a problem has two to five.
+        const std::vector<std::string>& p = problem.Parts;
+        const auto part = [&](std::size_t i) -> std::string_view {
+            return i < p.size() ? p[i] : std::string_view();
+        };
+        said.push_back(Fill(pattern, {part(0), part(1), part(2), part(3), part(4)}));
+    }
+    return said;
 }
 
 MachineFile MachineFile::FromEnvironment()

@@ -49,8 +49,9 @@ public:
     static MachineFile FromEnvironment();
 
     // One sentence for standard error for each file ignored and each value that cannot be
-    // used, in the game's language, naming the file and the value: empty when all is well.
-    const std::vector<std::string>& Problems() const { return m_problems; }
+    // used, naming the file and the value: empty when all is well. Said in the language loaded
+    // when asked, which start-up settles after it has read the files.
+    std::vector<std::string> Problems() const;
 
     // builtin with the computer's defaults over it, the search choices repaired so that those
     // the files set keep their state: what each setting the player's store does not hold takes.
@@ -74,8 +75,14 @@ private:
     std::optional<std::string> Text(bool policy, const SettingRow& row) const;
     void Check(const Read& read);
 
+    // A sentence marked in the computer's file's context, and its parts.
+    struct Problem {
+        const char* Text;
+        std::vector<std::string> Parts;
+    };
+
     std::vector<Read> m_reads;
-    std::vector<std::string> m_problems;
+    std::vector<Problem> m_problems;
     SettingSlots m_fixed;
 };
 

@@ -149,7 +149,7 @@ TEST(MachineFileTest, AFileThatCannotBeReadOrIsDamagedIsIgnoredWholeAndLeftAsItI
         const MachineFile machine(c.file);
         EXPECT_EQ(machine.Problems().size(), c.problem ? 1u : 0u) << c.file;
         if (c.problem) {
-            const std::string& problem = machine.Problems()[0];
+            const std::string problem = machine.Problems()[0];
             EXPECT_NE(problem.find(c.file.string()), std::string::npos) << problem;
             EXPECT_EQ(problem.find('\n'), std::string::npos) << "one line";
         }
@@ -235,7 +235,7 @@ TEST(MachineFileTest, EachValueItCannotUseIsNamedOnceWithWhyAndTheRestStillCount
                              + c.line + "\n\"Voice\"=\"0\"\n" + "\"FullScreen\"=dword:00000001\n");
         const MachineFile machine(file);
         ASSERT_EQ(machine.Problems().size(), 1u) << c.line;
-        const std::string& problem = machine.Problems()[0];
+        const std::string problem = machine.Problems()[0];
         EXPECT_NE(problem.find(" in \"" + file.string() + "\" is not used: " + c.said), std::string::npos)
             << c.line << ": " << problem;
         const std::string line = c.line;

@@ -1,6 +1,7 @@
-// The real program on an X server under a real window manager, started with the settings a
-// parent or a school gives it: the child lock from the stores, the language from the command
-// line, and where the window opens beside a panel.
+// The real program started with the settings a parent or a school gives it: what it says of a
+// computer's file it cannot use all of, and, on an X server under a real window manager, the
+// child lock from the stores, the language from the command line, and where the window opens
+// beside a panel.
 #include "XServer.h"
 #include "toolkit/Forms.h"
 
@@ -171,6 +172,44 @@ TEST(SettingsOnXTest, TheGameWindowIsCentredInTheWorkAreaBesideADock)
         20000));
     EXPECT_EQ(outer, CentredOnArea(outer, area));
     EXPECT_NE(outer, CentredOnArea(outer, QRect(0, 0, 1024, 768)));
+}
+
+// Said before the program looks for a display, each in one line, in the language asked for; the
+// values it can use still count (the language here).
+TEST(SettingsStartTest, TheComputersFileNamesEachValueItCannotUseInTheGamesLanguage)
+{
+    QTemporaryDir home;
+    const QString machine = home.filePath(QStringLiteral("xdg/Tandoro/Tandoro.reg"));
+    QDir().mkpath(QFileInfo(machine).path());
+    QFile file(machine);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(Header)
+               + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Tandoro\\Settings]\n"
+                 "\"ChildLock\"=\"yes\"\n"
+                 "MustWin=\"1\"\n"
+                 "\"Language\"=\"de\"\n");
+    file.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("xdg")));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TANDORO_PROGRAM), {QStringLiteral("--version")});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString said = QString::fromUtf8(program.readAllStandardError());
+    const QStringList lines = said.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << said.toStdString();
+    EXPECT_EQ(
+        lines[0],
+        QStringLiteral("tandoro: ChildLock in \u201e%1\u201c gilt nicht: \u201eyes\u201c ist weder 1 noch 0.")
+            .arg(machine));
+    EXPECT_TRUE(
+        lines[1].startsWith(QStringLiteral("tandoro: MustWin in \u201e%1\u201c gilt nicht: ").arg(machine)))
+        << lines[1].toStdString();
 }
 
 }  // namespace
