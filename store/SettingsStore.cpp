@@ -191,12 +191,6 @@ std::string NewClaim()
 const char* const ScoresFailure =
     TANDORO_WORDS("SettingsStore", "Could not save the best scores to \"%1\": %2.");
 
-bool IsNewBest(const BestScoreTable& table, const Settings& settings, std::int32_t tries)
-{
-    BestScoreTable judged = table;
-    return judged.RecordBestScore(settings, tries, {});
-}
-
 void ClearEntry(TRegIniFile& store, int squares)
 {
     WriteEntry(store, squares, ScoreEntry{});
@@ -337,15 +331,15 @@ RecordedScore SettingsStore::RecordScore(BestScoreTable& scores, const Settings&
     bool judged = false;
     BestScoreTable result;
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
+    // The table's rule judges the score and gives the entry; the store writes what it gave.
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
         result = ScoresOf(now);
         judged = true;
-        score.NewBest = IsNewBest(result, settings, tries);
+        score.NewBest = result.RecordBestScore(settings, score.Tries, {});
         if (!score.NewBest)
             return;
-        WriteEntry(now, score.Squares, ScoreEntry{tries, {}});
+        WriteEntry(now, score.Squares, result.Entry(score.Squares));
         now.WriteString(ScoresSection, ClaimName(score.Squares), claim);
-        result.SetEntry(score.Squares, tries, {});
     });
     //: %1 is the file, %2 why the score could not be saved ("another program kept the file locked")
     score.Saved = Outcome(write,
@@ -357,9 +351,7 @@ RecordedScore SettingsStore::RecordScore(BestScoreTable& scores, const Settings&
         // The file could not be locked: judged against the file as a reader sees it.
         result = scores;
         ReadScores(result);
-        score.NewBest = IsNewBest(result, settings, tries);
-        if (score.NewBest)
-            result.SetEntry(score.Squares, tries, {});
+        score.NewBest = result.RecordBestScore(settings, score.Tries, {});
     }
     if (score.Saved.Ok && score.NewBest)
         score.Claim = claim;
