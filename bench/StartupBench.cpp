@@ -63,9 +63,9 @@ template <typename Dialog> void BM_MakeDialog(benchmark::State& state)
     for (auto _ : state) {
         std::unique_ptr<Dialog> dialog;
         if constexpr (std::is_same_v<Dialog, TdlgSetup>)
-            dialog = std::make_unique<Dialog>(game.settings, form.pictures(), &form);
+            dialog = std::make_unique<Dialog>(form.pictures(), &form);
         else if constexpr (std::is_same_v<Dialog, TdlgScores>)
-            dialog = std::make_unique<Dialog>(game.scores, game.store, &form);
+            dialog = std::make_unique<Dialog>(game.store, &form);
         else
             dialog = std::make_unique<Dialog>(&form);
         benchmark::DoNotOptimize(dialog.get());

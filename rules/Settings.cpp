@@ -1,5 +1,7 @@
-// The default item colours and the loader's defaults.
+// The default item colours and the loader's defaults, from the table of settings.
 #include "rules/Settings.h"
+
+#include "rules/SettingsTable.h"
 
 namespace tandoro {
 
@@ -18,12 +20,10 @@ const std::array<TColor, ItemCount> DefaultColors = {
 Settings Settings::Defaults()
 {
     Settings s;
-    s.Cols = 2;
-    s.Rows = 2;
-    s.ShowPictures = true;
-    s.Sounds = true;
-    s.Voice = true;
-    s.Colors = DefaultColors;
+    for (const SettingRow& row : SettingsTable()) {
+        for (int item = 0; item < row.Items; ++item)
+            row.Set(s, item, row.DefaultOf(item));
+    }
     return s;
 }
 

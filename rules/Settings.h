@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace tandoro {
 
@@ -60,12 +61,17 @@ struct Settings {
     bool Voice = false;
     // The game window opens full screen, its design scaled to fill the screen (F11 toggles).
     bool FullScreen = false;
+    // Read at start only: the child lock for the run, and the language the game speaks (a
+    // translation's name, "de", "pt_BR"; empty for the desktop's).
+    bool ChildLock = false;
+    std::string Language;
     std::array<TColor, ItemCount> Colors{};
     std::array<std::uint8_t, ItemCount> Styles{};
 
-    // The values the store loader falls back on when it holds nothing: what a first run shows
-    // (a 3 × 3 board, pictures only, the default colours, all solid). A default-constructed
-    // record holds the program's start values instead, which no game is ever played with.
+    // The values the store loader falls back on when it holds nothing, the table's defaults:
+    // what a first run shows (a 3 × 3 board, pictures only, the default colours, all solid). A
+    // default-constructed record holds the program's start values instead, which no game is
+    // ever played with.
     static Settings Defaults();
 
     // (Cols + 1) × (Rows + 1): the board's square count.

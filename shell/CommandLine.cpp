@@ -2,6 +2,7 @@
 // texts.
 #include "shell/CommandLine.h"
 
+#include "rules/SettingsTable.h"
 #include "windows/Language.h"
 
 #include <QFileInfo>
@@ -49,43 +50,27 @@ QString ParserError(const QCommandLineParser& parser)
     return error;
 }
 
-// One of the program's own options. A new option is a row of ProgramOptions; one that takes a
-// value names it (--language LANG), read through CommandLine::value.
+// One of the program's own options that sets no setting; those that do are rows of the table
+// of settings (SettingsTable), listed after these.
 struct ProgramOption {
-    const char* shortName;  // nullptr when it has none
-    const char* longName;
-    const char* description;  // marked for translation in the context tandoro::CommandLine
-    const char* valueName;    // likewise; nullptr for an option without a value
+    const char* ShortName;  // nullptr when it has none
+    const char* LongName;
+    const char* Description;  // marked for translation in the context tandoro::CommandLine
 };
 
 // In the order --help lists them.
 const ProgramOption ProgramOptions[] = {
-    {"h", "help", QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show this help and exit."), nullptr},
-    {"v", "version", QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show the program's version and exit."),
-     nullptr},
+    {"h", "help", QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show this help and exit.")},
+    {"v", "version", QT_TRANSLATE_NOOP("tandoro::CommandLine", "Show the program's version and exit.")},
     {nullptr, "mute",
      QT_TRANSLATE_NOOP("tandoro::CommandLine",
-                       "Play without sound effects or speech this time; the settings stay as they are."),
-     nullptr},
-    {nullptr, "child-lock",
-     QT_TRANSLATE_NOOP("tandoro::CommandLine",
-                       "Hide Exit, Setup and the scores' Reset, and keep the window from being closed; "
-                       "Ctrl+Shift+Q still ends the game."),
-     nullptr},
-    {nullptr, "language",
-     QT_TRANSLATE_NOOP("tandoro::CommandLine",
-                       "Speak this language (de, en, es, fr, it, nl, pl or pt_BR) instead of the desktop's."),
-     QT_TRANSLATE_NOOP("tandoro::CommandLine", "language")},
-    {nullptr, "fullscreen",
-     QT_TRANSLATE_NOOP("tandoro::CommandLine",
-                       "Start in full screen, the game as large as the screen allows (F11 leaves it)."),
-     nullptr},
+                       "Play without sound effects or speech this time; the settings stay as they are.")},
 };
 
 // One of Qt 6's own options, which the application object takes out of its line.
 struct QtOption {
-    const char* name;
-    bool takesValue;  // as the next argument, or joined by '='
+    const char* Name;
+    bool TakesValue;  // as the next argument, or joined by '='
 };
 
 // Those every platform takes, then the widgets', then the X platform's, which elsewhere are
@@ -121,7 +106,7 @@ constexpr QtOption QtOptions[] = {
 const QtOption* FindQtOption(const QString& name)
 {
     const auto found = std::find_if(std::begin(QtOptions), std::end(QtOptions), [&](const QtOption& option) {
-        return name == QLatin1String(option.name);
+        return name == QLatin1String(option.Name);
     });
     return found == std::end(QtOptions) ? nullptr : found;
 }
@@ -157,17 +142,23 @@ void Describe(QCommandLineParser& parser)
         "Tandoro, a memory game for young children. It opens a window, on an X11 or Wayland display.")));
     for (const ProgramOption& row : ProgramOptions) {
         QStringList names;
-        if (row.shortName != nullptr)
-            names << QString::fromLatin1(row.shortName);
-        names << QString::fromLatin1(row.longName);
-        parser.addOption(QCommandLineOption(names, Say(row.description),
-                                            row.valueName != nullptr ? Say(row.valueName) : QString()));
+        if (row.ShortName != nullptr)
+            names << QString::fromLatin1(row.ShortName);
+        names << QString::fromLatin1(row.LongName);
+        parser.addOption(QCommandLineOption(names, Say(row.Description)));
+    }
+    for (const SettingRow& row : SettingsTable()) {
+        if (!row.SetsBy(ByOption))
+            continue;
+        parser.addOption(QCommandLineOption(
+            QString::fromLatin1(row.Option.data(), static_cast<qsizetype>(row.Option.size())),
+            Say(row.OptionHelp), row.OptionValueName != nullptr ? Say(row.OptionValueName) : QString()));
     }
     // Only Qt's options that want a value and have none reach the parser, so it can say so.
     for (const QtOption& qt : QtOptions) {
-        if (!qt.takesValue)
+        if (!qt.TakesValue)
             continue;
-        QCommandLineOption option(QString::fromLatin1(qt.name), QString(), QStringLiteral("value"));
+        QCommandLineOption option(QString::fromLatin1(qt.Name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
@@ -197,16 +188,16 @@ CommandLine::CommandLine(const QStringList& arguments) : m_program(ProgramName(a
         const qsizetype equals = word.indexOf(QLatin1Char('='));
         const QString name = word.left(equals);
         const QtOption* qt = argument.startsWith(QLatin1Char('-')) ? FindQtOption(name) : nullptr;
-        if (qt != nullptr && !qt->takesValue && equals >= 0)
+        if (qt != nullptr && !qt->TakesValue && equals >= 0)
             qt = nullptr;
-        if (qt != nullptr && qt->takesValue && equals < 0 && i + 1 == arguments.size())
+        if (qt != nullptr && qt->TakesValue && equals < 0 && i + 1 == arguments.size())
             qt = nullptr;
         if (qt == nullptr) {
             own << argument;
             m_qtLine << argument;
             continue;
         }
-        if (!qt->takesValue) {
+        if (!qt->TakesValue) {
             m_qtLine << argument;
             continue;
         }

@@ -9,12 +9,12 @@ ProgramWindows::ProgramWindows(GameState& state)
     : GameForm(std::make_unique<TGameForm>(state)),
       AboutBox([this] { return std::make_unique<TAboutBox>(GameForm.get()); }),
       dlgSetup([this, &state] {
-          auto setup = std::make_unique<TdlgSetup>(state.settings, GameForm->pictures(), GameForm.get());
+          auto setup = std::make_unique<TdlgSetup>(GameForm->pictures(), GameForm.get());
           setup->SetFixed(state.store.Machine().Fixed());
           return setup;
       }),
       dlgScores([this, &state] {
-          auto scores = std::make_unique<TdlgScores>(state.scores, state.store, GameForm.get());
+          auto scores = std::make_unique<TdlgScores>(state.store, GameForm.get());
           scores->SetChildLock(GameForm->childLock());
           return scores;
       }),
@@ -26,7 +26,7 @@ ProgramWindows::ProgramWindows(GameState& state)
     dialogs.dlgScores = [this] { return dlgScores.get(); };
     dialogs.dlgAskName = [this] { return dlgAskName.get(); };
     // Called only while the scores dialog is open, so it is made by then.
-    dialogs.FillScoreGrid = [this] { dlgScores->FillScoreGrid(); };
+    dialogs.FillScoreGrid = [this](const BestScoreTable& scores) { dlgScores->FillScoreGrid(scores); };
     GameForm->setDialogs(dialogs);
 }
 

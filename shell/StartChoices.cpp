@@ -1,10 +1,13 @@
 // Settling the language and the child lock before anything is said.
 #include "shell/StartChoices.h"
 
+#include "rules/SettingsTable.h"
 #include "shell/CommandLine.h"
 #include "windows/Language.h"
 
 #include <QFileInfo>
+
+#include <vector>
 
 namespace tandoro {
 
@@ -23,27 +26,39 @@ QString ProgramName(const QStringList& arguments)
 StartChoices SettleStart(const QStringList& arguments, const MachineFile& machine,
                          const std::filesystem::path& playerFile, const QStringList& desktopLanguages)
 {
-    const StartOptions stored = ReadStartOptions(playerFile, machine);
+    Settings start = ReadStartSettings(playerFile, machine);
     const CommandLine line(arguments);
-    const QString asked = line.value(QStringLiteral("language"));
-    const bool fixed = machine.Fixed().Language;
-    const QString language = fixed || asked.isEmpty() ? QString::fromStdString(stored.Language) : asked;
+    StartChoices choices;
+    std::vector<const char*> refused;
+    for (const SettingRow& row : SettingsTable()) {
+        const QString option =
+            QString::fromLatin1(row.Option.data(), static_cast<qsizetype>(row.Option.size()));
+        if (!row.SetsBy(ByOption) || !line.isSet(option))
+            continue;
+        const QString value = row.OptionValueName != nullptr ? line.value(option) : QStringLiteral("1");
+        // An empty --language asks for nothing.
+        if (value.isEmpty())
+            continue;
+        if (!ApplyOption(start, row.Id, value.toStdString(), machine.Fixed())) {
+            if (row.OptionRefused != nullptr)
+                refused.push_back(row.OptionRefused);
+            continue;
+        }
+        if (row.Id == SettingId::FullScreen)
+            choices.FullScreen = true;
+    }
+    choices.ChildLock = start.ChildLock;
 
+    const QString language = QString::fromStdString(start.Language);
     const bool known = language.isEmpty() || SpeaksLanguage(language);
     LoadLanguage(known && !language.isEmpty() ? QStringList{language} : desktopLanguages);
 
-    StartChoices choices;
-    choices.ChildLock = stored.ChildLock || line.isSet(QStringLiteral("child-lock"));
+    // Said in the language just loaded.
     const QString program = ProgramName(arguments) + QStringLiteral(": ");
-    if (!machine.Problem().empty())
-        choices.Notes += program + QString::fromStdString(machine.Problem()) + QLatin1Char('\n');
-    if (fixed && !asked.isEmpty())
-        choices.Notes += program
-            + Translate(WordsContext,
-                        QT_TRANSLATE_NOOP(
-                            "tandoro::CommandLine",
-                            "the language is set for this computer, so --language is not used."))
-            + QLatin1Char('\n');
+    for (const std::string& problem : machine.Problems())
+        choices.Notes += program + QString::fromStdString(problem) + QLatin1Char('\n');
+    for (const char* note : refused)
+        choices.Notes += program + Translate(WordsContext, note) + QLatin1Char('\n');
     if (!known)
         choices.Notes += program
             + Translate(WordsContext,

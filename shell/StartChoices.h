@@ -1,5 +1,5 @@
-// What start-up settles before it says anything: the language and the child lock, from the
-// command line, the player's store and the machine's file.
+// What start-up settles before it says anything: the language, the child lock and full screen,
+// from the command line, the player's store and the computer's files.
 #pragma once
 
 #include "store/MachineFile.h"
@@ -13,15 +13,18 @@ namespace tandoro {
 
 struct StartChoices {
     bool ChildLock = false;
+    // --fullscreen was given and no policy beats it.
+    bool FullScreen = false;
     // The lines for standard error, each ending in a line break, in the language loaded.
     QString Notes;
 };
 
-// Loads the language: a policy of the machine's file, else --language, else the player's stored
-// Language, else the machine's default; empty or unknown (nothing the program speaks) is the
-// desktop's list, an unknown one with a note. The lock is on with --child-lock or a ChildLock
-// value that is not 0. The machine's file's problem, if any, is a note too. Reads the player's
-// store without making or writing anything.
+// Every setting that has an option, in one order: a policy of the computer's files, then the
+// option, then the player's stored value, then the computer's default, then the game's own. A
+// policy beats an option with a note, but --child-lock may lock a game a policy leaves
+// unlocked. Loads the language so chosen; empty or unknown (nothing the program speaks) is the
+// desktop's list, an unknown one with a note. Each problem of the computer's files is a note
+// too. Reads the player's store without making or writing anything.
 StartChoices SettleStart(const QStringList& arguments, const MachineFile& machine,
                          const std::filesystem::path& playerFile, const QStringList& desktopLanguages);
 

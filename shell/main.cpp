@@ -76,12 +76,11 @@ int main(int argc, char** argv)
     tandoro::GameSound sound(commandLine.isSet(QStringLiteral("mute")), tandoro::LoadedLanguage());
     tandoro::ProgramWindows windows(state);
     windows.GameForm->SetChildLock(start.ChildLock);
-    windows.GameForm->setOnSoundEvent([&sound, &state](tandoro::SoundEvent event) {
-        sound.Cue(event, state.settings, state.model.TargetItem());
-    });
+    QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::gameEvent, &sound,
+                     &tandoro::GameSound::Cue);
     QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::firstFramePainted, &sound,
                      &tandoro::GameSound::Start);
-    windows.GameForm->setFullScreenAtStart(commandLine.isSet(QStringLiteral("fullscreen")));
+    windows.GameForm->setFullScreenAtStart(start.FullScreen);
     // A session ending, kill, Ctrl+C or a closed terminal (SIGHUP) closes the windows as the
     // player would, so the program ends cleanly; closing a dialog saves nothing.
     tandoro::ProgramEnd programEnd(*windows.GameForm);

@@ -3,21 +3,30 @@
 
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
+#include "rules/SettingsTable.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string>
+#include <vector>
 
 namespace tandoro {
 namespace {
 
-// Every value of the Settings section that some part of the game reads.
-constexpr std::array<std::string_view, 12> SettingNames = {
-    "Rows",    "Cols",   "ShowNumbers", "ShowLetters", "ShowColors", "ShowPictures",
-    "MustWin", "Sounds", "Voice",       "FullScreen",  "ChildLock",  "Language",
-};
+constexpr std::array<std::string_view, 3> ScoreValueNames = {ScoreValue, NameValue, NameAskedValue};
 
-constexpr std::array<std::string_view, 4> GameSections = {"Settings", "Colors", "Styles", "Scores"};
+// The sections of the table of settings, then the scores'.
+std::vector<std::string> GameSections()
+{
+    std::vector<std::string> sections;
+    for (const SettingRow& row : SettingsTable()) {
+        if (std::ranges::find(sections, row.Section) == sections.end())
+            sections.emplace_back(row.Section);
+    }
+    sections.emplace_back(ScoresSection);
+    return sections;
+}
 
 bool SameFolded(std::string_view a, std::string_view b)
 {
@@ -41,30 +50,33 @@ bool IsNumbered(std::string_view name, std::string_view prefix, int first, int l
 
 bool IsGameValue(std::string_view section, std::string_view name)
 {
-    if (SameFolded(section, "Settings"))
-        return std::ranges::any_of(SettingNames,
-                                   [&](std::string_view known) { return SameFolded(name, known); });
-    if (SameFolded(section, "Colors"))
-        return IsNumbered(name, "Color", 0, ItemCount - 1);
-    if (SameFolded(section, "Styles"))
-        return IsNumbered(name, "Style", 0, ItemCount - 1);
-    if (SameFolded(section, "Scores"))
-        return IsNumbered(name, "Score", BestScoreTable::MinSquares, BestScoreTable::MaxSquares)
-            || IsNumbered(name, "Name", BestScoreTable::MinSquares, BestScoreTable::MaxSquares);
+    for (const SettingRow& row : SettingsTable()) {
+        if (!SameFolded(section, row.Section))
+            continue;
+        if (row.Items == 1 ? SameFolded(name, row.Name) : IsNumbered(name, row.Name, 0, row.Items - 1))
+            return true;
+    }
+    if (SameFolded(section, ScoresSection)) {
+        return std::ranges::any_of(ScoreValueNames, [&](std::string_view prefix) {
+            return IsNumbered(name, prefix, BestScoreTable::MinSquares, BestScoreTable::MaxSquares);
+        });
+    }
     return false;
 }
 
 RegSchema PlayerSchema()
 {
-    return RegSchema{{"HKEY_CURRENT_USER\\Tandoro"}, IsGameValue, {GameSections.begin(), GameSections.end()}};
+    return RegSchema{{"HKEY_CURRENT_USER\\Tandoro"}, IsGameValue, GameSections()};
 }
 
 RegSchema MachineSchema()
 {
+    // Only ever read, never written: every value of its sections is parsed, so that one the game
+    // has no setting for can be named to the administrator.
     return RegSchema{
         {"HKEY_LOCAL_MACHINE\\SOFTWARE\\Tandoro", "HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Tandoro"},
-        IsGameValue,
-        {GameSections.begin(), GameSections.end()}};
+        [](std::string_view, std::string_view) { return true; },
+        GameSections()};
 }
 
 }  // namespace tandoro

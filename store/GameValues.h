@@ -7,6 +7,14 @@
 
 namespace tandoro {
 
+// The best scores' section, and its values' names, each followed by a board's square count
+// ("Score16", "Name16", "NameAsked16").
+constexpr std::string_view ScoresSection = "Scores";
+constexpr std::string_view ScoreValue = "Score";  // the fewest tries
+constexpr std::string_view NameValue = "Name";    // who played them
+// Beside a score while its game asks its player's name: a text naming that game.
+constexpr std::string_view NameAskedValue = "NameAsked";
+
 // A value of the sections Settings, Colors, Styles and Scores that the game reads or writes:
 // the settings by name, Color0..Color24, Style0..Style24, Score4..Score25 and Name4..Name25.
 // Names compare without regard to ASCII case. A new setting is a name here too.

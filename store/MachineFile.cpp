@@ -1,17 +1,23 @@
-// Finding and reading the machine's file, and laying its defaults and policies on the settings.
+// Finding and reading the computer's files, naming what they hold that cannot be used, and laying
+// their defaults and policies on the settings.
 #include "store/MachineFile.h"
 
 #include "rules/SearchChoices.h"
 #include "rules/Words.h"
+#include "store/GameValues.h"
 #include "store/RegistryFile.h"
 #include "store/RegistryInteger.h"
 #include "store/SystemConfigDirs.h"
+#include "store/TRegIniFile.h"
 #include "store/TextCodec.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <functional>
+#include <cstring>
+#include <map>
 #include <sys/stat.h>
+#include <system_error>
 
 namespace tandoro {
 namespace {
@@ -19,77 +25,11 @@ namespace {
 constexpr std::string_view DefaultsKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Tandoro\\";
 constexpr std::string_view PoliciesKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Tandoro\\";
 constexpr std::string_view PlayerKey = "HKEY_CURRENT_USER\\Tandoro\\";
-
-constexpr std::string_view SettingsSection = "Settings";
-constexpr std::string_view ColorsSection = "Colors";
-constexpr std::string_view StylesSection = "Styles";
+constexpr std::string_view FileName = "Tandoro.reg";
+constexpr std::string_view DropInFolder = "Tandoro.reg.d";
+constexpr std::string_view DropInExtension = ".reg";
 
 const char* const WordsContext = "MachineFile";
-
-enum class Kind { Integer, Flag, Style };
-
-// One value of the record: where it is kept, how it reads, and the field it fills.
-struct Slot {
-    std::string_view Section;
-    std::string Name;
-    Kind Read;
-    std::function<void(Settings&, std::int32_t)> Set;
-    std::function<bool&(FixedSettings&)> Fixed;
-};
-
-template <typename T> std::function<void(Settings&, std::int32_t)> Setter(T Settings::*field)
-{
-    return [field](Settings& settings, std::int32_t value) {
-        if constexpr (std::is_same_v<T, bool>)
-            settings.*field = value != 0;
-        else
-            settings.*field = value;
-    };
-}
-
-std::function<bool&(FixedSettings&)> FixedFlag(bool FixedSettings::*field)
-{
-    return [field](FixedSettings& fixed) -> bool& { return fixed.*field; };
-}
-
-// Every value of the sections Settings, Colors and Styles that the record holds.
-const std::vector<Slot>& Slots()
-{
-    static const std::vector<Slot> slots = [] {
-        std::vector<Slot> all = {
-            {SettingsSection, "Rows", Kind::Integer, Setter(&Settings::Rows),
-             FixedFlag(&FixedSettings::Rows)},
-            {SettingsSection, "Cols", Kind::Integer, Setter(&Settings::Cols),
-             FixedFlag(&FixedSettings::Cols)},
-            {SettingsSection, "ShowNumbers", Kind::Flag, Setter(&Settings::ShowNumbers),
-             FixedFlag(&FixedSettings::ShowNumbers)},
-            {SettingsSection, "ShowLetters", Kind::Flag, Setter(&Settings::ShowLetters),
-             FixedFlag(&FixedSettings::ShowLetters)},
-            {SettingsSection, "ShowColors", Kind::Flag, Setter(&Settings::ShowColors),
-             FixedFlag(&FixedSettings::ShowColors)},
-            {SettingsSection, "ShowPictures", Kind::Flag, Setter(&Settings::ShowPictures),
-             FixedFlag(&FixedSettings::ShowPictures)},
-            {SettingsSection, "MustWin", Kind::Flag, Setter(&Settings::MustWin),
-             FixedFlag(&FixedSettings::MustWin)},
-            {SettingsSection, "FullScreen", Kind::Flag, Setter(&Settings::FullScreen),
-             FixedFlag(&FixedSettings::FullScreen)},
-        };
-        for (int i = 0; i < ItemCount; ++i) {
-            all.push_back({ColorsSection, "Color" + std::to_string(i), Kind::Integer,
-                           [i](Settings& settings, std::int32_t value) { settings.Colors[i] = value; },
-                           [i](FixedSettings& fixed) -> bool& { return fixed.Colors[i]; }});
-        }
-        for (int i = 0; i < ItemCount; ++i) {
-            all.push_back({StylesSection, "Style" + std::to_string(i), Kind::Style,
-                           [i](Settings& settings, std::int32_t value) {
-                               settings.Styles[i] = static_cast<std::uint8_t>(value & 0xFF);
-                           },
-                           [i](FixedSettings& fixed) -> bool& { return fixed.Styles[i]; }});
-        }
-        return all;
-    }();
-    return slots;
-}
 
 RegValueRef FindIn(const RegistryTree& tree, std::string_view key, std::string_view section,
                    std::string_view name)
@@ -98,40 +38,112 @@ RegValueRef FindIn(const RegistryTree& tree, std::string_view key, std::string_v
     return found == nullptr ? RegValueRef() : found->FindValue(name);
 }
 
-std::optional<std::int32_t> IntegerOf(const RegValueRef& value)
-{
-    if (!value)
-        return std::nullopt;
-    const std::optional<std::string> text = ValueText(*value);
-    return text ? ParseRegInteger(*text) : std::nullopt;
-}
-
-std::optional<std::string> TextOf(const RegValueRef& value)
-{
-    return value ? ValueText(*value) : std::nullopt;
-}
-
 bool Present(const std::filesystem::path& file)
 {
     struct stat info {};
     return ::stat(file.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
-}  // namespace
-
-SearchChoices FixedSearchChoices(const FixedSettings& fixed)
+bool SameFolded(std::string_view a, std::string_view b)
 {
-    SearchChoices choices = 0;
-    if (fixed.ShowColors)
-        choices |= sfColors;
-    if (fixed.ShowNumbers)
-        choices |= sfNumbers;
-    if (fixed.ShowLetters)
-        choices |= sfLetters;
-    if (fixed.ShowPictures)
-        choices |= sfPictures;
-    return choices;
+    return FoldCase(a) == FoldCase(b);
 }
+
+// The row and item a value name of a section stands for; nullptr when the game keeps no such.
+const SettingRow* RowNamed(std::string_view section, std::string_view name, int& item)
+{
+    for (const SettingRow& row : SettingsTable()) {
+        if (!SameFolded(row.Section, section))
+            continue;
+        for (item = 0; item < row.Items; ++item) {
+            if (SameFolded(row.ValueName(item), name))
+                return &row;
+        }
+    }
+    return nullptr;
+}
+
+// The value as the row reads it: a number, a flag (1 or 0 only) or text, from text or, for a
+// number, from a dword. Otherwise nullopt, and why, a sentence with the value's name for %1 and
+// the file for %2, when asked.
+struct Reading {
+    std::optional<std::int32_t> Number;
+    std::optional<std::string> Text;
+    const char* Why = nullptr;
+    std::string Shown;  // the value as the file gives it, for the sentence
+};
+
+Reading ReadAs(const SettingRow& row, const RegValueView& value)
+{
+    Reading reading;
+    const std::optional<std::string> text = ValueText(value);
+    const bool dword = value.Type == REG_DWORD && value.Data.size() == 4;
+    if (row.Type == SettingType::Text) {
+        if (text) {
+            reading.Text = *text;
+        } else {
+            //: %1 is the setting's name ("Language"), %2 the computer's file
+            reading.Why = TANDORO_WORDS("MachineFile", "%1 in \"%2\" is not used: it is not text.");
+        }
+        return reading;
+    }
+    std::optional<std::int32_t> number;
+    if (dword) {
+        std::uint32_t bits = 0;
+        for (int k = 3; k >= 0; --k)
+            bits = (bits << 8) | value.Data[static_cast<std::size_t>(k)];
+        number = static_cast<std::int32_t>(bits);
+        reading.Shown = std::to_string(*number);
+    } else if (text) {
+        number = ParseRegInteger(*text);
+        reading.Shown = *text;
+    } else {
+        //: %1 is the setting's name ("MustWin"), %2 the computer's file
+        reading.Why =
+            TANDORO_WORDS("MachineFile", "%1 in \"%2\" is not used: it is neither text nor a dword.");
+        return reading;
+    }
+    if (row.Type == SettingType::Flag && (!number || (*number != 0 && *number != 1))) {
+        //: %1 is the setting's name ("ChildLock"), %2 the computer's file, %3 the value given ("yes")
+        reading.Why = TANDORO_WORDS("MachineFile", "%1 in \"%2\" is not used: \"%3\" is neither 1 nor 0.");
+        return reading;
+    }
+    if (!number) {
+        //: %1 is the setting's name ("Cols"), %2 the computer's file, %3 the value given
+        reading.Why = TANDORO_WORDS("MachineFile", "%1 in \"%2\" is not used: \"%3\" is not a whole number.");
+        return reading;
+    }
+    if (!row.InRange(*number)) {
+        //: %1 is the setting's name ("Cols"), %2 the computer's file, %3 the value given, %4 and %5
+        //: the smallest and the largest it may be
+        reading.Why = TANDORO_WORDS("MachineFile", "%1 in \"%2\" is not used: %3 is not between %4 and %5.");
+        return reading;
+    }
+    reading.Number = number;
+    return reading;
+}
+
+// The name of a line the reader could not use, as far as it gives one ("Language"=de, MustWin="1"):
+// what stands before its '=', without quotes, or the whole line; empty for a comment (';') or a
+// blank line.
+std::string BrokenValueName(std::string_view line)
+{
+    const std::size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos || line[start] == ';')
+        return {};
+    std::string_view name = line.substr(start);
+    if (name.front() == '"') {
+        const std::size_t end = name.find('"', 1);
+        name = end == std::string_view::npos ? name.substr(1) : name.substr(1, end - 1);
+    } else {
+        name = name.substr(0, name.find('='));
+    }
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\r'))
+        name.remove_suffix(1);
+    return std::string(name.empty() ? line.substr(start) : name);
+}
+
+}  // namespace
 
 std::optional<std::string> ValueText(const RegValueView& value)
 {
@@ -150,123 +162,265 @@ std::vector<std::filesystem::path> SystemConfigFolders()
 std::filesystem::path FindMachineFile()
 {
     for (const std::filesystem::path& folder : SystemConfigFolders()) {
-        const std::filesystem::path file = folder / "Tandoro" / "Tandoro.reg";
+        const std::filesystem::path file = folder / "Tandoro" / FileName;
         if (Present(file))
             return file;
     }
     return {};
 }
 
-MachineFile::MachineFile(std::filesystem::path file) : m_file(std::move(file))
+std::vector<std::filesystem::path> FindMachineFiles()
 {
-    if (m_file.empty())
-        return;
-    RegistryLoad load = LoadRegistryFile(m_file, MachineSchema());
-    if (load.Error != 0) {
-        //: %1 is the file, %2 why it could not be read ("permission denied")
-        m_problem = Fill(Words(WordsContext,
-                               TANDORO_WORDS("MachineFile",
-                                             "The settings for this computer in \"%1\" could not be "
-                                             "read (%2), so they are ignored.")),
-                         {m_file.string(), RegistryReadErrorText(load.Error)});
-        return;
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::path main = FindMachineFile(); !main.empty())
+        files.push_back(std::move(main));
+    // Name -> file; the first folder to give a name keeps it.
+    std::map<std::string, std::filesystem::path> dropIns;
+    for (const std::filesystem::path& folder : SystemConfigFolders()) {
+        std::error_code error;
+        std::filesystem::directory_iterator entries(folder / "Tandoro" / DropInFolder, error);
+        for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+            const std::string name = entries->path().filename().string();
+            if (name.size() <= DropInExtension.size() || !name.ends_with(DropInExtension)
+                || name.front() == '.')
+                continue;
+            dropIns.emplace(name, entries->path());
+        }
     }
-    if (load.Damaged) {
-        m_problem = Fill(Words(WordsContext,
-                               TANDORO_WORDS("MachineFile",
-                                             "The settings for this computer in \"%1\" are damaged, "
-                                             "so they are ignored.")),
-                         {m_file.string()});
-        return;
+    for (auto& [name, file] : dropIns)
+        files.push_back(std::move(file));
+    return files;
+}
+
+MachineFile::MachineFile(const std::filesystem::path& file)
+    : MachineFile(file.empty() ? std::vector<std::filesystem::path>() : std::vector{file})
+{
+}
+
+MachineFile::MachineFile(const std::vector<std::filesystem::path>& files)
+{
+    for (const std::filesystem::path& file : files) {
+        RegistryLoad load = LoadRegistryFile(file, MachineSchema());
+        if (load.Error != 0) {
+            //: %1 is the file, %2 why it could not be read ("permission denied")
+            m_problems.push_back({TANDORO_WORDS("MachineFile",
+                                                "The settings for this computer in \"%1\" could not be "
+                                                "read (%2), so they are ignored."),
+                                  {file.string(), RegistryReadErrorText(load.Error)}});
+            continue;
+        }
+        if (load.Damaged) {
+            m_problems.push_back({TANDORO_WORDS("MachineFile",
+                                                "The settings for this computer in \"%1\" are damaged, "
+                                                "so they are ignored."),
+                                  {file.string()}});
+            continue;
+        }
+        m_reads.push_back(Read{file, std::move(load.Tree)});
+        Check(m_reads.back());
     }
-    m_tree = std::move(load.Tree);
-    for (const Slot& slot : Slots()) {
-        const RegValueRef policy = Find(true, slot.Section, slot.Name);
-        slot.Fixed(m_fixed) = IntegerOf(policy).has_value();
+    for (const SettingRow& row : SettingsTable()) {
+        for (int item = 0; item < row.Items; ++item) {
+            const bool fixed = row.Type == SettingType::Text ? Text(true, row).has_value()
+                                                             : Number(true, row, item).has_value();
+            m_fixed.Set(row.Id, item, fixed && row.MachinePolicy);
+        }
     }
-    m_fixed.ChildLock = IntegerOf(Find(true, SettingsSection, "ChildLock")).has_value();
-    m_fixed.Language = TextOf(Find(true, SettingsSection, "Language")).has_value();
+}
+
+// A missing file reads as an empty one, so it is no problem.
+void MachineFile::Check(const Read& read)
+{
+    for (const std::string_view key : {DefaultsKey, PoliciesKey}) {
+        std::vector<std::string_view> sections;
+        for (const SettingRow& row : SettingsTable()) {
+            if (std::find(sections.begin(), sections.end(), row.Section) == sections.end())
+                sections.push_back(row.Section);
+        }
+        for (const std::string_view section : sections) {
+            const RegKey* found = read.Tree.FindKey(std::string(key) + std::string(section));
+            if (found == nullptr)
+                continue;
+            for (std::size_t place = 0; place < found->LineCount(); ++place) {
+                const RegLine line = found->LineAt(place);
+                if (line.What == RegLine::Kind::Kept) {
+                    // Lines kept together come as one text.
+                    std::string_view rest = line.Text();
+                    while (!rest.empty()) {
+                        const std::size_t end = std::min(rest.find('\n'), rest.size());
+                        if (const std::string name = BrokenValueName(rest.substr(0, end)); !name.empty()) {
+                            //: %1 is the setting's name, %2 the computer's file
+                            m_problems.push_back(
+                                Problem{TANDORO_WORDS("MachineFile",
+                                                      "%1 in \"%2\" is not used: its line cannot "
+                                                      "be read (text is written in quotes, "
+                                                      "such as \"1\")."),
+                                        {name, read.File.string()}});
+                        }
+                        rest = end < rest.size() ? rest.substr(end + 1) : std::string_view();
+                    }
+                    continue;
+                }
+                if (line.What != RegLine::Kind::Value)
+                    continue;
+                const std::string name(line.Value.Name);
+                int item = 0;
+                const SettingRow* row = RowNamed(section, name, item);
+                if (row == nullptr) {
+                    //: %1 is the name the computer's file gives, %2 the file
+                    m_problems.push_back(
+                        Problem{TANDORO_WORDS("MachineFile",
+                                              "%1 in \"%2\" is not used: Tandoro has no such setting."),
+                                {name, read.File.string()}});
+                    continue;
+                }
+                const Reading reading = ReadAs(*row, line.Value);
+                if (reading.Why != nullptr)
+                    m_problems.push_back(Problem{reading.Why,
+                                                 {name, read.File.string(), reading.Shown,
+                                                  std::to_string(row->Min), std::to_string(row->Max)}});
+            }
+        }
+    }
+}
+
+std::vector<std::string> MachineFile::Problems() const
+{
+    std::vector<std::string> said;
+    for (const Problem& problem : m_problems) {
+        const std::string pattern = Words(WordsContext, problem.Text);
+        std::string text;
+        // Fill takes its parts as a list; a problem has two to five.
+        const std::vector<std::string>& p = problem.Parts;
+        const auto part = [&](std::size_t i) -> std::string_view {
+            return i < p.size() ? p[i] : std::string_view();
+        };
+        said.push_back(Fill(pattern, {part(0), part(1), part(2), part(3), part(4)}));
+    }
+    return said;
 }
 
 MachineFile MachineFile::FromEnvironment()
 {
-    return MachineFile(FindMachineFile());
+    return MachineFile(FindMachineFiles());
 }
 
-RegValueRef MachineFile::Find(bool policy, std::string_view section, std::string_view name) const
+std::optional<std::int32_t> MachineFile::Number(bool policy, const SettingRow& row, int item) const
 {
-    return FindIn(m_tree, policy ? PoliciesKey : DefaultsKey, section, name);
+    for (auto read = m_reads.rbegin(); read != m_reads.rend(); ++read) {
+        const RegValueRef value =
+            FindIn(read->Tree, policy ? PoliciesKey : DefaultsKey, row.Section, row.ValueName(item));
+        if (!value)
+            continue;
+        if (const Reading reading = ReadAs(row, *value); reading.Number)
+            return reading.Number;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> MachineFile::Text(bool policy, const SettingRow& row) const
+{
+    for (auto read = m_reads.rbegin(); read != m_reads.rend(); ++read) {
+        const RegValueRef value =
+            FindIn(read->Tree, policy ? PoliciesKey : DefaultsKey, row.Section, row.ValueName(0));
+        if (!value)
+            continue;
+        if (Reading reading = ReadAs(row, *value); reading.Text)
+            return std::move(reading.Text);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> MachineFile::PolicyNumber(SettingId id, int item) const
+{
+    return RowOf(id).MachinePolicy ? Number(true, RowOf(id), item) : std::nullopt;
+}
+
+std::optional<std::string> MachineFile::PolicyText(SettingId id) const
+{
+    return RowOf(id).MachinePolicy ? Text(true, RowOf(id)) : std::nullopt;
 }
 
 Settings MachineFile::Defaults(const Settings& builtin) const
 {
     Settings defaults = builtin;
-    // The choices the file sets stand; the built-in ones beside them give way.
-    FixedSettings set;
-    for (const Slot& slot : Slots()) {
-        if (const std::optional<std::int32_t> value = IntegerOf(Find(false, slot.Section, slot.Name))) {
-            slot.Set(defaults, *value);
-            slot.Fixed(set) = true;
+    // The choices the files set stand; the built-in ones beside them give way.
+    SettingSlots set;
+    for (const SettingRow& row : SettingsTable()) {
+        if (!row.MachineDefault)
+            continue;
+        if (row.Type == SettingType::Text) {
+            if (std::optional<std::string> text = Text(false, row)) {
+                defaults.Language = std::move(*text);
+                set.Set(row.Id);
+            }
+            continue;
+        }
+        for (int item = 0; item < row.Items; ++item) {
+            if (const std::optional<std::int32_t> value = Number(false, row, item)) {
+                row.Set(defaults, item, *value);
+                set.Set(row.Id, item);
+            }
         }
     }
-    SetSearchChoices(defaults, RepairSearchChoices(SearchChoicesOf(defaults), FixedSearchChoices(set)));
+    SetSearchChoices(defaults, RepairSearchChoices(SearchChoicesOf(defaults), SearchChoicesIn(set)));
     return defaults;
 }
 
 void MachineFile::ApplyPolicies(Settings& settings) const
 {
-    for (const Slot& slot : Slots()) {
-        if (const std::optional<std::int32_t> value = IntegerOf(Find(true, slot.Section, slot.Name)))
-            slot.Set(settings, *value);
+    for (const SettingRow& row : SettingsTable()) {
+        if (row.Type == SettingType::Text) {
+            if (std::optional<std::string> text = PolicyText(row.Id))
+                settings.Language = std::move(*text);
+            continue;
+        }
+        for (int item = 0; item < row.Items; ++item) {
+            if (const std::optional<std::int32_t> value = PolicyNumber(row.Id, item))
+                row.Set(settings, item, *value);
+        }
     }
-    SetSearchChoices(settings, RepairSearchChoices(SearchChoicesOf(settings), FixedSearchChoices(m_fixed)));
 }
 
-bool MachineFile::FixesAnything() const
+Settings LayeredSettings(const PlayerValues& player, const MachineFile& machine, const Settings& builtin,
+                         std::vector<std::string>& errors, SettingSlots* held)
 {
-    const FixedSettings& f = m_fixed;
-    bool any = f.Cols || f.Rows || f.ShowColors || f.ShowNumbers || f.ShowLetters || f.ShowPictures
-        || f.MustWin || f.FullScreen || f.ChildLock || f.Language;
-    for (int i = 0; i < ItemCount; ++i)
-        any = any || f.Colors[i] || f.Styles[i];
-    return any;
+    Settings settings = machine.Defaults(builtin);
+    for (const SettingRow& row : SettingsTable()) {
+        for (int item = 0; item < row.Items; ++item) {
+            const std::string name = row.ValueName(item);
+            const RegValueRef value = player(row.Section, name);
+            if (!value)
+                continue;
+            if (held != nullptr)
+                held->Set(row.Id, item);
+            const std::optional<std::string> text = ValueText(*value);
+            if (!text) {
+                errors.emplace_back(RegistryTypeError(name).what());
+                continue;
+            }
+            if (row.Type == SettingType::Text) {
+                settings.Language = *text;
+            } else if (const std::optional<std::int32_t> number = ParseRegInteger(*text)) {
+                row.Set(settings, item, *number);
+            }
+        }
+    }
+    machine.ApplyPolicies(settings);
+    // A store edited by hand may hold choices the setup dialog never makes; with all four off
+    // every square would be the same plain aqua. What is stored stays until the next save.
+    SetSearchChoices(settings,
+                     RepairSearchChoices(SearchChoicesOf(settings), SearchChoicesIn(machine.Fixed())));
+    return settings;
 }
 
-std::optional<std::string> MachineFile::SettingText(std::string_view name,
-                                                    const std::optional<std::string>& player) const
-{
-    if (std::optional<std::string> policy = TextOf(Find(true, SettingsSection, name)))
-        return policy;
-    if (player)
-        return player;
-    return TextOf(Find(false, SettingsSection, name));
-}
-
-std::optional<std::int32_t> MachineFile::SettingInteger(std::string_view name,
-                                                        const std::optional<std::int32_t>& player) const
-{
-    if (std::optional<std::int32_t> policy = IntegerOf(Find(true, SettingsSection, name)))
-        return policy;
-    if (player)
-        return player;
-    return IntegerOf(Find(false, SettingsSection, name));
-}
-
-StartOptions ReadStartOptions(const std::filesystem::path& playerFile, const MachineFile& machine)
+Settings ReadStartSettings(const std::filesystem::path& playerFile, const MachineFile& machine)
 {
     const RegistryLoad load = LoadRegistryFile(playerFile);
-    const auto player = [&](std::string_view name) {
-        return TextOf(FindIn(load.Tree, PlayerKey, SettingsSection, name));
-    };
-    StartOptions options;
-    options.ChildLock =
-        machine
-            .SettingInteger("ChildLock",
-                            IntegerOf(FindIn(load.Tree, PlayerKey, SettingsSection, "ChildLock")))
-            .value_or(0)
-        != 0;
-    options.Language = machine.SettingText("Language", player("Language")).value_or(std::string());
-    return options;
+    std::vector<std::string> ignored;
+    return LayeredSettings([&](std::string_view section,
+                               std::string_view name) { return FindIn(load.Tree, PlayerKey, section, name); },
+                           machine, Settings::Defaults(), ignored);
 }
 
 }  // namespace tandoro

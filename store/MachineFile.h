@@ -1,12 +1,13 @@
-// The machine's file: the defaults and the fixed values an administrator sets for every user.
+// The computer's files: the defaults and the fixed values an administrator sets for every user.
 #pragma once
 
-#include "rules/SearchChoices.h"
 #include "rules/Settings.h"
+#include "rules/SettingsTable.h"
 #include "store/RegistryTree.h"
 
-#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,88 +23,87 @@ std::vector<std::filesystem::path> SystemConfigFolders();
 // be looked at, which the reading then reports); empty when there is none.
 std::filesystem::path FindMachineFile();
 
-// Which values the computer fixes, one flag per value of the sections Settings, Colors and
-// Styles that the machine's file holds as a policy the game can read.
-struct FixedSettings {
-    bool Cols = false;
-    bool Rows = false;
-    bool ShowColors = false;
-    bool ShowNumbers = false;
-    bool ShowLetters = false;
-    bool ShowPictures = false;
-    bool MustWin = false;
-    // The sound's switches are the player's alone: the computer's file fixes neither.
-    bool Sounds = false;
-    bool Voice = false;
-    bool FullScreen = false;
-    bool ChildLock = false;
-    bool Language = false;
-    std::array<bool, ItemCount> Colors{};
-    std::array<bool, ItemCount> Styles{};
-};
+// FindMachineFile's file, when there is one, then every <folder>/Tandoro/Tandoro.reg.d/*.reg
+// of SystemConfigFolders in the order of their file names, so that each role of a school's
+// configuration tool owns one file and a later one wins. Of two drop-ins of the same name,
+// the more important folder's is read and the other passed over.
+std::vector<std::filesystem::path> FindMachineFiles();
 
-// The search choices the computer fixes.
-SearchChoices FixedSearchChoices(const FixedSettings& fixed);
-
-// Read once, never written, nor anything made beside it. Its keys, in the registry export
+// Read once, never written, nor anything made beside them. Their keys, in the registry export
 // format of the player's store:
 //   [HKEY_LOCAL_MACHINE\SOFTWARE\Tandoro\<section>]           the defaults a player starts with
 //   [HKEY_LOCAL_MACHINE\SOFTWARE\Policies\Tandoro\<section>]  values fixed for every player
-// for the sections Settings, Colors and Styles. Values are read by the rules of the player's
-// store (text, the integer rule, flags, styles modulo 256); one that cannot be read, or of a
-// type other than text, counts as absent. A file that cannot be read or is damaged (a bad
-// header, bytes no text can hold) counts as absent as a whole.
+// for the sections of the table of settings. A value is text read by the table's rules, or a
+// number given as a dword; one the game cannot use counts as absent and is named in Problems,
+// and the rest of its file still counts. A file that cannot be read or is damaged (a bad header,
+// bytes no text can hold) counts as absent as a whole, with one problem. Of the files, a later
+// one's value wins over an earlier one's.
 class MachineFile {
 public:
-    // No machine's file: no defaults and nothing fixed.
+    // No computer's file: no defaults and nothing fixed.
     MachineFile() = default;
     // Reads file; an empty path stands for none, and so does a file that is not there.
-    explicit MachineFile(std::filesystem::path file);
-    // The one FindMachineFile finds.
+    explicit MachineFile(const std::filesystem::path& file);
+    explicit MachineFile(const std::vector<std::filesystem::path>& files);
+    // The ones FindMachineFiles finds.
     static MachineFile FromEnvironment();
 
-    const std::filesystem::path& FilePath() const { return m_file; }
-    // Empty when the file was read whole or is not there; else one sentence for standard
-    // error, naming the file and saying it is ignored.
-    const std::string& Problem() const { return m_problem; }
+    // One sentence for standard error for each file ignored and each value that cannot be
+    // used, naming the file and the value: empty when all is well. Said in the language loaded
+    // when asked, which start-up settles after it has read the files.
+    std::vector<std::string> Problems() const;
 
-    // builtin with the machine's defaults over it, the search choices repaired so that those the
-    // file sets keep their state: what each setting the player's store does not hold takes.
+    // builtin with the computer's defaults over it, the search choices repaired so that those
+    // the files set keep their state: what each setting the player's store does not hold takes.
     Settings Defaults(const Settings& builtin = Settings::Defaults()) const;
-    // Puts every policy into settings, then repairs the search choices so that the fixed ones
-    // keep their state.
+    // The value a policy fixes for a number or flag (its item), or for a text.
+    std::optional<std::int32_t> PolicyNumber(SettingId id, int item = 0) const;
+    std::optional<std::string> PolicyText(SettingId id) const;
+    // Every policy put into settings, the search choices left for the caller to repair.
     void ApplyPolicies(Settings& settings) const;
-    const FixedSettings& Fixed() const { return m_fixed; }
-    bool FixesAnything() const;
-
-    // A value of the Settings section outside the record (ChildLock, Language): the policy's
-    // text, else player's when given, else the default's; nullopt when none of them has one.
-    std::optional<std::string> SettingText(std::string_view name,
-                                           const std::optional<std::string>& player) const;
-    // The same for a value read by the integer rule; a layer whose text breaks it has none.
-    std::optional<std::int32_t> SettingInteger(std::string_view name,
-                                               const std::optional<std::int32_t>& player) const;
+    // The values the policies fix, each item of a list on its own.
+    const SettingSlots& Fixed() const { return m_fixed; }
+    bool FixesAnything() const { return !m_fixed.None(); }
 
 private:
-    RegValueRef Find(bool policy, std::string_view section, std::string_view name) const;
+    struct Read {
+        std::filesystem::path File;
+        RegistryTree Tree;
+    };
+    // The newest usable value of a row's item in the policies or the defaults.
+    std::optional<std::int32_t> Number(bool policy, const SettingRow& row, int item) const;
+    std::optional<std::string> Text(bool policy, const SettingRow& row) const;
+    void Check(const Read& read);
 
-    std::filesystem::path m_file;
-    std::string m_problem;
-    RegistryTree m_tree;
-    FixedSettings m_fixed;
-};
+    // A sentence marked in the computer's file's context, and its parts.
+    struct Problem {
+        const char* Text;
+        std::vector<std::string> Parts;
+    };
 
-// What start-up needs before any window: read from the player's store (without making or
-// writing anything) and the machine's file, a policy first, then the player's value, then the
-// machine's default. Language is empty for the desktop's language.
-struct StartOptions {
-    bool ChildLock = false;
-    std::string Language;
+    std::vector<Read> m_reads;
+    std::vector<Problem> m_problems;
+    SettingSlots m_fixed;
 };
-StartOptions ReadStartOptions(const std::filesystem::path& playerFile, const MachineFile& machine);
 
 // A stored value's text as the store reads it (up to its first NUL), nullopt when it is of a
 // type other than text; data that is empty reads as empty text whatever its type.
 std::optional<std::string> ValueText(const RegValueView& value);
+
+// Where a value of the player's store is found, of any type; none when it has no such value.
+using PlayerValues = std::function<RegValueRef(std::string_view section, std::string_view name)>;
+
+// The settings as every layer gives them: the computer's policies over the player's values over
+// the computer's defaults over builtin, the search choices repaired so that the fixed ones keep
+// their state and the player's others stand wherever the policies let them. A player's value
+// of a type other than text takes the layer below and its message ("Invalid data type for
+// 'Rows'") is added to errors; text that breaks the integer rule takes the layer below too.
+// held, when given, receives the values the player's store holds (of any type).
+Settings LayeredSettings(const PlayerValues& player, const MachineFile& machine, const Settings& builtin,
+                         std::vector<std::string>& errors, SettingSlots* held = nullptr);
+
+// What start-up needs before any window, read from the player's store without making or writing
+// anything, and from the computer's files: the same layers as LayeredSettings.
+Settings ReadStartSettings(const std::filesystem::path& playerFile, const MachineFile& machine);
 
 }  // namespace tandoro

@@ -110,6 +110,15 @@ bool RegKey::DeleteValue(std::string_view name)
     return true;
 }
 
+bool RegKey::RemoveValue(std::string_view name)
+{
+    const std::optional<std::size_t> place = Find(name);
+    if (!place)
+        return false;
+    m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*place));
+    return true;
+}
+
 void RegKey::KeepLine(std::string_view text)
 {
     AddRead(std::nullopt, std::string(text) + "\n", 0, 0);

@@ -93,6 +93,10 @@ public:
     bool SetValue(RegValue value);
     // The value's line says it is deleted from now on ("name"=-). Returns whether it was there.
     bool DeleteValue(std::string_view name);
+    // The value's line leaves the file, and with it whatever the line held after the data (a
+    // comment): for a value of the game's own that is gone once it has served. Returns whether
+    // it was there.
+    bool RemoveValue(std::string_view name);
     // A line kept as it stands, after the lines so far; one kept right after another joins it.
     void KeepLine(std::string_view text);
 

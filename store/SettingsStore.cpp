@@ -7,12 +7,15 @@
 #include "rules/Settings.h"
 #include "rules/Words.h"
 #include "store/ConfigHome.h"
+#include "store/GameValues.h"
 #include "store/TRegIniFile.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <functional>
 #include <random>
 #include <string_view>
@@ -24,11 +27,6 @@ namespace {
 // The product name, which is also the application's title.
 constexpr std::string_view KeyName = "Tandoro";
 
-constexpr std::string_view SettingsSection = "Settings";
-constexpr std::string_view ColorsSection = "Colors";
-constexpr std::string_view StylesSection = "Styles";
-constexpr std::string_view ScoresSection = "Scores";
-
 // The context the store's messages are marked in, for the translators.
 const char* const WordsContext = "SettingsStore";
 
@@ -36,24 +34,6 @@ std::string Numbered(std::string_view name, int n)
 {
     return std::string(name) + std::to_string(n);
 }
-
-// The flags in the order they are read and written. A new flag is a row here.
-struct Flag {
-    std::string_view Name;
-    bool Settings::*Field;
-    SettingValue Value;
-    bool FixedSettings::*Fixed;
-};
-constexpr std::array<Flag, 8> Flags = {{
-    {"ShowNumbers", &Settings::ShowNumbers, SettingValue::ShowNumbers, &FixedSettings::ShowNumbers},
-    {"ShowLetters", &Settings::ShowLetters, SettingValue::ShowLetters, &FixedSettings::ShowLetters},
-    {"ShowColors", &Settings::ShowColors, SettingValue::ShowColors, &FixedSettings::ShowColors},
-    {"ShowPictures", &Settings::ShowPictures, SettingValue::ShowPictures, &FixedSettings::ShowPictures},
-    {"MustWin", &Settings::MustWin, SettingValue::MustWin, &FixedSettings::MustWin},
-    {"Sounds", &Settings::Sounds, SettingValue::Sounds, &FixedSettings::Sounds},
-    {"Voice", &Settings::Voice, SettingValue::Voice, &FixedSettings::Voice},
-    {"FullScreen", &Settings::FullScreen, SettingValue::FullScreen, &FixedSettings::FullScreen},
-}};
 
 // Runs one read; a value of the wrong type gives the default and its message is kept.
 template <typename T>
@@ -121,68 +101,40 @@ std::string WrongTypeNote(const std::filesystem::path& file)
                 {file.string()});
 }
 
-// Whether the file holds a value for each setting (of any type).
-SettingValues HeldValues(const TRegIniFile& store)
+// The settings as the store holds them now, under the computer's file, from builtin up.
+Settings SettingsOf(const TRegIniFile& store, const MachineFile& machine, const Settings& builtin,
+                    std::vector<std::string>& errors, SettingIds* held)
 {
-    SettingValues held;
-    const auto has = [&](std::string_view section, std::string_view name) {
-        return static_cast<bool>(store.ReadValue(section, name));
-    };
-    held[static_cast<std::size_t>(SettingValue::Rows)] = has(SettingsSection, "Rows");
-    held[static_cast<std::size_t>(SettingValue::Cols)] = has(SettingsSection, "Cols");
-    for (const Flag& flag : Flags)
-        held[static_cast<std::size_t>(flag.Value)] = has(SettingsSection, flag.Name);
-    for (int i = 0; i < ItemCount; ++i) {
-        if (has(ColorsSection, Numbered("Color", i)))
-            held.set(static_cast<std::size_t>(SettingValue::Colors));
-        if (has(StylesSection, Numbered("Style", i)))
-            held.set(static_cast<std::size_t>(SettingValue::Styles));
+    SettingSlots slots;
+    Settings settings = LayeredSettings(
+        [&](std::string_view section, std::string_view name) { return store.ReadValue(section, name); },
+        machine, builtin, errors, held != nullptr ? &slots : nullptr);
+    if (held != nullptr) {
+        held->reset();
+        for (const SettingRow& row : SettingsTable())
+            held->set(static_cast<std::size_t>(row.Id), slots.Any(row.Id));
     }
-    return held;
-}
-
-void ReadSettingsValues(const TRegIniFile& store, Settings& settings, const Settings& defaults,
-                        std::vector<std::string>& errors)
-{
-    const auto integer = [&](std::string_view section, const std::string& name, std::int32_t def) {
-        return ReadOr<std::int32_t>(errors, def, [&] { return store.ReadInteger(section, name, def); });
-    };
-    settings.Rows = integer(SettingsSection, "Rows", defaults.Rows);
-    settings.Cols = integer(SettingsSection, "Cols", defaults.Cols);
-    for (const Flag& flag : Flags) {
-        const bool def = defaults.*flag.Field;
-        settings.*flag.Field =
-            ReadOr<bool>(errors, def, [&] { return store.ReadBool(SettingsSection, flag.Name, def); });
-    }
-    // A store edited by hand may hold choices the setup dialog never makes; with all four off
-    // every square would be the same plain aqua. What is stored stays until the next save.
-    RepairSearchChoices(settings);
-    for (int i = 0; i < ItemCount; ++i) {
-        settings.Colors[i] = integer(ColorsSection, Numbered("Color", i), defaults.Colors[i]);
-        settings.Styles[i] = static_cast<std::uint8_t>(
-            integer(StylesSection, Numbered("Style", i), defaults.Styles[i]) & 0xFF);
-    }
+    return settings;
 }
 
 // Sets the chosen settings' values as settings holds them, each as text; a value the computer
 // fixes is never written, so the player's own stays as the file has it.
-void WriteSettingsValues(TRegIniFile& store, const Settings& settings, SettingValues values,
-                         const FixedSettings& fixed)
+void WriteSettingsValues(TRegIniFile& store, const Settings& settings, SettingIds values,
+                         const SettingSlots& fixed)
 {
-    const auto chosen = [&](SettingValue value) { return values.test(static_cast<std::size_t>(value)); };
-    if (chosen(SettingValue::Rows) && !fixed.Rows)
-        store.WriteInteger(SettingsSection, "Rows", settings.Rows);
-    if (chosen(SettingValue::Cols) && !fixed.Cols)
-        store.WriteInteger(SettingsSection, "Cols", settings.Cols);
-    for (const Flag& flag : Flags) {
-        if (chosen(flag.Value) && !(fixed.*flag.Fixed))
-            store.WriteBool(SettingsSection, flag.Name, settings.*flag.Field);
-    }
-    for (int i = 0; i < ItemCount; ++i) {
-        if (chosen(SettingValue::Colors) && !fixed.Colors[i])
-            store.WriteInteger(ColorsSection, Numbered("Color", i), settings.Colors[i]);
-        if (chosen(SettingValue::Styles) && !fixed.Styles[i])
-            store.WriteInteger(StylesSection, Numbered("Style", i), settings.Styles[i]);
+    for (const SettingRow& row : SettingsTable()) {
+        if (!values.test(static_cast<std::size_t>(row.Id)))
+            continue;
+        for (int item = 0; item < row.Items; ++item) {
+            if (fixed.Has(row.Id, item))
+                continue;
+            const std::string name = row.ValueName(item);
+            switch (row.Type) {
+            case SettingType::Number: store.WriteInteger(row.Section, name, row.Get(settings, item)); break;
+            case SettingType::Flag: store.WriteBool(row.Section, name, row.Get(settings, item) != 0); break;
+            case SettingType::Text: store.WriteString(row.Section, name, settings.Language); break;
+            }
+        }
     }
 }
 
@@ -190,9 +142,9 @@ void ReadScoresValues(const TRegIniFile& store, BestScoreTable& scores, std::vec
 {
     for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n) {
         const std::int32_t score = ReadOr<std::int32_t>(
-            errors, 0, [&] { return store.ReadInteger(ScoresSection, Numbered("Score", n), 0); });
+            errors, 0, [&] { return store.ReadInteger(ScoresSection, Numbered(ScoreValue, n), 0); });
         std::string name = ReadOr<std::string>(
-            errors, {}, [&] { return store.ReadString(ScoresSection, Numbered("Name", n), {}); });
+            errors, {}, [&] { return store.ReadString(ScoresSection, Numbered(NameValue, n), {}); });
         scores.SetEntry(n, score, std::move(name));
     }
 }
@@ -207,35 +159,43 @@ BestScoreTable ScoresOf(const TRegIniFile& store)
 
 void WriteEntry(TRegIniFile& store, int squares, const ScoreEntry& entry)
 {
-    store.WriteInteger(ScoresSection, Numbered("Score", squares), entry.Score);
-    store.WriteString(ScoresSection, Numbered("Name", squares), entry.Name);
+    store.WriteInteger(ScoresSection, Numbered(ScoreValue, squares), entry.Score);
+    store.WriteString(ScoresSection, Numbered(NameValue, squares), entry.Name);
 }
 
-// The name a game writes with its new score until the player has given one: empty text to
-// every reader (text ends at its first NUL), followed by bytes no other game writes, so that
-// the name lands only on the entry this very game wrote, whatever other games wrote since.
-RegValue PendingNameMark(int squares)
+// The value beside a score that says a game is asking its player's name: "NameAsked16" for
+// "Score16". Its text is this game's own, so that the name lands only on the entry this very
+// game wrote, whatever other games wrote since; it goes when the name lands or the table is
+// reset.
+std::string ClaimName(int squares)
+{
+    return Numbered(NameAskedValue, squares);
+}
+
+// Plain to a parent reading the file, and no other game's: the process, the time to the
+// nanosecond, a count within the process and a random number.
+std::string NewClaim()
 {
     static std::uint64_t count = 0;
     std::random_device device;
-    const std::uint64_t parts[] = {
-        static_cast<std::uint64_t>(::getpid()),
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
-        ++count,
-        (static_cast<std::uint64_t>(device()) << 32) | device(),
-    };
-    std::vector<std::uint8_t> data = {0, 0};
-    for (std::uint64_t part : parts) {
-        for (int k = 0; k < 8; ++k)
-            data.push_back(static_cast<std::uint8_t>(part >> (8 * k)));
-    }
-    return RegValue{Numbered("Name", squares), REG_SZ, std::move(data)};
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    ::localtime_r(&seconds, &local);
+    char when[32] = {};
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
+    const auto nanoseconds =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count() % 1000000000;
+    char text[128] = {};
+    std::snprintf(text, sizeof text, "game %ld of %s.%09lld asks the name (%llu-%08x)",
+                  static_cast<long>(::getpid()), when, static_cast<long long>(nanoseconds),
+                  static_cast<unsigned long long>(++count), device());
+    return text;
 }
 
-bool IsMark(const RegValueRef& value, const RegValue& mark)
-{
-    return value && value->Type == mark.Type && std::ranges::equal(value->Data, mark.Data);
-}
+//: %1 is the file, %2 why the scores could not be saved ("the file could not be locked (...)")
+const char* const ScoresFailure =
+    TANDORO_WORDS("SettingsStore", "Could not save the best scores to \"%1\": %2.");
 
 }  // namespace
 
@@ -254,7 +214,7 @@ std::filesystem::path SettingsStore::DefaultFilePath()
 }
 
 std::vector<std::string> SettingsStore::LoadSettings(Settings& settings, BestScoreTable& scores,
-                                                     const Settings& defaults, SettingValues* held)
+                                                     const Settings& defaults, SettingIds* held)
 {
     // The steps the game window takes, with nothing between them, so that whatever loads the
     // store (the tests, the tools) goes the program's way.
@@ -271,7 +231,7 @@ void SettingsStore::CreateKey() const
 }
 
 std::vector<std::string> SettingsStore::ReadSettings(Settings& settings, BestScoreTable& scores,
-                                                     const Settings& defaults, SettingValues* held)
+                                                     const Settings& defaults, SettingIds* held)
 {
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::ReadOnly);
     return ReadFrom(store, settings, scores, defaults, held);
@@ -279,7 +239,7 @@ std::vector<std::string> SettingsStore::ReadSettings(Settings& settings, BestSco
 
 std::vector<std::string> SettingsStore::ReadFrom(TRegIniFile& store, Settings& settings,
                                                  BestScoreTable& scores, const Settings& defaults,
-                                                 SettingValues* held)
+                                                 SettingIds* held)
 {
     std::vector<std::string> errors;
     m_loadNotice.clear();
@@ -302,12 +262,9 @@ std::vector<std::string> SettingsStore::ReadFrom(TRegIniFile& store, Settings& s
     }
     // The computer's defaults over those given, the player's values over both, the computer's
     // policies over everything.
-    m_defaults = m_machine.Defaults(defaults);
-    ReadSettingsValues(store, settings, m_defaults, errors);
-    m_machine.ApplyPolicies(settings);
+    m_builtin = defaults;
+    settings = SettingsOf(store, m_machine, m_builtin, errors, held);
     ReadScoresValues(store, scores, errors);
-    if (held != nullptr)
-        *held = HeldValues(store);
     return errors;
 }
 
@@ -319,15 +276,14 @@ std::string SettingsStore::WrongTypeMessage(const std::vector<std::string>& erro
     return text + WrongTypeNote(m_file);
 }
 
-StoreSaveResult SettingsStore::SaveSettings(Settings& settings, SettingValues values)
+StoreSaveResult SettingsStore::SaveSettings(Settings& settings, SettingIds values)
 {
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
     Settings result;
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
         WriteSettingsValues(now, settings, values, m_machine.Fixed());
         std::vector<std::string> ignored;
-        ReadSettingsValues(now, result, m_defaults, ignored);
-        m_machine.ApplyPolicies(result);
+        result = SettingsOf(now, m_machine, m_builtin, ignored, nullptr);
     });
     if (write.Ok)
         settings = result;
@@ -343,7 +299,7 @@ void SettingsStore::ReadScores(BestScoreTable& scores) const
         scores = ScoresOf(store);
 }
 
-StoreSaveResult SettingsStore::ClearScores(BestScoreTable& scores)
+StoreSaveResult SettingsStore::ClearScores(BestScoreTable& scores) const
 {
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
     BestScoreTable result;
@@ -353,6 +309,8 @@ StoreSaveResult SettingsStore::ClearScores(BestScoreTable& scores)
         for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n) {
             if (held.Entry(n).Score != 0 || !held.Entry(n).Name.empty())
                 WriteEntry(now, n, ScoreEntry{});
+            if (now.ReadValue(ScoresSection, ClaimName(n)))
+                now.DeleteValue(ScoresSection, ClaimName(n));
         }
         result = ScoresOf(now);
     });
@@ -365,85 +323,88 @@ StoreSaveResult SettingsStore::ClearScores(BestScoreTable& scores)
                    m_file);
 }
 
-StoreSaveResult SettingsStore::SaveScores(const BestScoreTable& scores)
+StoreSaveResult SettingsStore::SaveScores(const BestScoreTable& scores) const
 {
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
         for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n)
             WriteEntry(now, n, scores.Entry(n));
     });
-    //: %1 is the file, %2 why the scores could not be saved ("the file could not be locked (...)")
-    return Outcome(write, TANDORO_WORDS("SettingsStore", "Could not save the best scores to \"%1\": %2."),
-                   m_file);
+    return Outcome(write, ScoresFailure, m_file);
 }
 
-RecordedGame SettingsStore::RecordBestScore(BestScoreTable& scores, const Settings& settings,
-                                            std::int32_t tries, const NameSource& askName)
+RecordedScore SettingsStore::RecordScore(BestScoreTable& scores, const Settings& settings, std::int32_t tries)
 {
-    //: %1 is the file, %2 why the scores could not be saved ("the file could not be locked (...)")
-    const char* const failure =
-        TANDORO_WORDS("SettingsStore", "Could not save the best scores to \"%1\": %2.");
-    const int squares = settings.SquareCount();
-    RecordedGame game;
-    if (!BestScoreTable::HasEntry(squares))
-        return game;
-    const RegValue mark = PendingNameMark(squares);
-    const auto isNewBest = [&](const BestScoreTable& table) {
-        BestScoreTable judged = table;
-        return judged.RecordBestScore(settings, tries, {});
-    };
-
-    // The score, judged against the file as it is under the lock.
+    RecordedScore score;
+    score.Squares = settings.SquareCount();
+    score.Tries = tries;
+    if (!BestScoreTable::HasEntry(score.Squares))
+        return score;
+    const std::string claim = NewClaim();
     bool judged = false;
     BestScoreTable result;
-    {
-        TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
-        const RegistryWrite write = store.Update([&](TRegIniFile& now) {
-            result = ScoresOf(now);
-            judged = true;
-            game.NewBest = isNewBest(result);
-            if (!game.NewBest)
-                return;
-            now.WriteInteger(ScoresSection, Numbered("Score", squares), tries);
-            now.WriteValue(ScoresSection, mark);
-            result.SetEntry(squares, tries, {});
-        });
-        game.Saved = Outcome(write, failure, m_file);
-    }
+    TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
+    // The table's rule judges the score and gives the entry; the store writes what it gave.
+    const RegistryWrite write = store.Update([&](TRegIniFile& now) {
+        result = ScoresOf(now);
+        judged = true;
+        score.NewBest = result.RecordBestScore(settings, score.Tries, {});
+        if (!score.NewBest)
+            return;
+        WriteEntry(now, score.Squares, result.Entry(score.Squares));
+        now.WriteString(ScoresSection, ClaimName(score.Squares), claim);
+    });
+    //: %1 is the file, %2 why the score could not be saved ("another program kept the file locked")
+    score.Saved = Outcome(write,
+                          TANDORO_WORDS("SettingsStore",
+                                        "Could not save the new best score to \"%1\": %2. It is not "
+                                        "kept, nor the name given for it."),
+                          m_file);
     if (!judged) {
         // The file could not be locked: judged against the file as a reader sees it.
         result = scores;
         ReadScores(result);
-        game.NewBest = isNewBest(result);
-        if (game.NewBest)
-            result.SetEntry(squares, tries, {});
+        score.NewBest = result.RecordBestScore(settings, score.Tries, {});
     }
-    const bool scoreSaved = game.Saved.Ok;
+    if (score.Saved.Ok && score.NewBest)
+        score.Claim = claim;
     scores = result;
-    if (!game.NewBest)
-        return game;
+    return score;
+}
 
-    const std::string name = EnteredName(askName ? askName() : std::string());
-    // The name: on the entry this game wrote, or with the score when that could not be saved.
+StoreSaveResult SettingsStore::RecordName(BestScoreTable& scores, const RecordedScore& score,
+                                          const std::string& name)
+{
+    if (!score.NewBest)
+        return {};
+    const int squares = score.Squares;
+    const std::string entered = EnteredName(name);
+    // A score that could not be saved is never saved later, nor its name: another game may have
+    // reset the table or saved a better score since, and the player has been told. Nor does the
+    // name wait for the lock a second time.
+    if (score.Claim.empty()) {
+        scores.SetEntry(squares, score.Tries, entered);
+        return {};
+    }
+    BestScoreTable result;
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
-        const bool ours = scoreSaved && IsMark(now.ReadValue(ScoresSection, Numbered("Name", squares)), mark)
-            && ScoresOf(now).Entry(squares).Score == tries;
-        if (ours)
-            now.WriteString(ScoresSection, Numbered("Name", squares), name);
-        else if (!scoreSaved && isNewBest(ScoresOf(now)))
-            WriteEntry(now, squares, ScoreEntry{tries, name});
+        const RegValueRef claim = now.ReadValue(ScoresSection, ClaimName(squares));
+        const std::optional<std::string> claimText = claim ? ValueText(*claim) : std::nullopt;
+        const bool ours = claimText == score.Claim && ScoresOf(now).Entry(squares).Score == score.Tries;
+        if (ours) {
+            now.WriteString(ScoresSection, Numbered(NameValue, squares), entered);
+            now.DeleteValue(ScoresSection, ClaimName(squares));
+        }
         result = ScoresOf(now);
     });
     if (write.Ok) {
         scores = result;
-    } else {
-        // Shown with the name as given, though not saved; the message says so.
-        scores.SetEntry(squares, tries, name);
-        if (game.Saved.Ok)
-            game.Saved = Outcome(write, failure, m_file);
+        return {};
     }
-    return game;
+    // Shown with the name as given, though not saved; the message says so.
+    scores.SetEntry(squares, score.Tries, entered);
+    return Outcome(write, ScoresFailure, m_file);
 }
 
 }  // namespace tandoro

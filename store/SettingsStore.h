@@ -3,9 +3,9 @@
 
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
+#include "rules/SettingsTable.h"
 #include "store/MachineFile.h"
 
-#include <bitset>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -15,33 +15,9 @@ namespace tandoro {
 
 class TRegIniFile;
 
-// The settings the store keeps, each a value of the Settings section or, for Colors and
-// Styles, the 25 values of a section together. A new setting is a name here and a row in the
-// store's table of settings (SettingsStore.cpp).
-enum class SettingValue {
-    Rows,
-    Cols,
-    ShowNumbers,
-    ShowLetters,
-    ShowColors,
-    ShowPictures,
-    MustWin,
-    Sounds,
-    Voice,
-    FullScreen,
-    Colors,
-    Styles,
-    Count
-};
-using SettingValues = std::bitset<static_cast<std::size_t>(SettingValue::Count)>;
-
-constexpr SettingValues Only(SettingValue value)
-{
-    return SettingValues(1ULL << static_cast<unsigned>(value));
-}
 // Every setting the setup dialog shows, and so every one its OK sets: all but full screen,
-// which F11 sets on its own.
-const SettingValues SetupValues = ~Only(SettingValue::FullScreen);
+// which F11 sets on its own, and those only read at start.
+inline const SettingIds SetupValues = SetupIds();
 
 // The outcome of a save: Ok, or one message naming the file and the reason, for an error box.
 struct StoreSaveResult {
@@ -49,10 +25,15 @@ struct StoreSaveResult {
     std::string Message;  // UTF-8; empty when Ok
 };
 
-// What a finished game did: whether it made a new best, and how saving it went.
-struct RecordedGame {
+// What a finished game's score did: whether it made a new best, and which entry it became.
+struct RecordedScore {
     bool NewBest = false;
-    StoreSaveResult Saved;  // the first failure of the score's or the name's save
+    StoreSaveResult Saved;
+    // The entry: the board's square count and the tries, and the text that marks it as this
+    // game's in the file until the name lands (empty when the score could not be saved).
+    int Squares = 0;
+    std::int32_t Tries = 0;
+    std::string Claim;
 };
 
 // Each thing the player does is one operation, applied under the lock to the file as it is
@@ -85,13 +66,13 @@ public:
     // The program's own load in one call: ReadSettings, then CreateKey.
     std::vector<std::string> LoadSettings(Settings& settings, BestScoreTable& scores,
                                           const Settings& defaults = Settings::Defaults(),
-                                          SettingValues* held = nullptr);
+                                          SettingIds* held = nullptr);
     // LoadSettings without making the key: on a first run it writes nothing, so it never waits
     // for the disk, and CreateKey afterwards completes it (the game window reads before its first
     // frame and makes the key after it). A damaged file is still kept aside and replaced here.
     std::vector<std::string> ReadSettings(Settings& settings, BestScoreTable& scores,
                                           const Settings& defaults = Settings::Defaults(),
-                                          SettingValues* held = nullptr);
+                                          SettingIds* held = nullptr);
     // Makes the key when it is missing, as opening the store for any operation does, and removes
     // the temporary files of saves killed before they ended (RemoveLeftoverTemporaries).
     void CreateKey() const;
@@ -108,39 +89,42 @@ public:
     // wrong type, none). Then settings is the file's, other games' values of the rest
     // included, read over the defaults the last load started from. On failure settings stays as the player
     // chose it and the file is unchanged.
-    StoreSaveResult SaveSettings(Settings& settings, SettingValues values = SetupValues);
+    StoreSaveResult SaveSettings(Settings& settings, SettingIds values = SetupValues);
 
     // The table as the file holds it now, for the scores dialog and a game's judging; a file
     // that cannot be read leaves scores as it is.
     void ReadScores(BestScoreTable& scores) const;
 
-    // A finished game: the score is recorded if it is strictly better than the file's for the
-    // board (a tie is none), judged against the file, not this game's copy. Then askName runs,
-    // and its answer is set on that entry only if the entry is still the very one this game
-    // wrote (known by a mark no other game writes, not by its value): a reset or a better
-    // score saved meanwhile wins, and the name is dropped. When the score could not be saved,
-    // the name's save records score and name together if they are still a new best. scores
-    // ends as the file's table.
-    RecordedGame RecordBestScore(BestScoreTable& scores, const Settings& settings, std::int32_t tries,
-                                 const NameSource& askName);
+    // A finished game, first its score: recorded if it is strictly better than the file's for
+    // the board (a tie is none), judged against the file, not this game's copy, with an empty
+    // name and, beside it, a text value that says a game is asking its player's name. scores
+    // ends as the file's table, or with the new best shown when it could not be saved, which
+    // the failure's message says is not kept.
+    RecordedScore RecordScore(BestScoreTable& scores, const Settings& settings, std::int32_t tries);
+    // Then the name the player gave for it, written on that entry only if the entry is still the
+    // very one this game wrote, known by the claim, not by its value: a reset or a better score
+    // saved meanwhile wins, and the name is dropped. The claim goes with it. A score that could
+    // not be saved is never saved later, nor its name, and the file is not opened for it: the
+    // table shows them until the next read. Otherwise scores ends as the file's table.
+    StoreSaveResult RecordName(BestScoreTable& scores, const RecordedScore& score, const std::string& name);
 
     // A confirmed Reset: every entry of the file as it is now cleared. A failed reset is
     // reported and forgotten, never replayed over bests saved later. scores ends as the
     // file's table.
-    StoreSaveResult ClearScores(BestScoreTable& scores);
+    StoreSaveResult ClearScores(BestScoreTable& scores) const;
 
     // Sets every entry of the file to scores: for preparing a store (tests, benchmarks); the
     // game itself never writes its table whole.
-    StoreSaveResult SaveScores(const BestScoreTable& scores);
+    StoreSaveResult SaveScores(const BestScoreTable& scores) const;
 
 private:
     // Reads the settings and scores from the store as opened, and what the load found of the file.
     std::vector<std::string> ReadFrom(TRegIniFile& store, Settings& settings, BestScoreTable& scores,
-                                      const Settings& defaults, SettingValues* held);
+                                      const Settings& defaults, SettingIds* held);
 
     std::filesystem::path m_file;
     MachineFile m_machine;
-    Settings m_defaults = Settings::Defaults();  // as the last load was given them
+    Settings m_builtin = Settings::Defaults();  // as the last load was given them
     std::string m_loadNotice;
 };
 

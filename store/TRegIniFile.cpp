@@ -101,6 +101,14 @@ void TRegIniFile::Write(std::string_view section, RegValue value)
     m_pending.push_back(PendingWrite{path, std::move(value)});
 }
 
+void TRegIniFile::DeleteValue(std::string_view section, std::string_view name)
+{
+    const std::string path = SectionPath(section);
+    if (RegKey* key = m_tree.FindKey(path); key != nullptr && key->RemoveValue(name))
+        m_changed = true;
+    m_pending.push_back(PendingWrite{path, RegValue{std::string(name), REG_NONE, {}}, true});
+}
+
 void TRegIniFile::WriteString(std::string_view section, std::string_view name, std::string_view value)
 {
     Utf16LeBytes data = EncodeUtf16Le(DecodeUtf8(value).Utf8);
@@ -133,6 +141,12 @@ RegistryWrite TRegIniFile::Update(const std::function<void(TRegIniFile&)>& chang
             m_tree = std::move(tree);
             m_changed = false;
             for (const PendingWrite& write : m_pending) {
+                if (write.Deleted) {
+                    RegKey* key = m_tree.FindKey(write.KeyPath);
+                    if (key != nullptr && key->RemoveValue(write.Value->Name))
+                        m_changed = true;
+                    continue;
+                }
                 // A key that exists already, also by a key below it, is not made again.
                 if (!write.Value && m_tree.KeyExists(write.KeyPath))
                     continue;

@@ -64,6 +64,8 @@ public:
     void WriteBool(std::string_view section, std::string_view name, bool value);
     // A value of any type, data as given.
     void WriteValue(std::string_view section, RegValue value) { Write(section, std::move(value)); }
+    // Takes the value's line out of its section, when there; the section stays.
+    void DeleteValue(std::string_view section, std::string_view name);
 
     // Writes the values written since the last Commit into the file as it is on disk now,
     // leaving every other key and value there as it is. A file that already holds every value
@@ -87,6 +89,7 @@ private:
     struct PendingWrite {
         std::string KeyPath;
         std::optional<RegValue> Value;  // none: the key only
+        bool Deleted = false;           // Value names the value to take out
     };
 
     std::string SectionPath(std::string_view section) const;

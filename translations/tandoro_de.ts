@@ -504,6 +504,41 @@ Display, das dieser Benutzer nicht erreicht: Starte das Spiel in der Desktop-Sit
         <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
         <translation>Die Einstellungen für diesen Computer in „%1“ sind beschädigt, darum werden sie nicht beachtet.</translation>
     </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: it is not text.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Language&quot;), %2 the computer&apos;s file</extracomment>
+        <translation>%1 in „%2“ gilt nicht: Es ist kein Text.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: it is neither text nor a dword.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;MustWin&quot;), %2 the computer&apos;s file</extracomment>
+        <translation>%1 in „%2“ gilt nicht: Es ist weder Text noch ein DWORD.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: &quot;%3&quot; is neither 1 nor 0.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;ChildLock&quot;), %2 the computer&apos;s file, %3 the value given (&quot;yes&quot;)</extracomment>
+        <translation>%1 in „%2“ gilt nicht: „%3“ ist weder 1 noch 0.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: &quot;%3&quot; is not a whole number.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Cols&quot;), %2 the computer&apos;s file, %3 the value given</extracomment>
+        <translation>%1 in „%2“ gilt nicht: „%3“ ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: %3 is not between %4 and %5.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Cols&quot;), %2 the computer&apos;s file, %3 the value given, %4 and %5 the smallest and the largest it may be</extracomment>
+        <translation>%1 in „%2“ gilt nicht: %3 liegt nicht zwischen %4 und %5.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: its line cannot be read (text is written in quotes, such as &quot;1&quot;).</source>
+        <extracomment>%1 is the setting&apos;s name, %2 the computer&apos;s file</extracomment>
+        <translation>%1 in „%2“ gilt nicht: Die Zeile lässt sich nicht lesen (Text steht in Anführungszeichen, etwa &quot;1&quot;).</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: Tandoro has no such setting.</source>
+        <extracomment>%1 is the name the computer&apos;s file gives, %2 the file</extracomment>
+        <translation>%1 in „%2“ gilt nicht: Tandoro hat keine solche Einstellung.</translation>
+    </message>
 </context>
 <context>
     <name>PictureToFind</name>
@@ -793,6 +828,11 @@ Display, das dieser Benutzer nicht erreicht: Starte das Spiel in der Desktop-Sit
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>Die Rekorde in „%1“ ließen sich nicht löschen: %2.</translation>
     </message>
+    <message>
+        <source>Could not save the new best score to &quot;%1&quot;: %2. It is not kept, nor the name given for it.</source>
+        <extracomment>%1 is the file, %2 why the score could not be saved (&quot;another program kept the file locked&quot;)</extracomment>
+        <translation>Der neue Rekord ließ sich nicht in „%1“ speichern: %2. Er bleibt nicht erhalten, auch nicht der Name dazu.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>
@@ -948,6 +988,10 @@ Display, das dieser Benutzer nicht erreicht: Starte das Spiel in der Desktop-Sit
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
         <translation>Diesmal ohne Töne und ohne Stimme spielen; die Einstellungen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>full screen is set for this computer, so --fullscreen is not used.</source>
+        <translation>der Vollbildmodus ist für diesen Computer festgelegt, darum gilt --fullscreen nicht.</translation>
     </message>
 </context>
 <context>

@@ -504,6 +504,41 @@ a la que este usuario no llega: inicia el juego desde la sesión de escritorio d
         <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
         <translation>Las opciones de este ordenador en «%1» están dañadas, así que no se tienen en cuenta.</translation>
     </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: it is not text.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Language&quot;), %2 the computer&apos;s file</extracomment>
+        <translation>%1 en «%2» no se usa: no es texto.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: it is neither text nor a dword.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;MustWin&quot;), %2 the computer&apos;s file</extracomment>
+        <translation>%1 en «%2» no se usa: no es ni texto ni un dword.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: &quot;%3&quot; is neither 1 nor 0.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;ChildLock&quot;), %2 the computer&apos;s file, %3 the value given (&quot;yes&quot;)</extracomment>
+        <translation>%1 en «%2» no se usa: «%3» no es ni 1 ni 0.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: &quot;%3&quot; is not a whole number.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Cols&quot;), %2 the computer&apos;s file, %3 the value given</extracomment>
+        <translation>%1 en «%2» no se usa: «%3» no es un número entero.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: %3 is not between %4 and %5.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Cols&quot;), %2 the computer&apos;s file, %3 the value given, %4 and %5 the smallest and the largest it may be</extracomment>
+        <translation>%1 en «%2» no se usa: %3 no está entre %4 y %5.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: its line cannot be read (text is written in quotes, such as &quot;1&quot;).</source>
+        <extracomment>%1 is the setting&apos;s name, %2 the computer&apos;s file</extracomment>
+        <translation>%1 en «%2» no se usa: su línea no se puede leer (el texto va entre comillas, como &quot;1&quot;).</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: Tandoro has no such setting.</source>
+        <extracomment>%1 is the name the computer&apos;s file gives, %2 the file</extracomment>
+        <translation>%1 en «%2» no se usa: Tandoro no tiene esa opción.</translation>
+    </message>
 </context>
 <context>
     <name>PictureToFind</name>
@@ -793,6 +828,11 @@ a la que este usuario no llega: inicia el juego desde la sesión de escritorio d
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>No se pudieron borrar los récords de «%1»: %2.</translation>
     </message>
+    <message>
+        <source>Could not save the new best score to &quot;%1&quot;: %2. It is not kept, nor the name given for it.</source>
+        <extracomment>%1 is the file, %2 why the score could not be saved (&quot;another program kept the file locked&quot;)</extracomment>
+        <translation>No se pudo guardar el nuevo récord en «%1»: %2. No se conserva, ni el nombre que se dé para él.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>
@@ -948,6 +988,10 @@ a la que este usuario no llega: inicia el juego desde la sesión de escritorio d
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
         <translation>Jugar esta vez sin sonidos ni voz; las opciones no cambian.</translation>
+    </message>
+    <message>
+        <source>full screen is set for this computer, so --fullscreen is not used.</source>
+        <translation>la pantalla completa está fijada para este ordenador, así que no se usa --fullscreen.</translation>
     </message>
 </context>
 <context>

@@ -504,6 +504,41 @@ que cet utilisateur ne peut pas atteindre : lance le jeu depuis la session de b
         <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
         <translation>Les réglages de cet ordinateur dans «&#xa0;%1&#xa0;» sont abîmés, alors ils sont ignorés.</translation>
     </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: it is not text.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Language&quot;), %2 the computer&apos;s file</extracomment>
+        <translation>%1 dans «&#xa0;%2&#xa0;» n’est pas utilisé&#xa0;: ce n’est pas du texte.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: it is neither text nor a dword.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;MustWin&quot;), %2 the computer&apos;s file</extracomment>
+        <translation>%1 dans «&#xa0;%2&#xa0;» n’est pas utilisé&#xa0;: ce n’est ni du texte ni un dword.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: &quot;%3&quot; is neither 1 nor 0.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;ChildLock&quot;), %2 the computer&apos;s file, %3 the value given (&quot;yes&quot;)</extracomment>
+        <translation>%1 dans «&#xa0;%2&#xa0;» n’est pas utilisé&#xa0;: «&#xa0;%3&#xa0;» n’est ni 1 ni 0.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: &quot;%3&quot; is not a whole number.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Cols&quot;), %2 the computer&apos;s file, %3 the value given</extracomment>
+        <translation>%1 dans «&#xa0;%2&#xa0;» n’est pas utilisé&#xa0;: «&#xa0;%3&#xa0;» n’est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: %3 is not between %4 and %5.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Cols&quot;), %2 the computer&apos;s file, %3 the value given, %4 and %5 the smallest and the largest it may be</extracomment>
+        <translation>%1 dans «&#xa0;%2&#xa0;» n’est pas utilisé&#xa0;: %3 n’est pas entre %4 et %5.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: its line cannot be read (text is written in quotes, such as &quot;1&quot;).</source>
+        <extracomment>%1 is the setting&apos;s name, %2 the computer&apos;s file</extracomment>
+        <translation>%1 dans «&#xa0;%2&#xa0;» n’est pas utilisé&#xa0;: sa ligne est illisible (un texte s’écrit entre guillemets, comme &quot;1&quot;).</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: Tandoro has no such setting.</source>
+        <extracomment>%1 is the name the computer&apos;s file gives, %2 the file</extracomment>
+        <translation>%1 dans «&#xa0;%2&#xa0;» n’est pas utilisé&#xa0;: Tandoro n’a pas ce réglage.</translation>
+    </message>
 </context>
 <context>
     <name>PictureToFind</name>
@@ -793,6 +828,11 @@ que cet utilisateur ne peut pas atteindre : lance le jeu depuis la session de b
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>Les records de « %1 » n’ont pas pu être effacés : %2.</translation>
     </message>
+    <message>
+        <source>Could not save the new best score to &quot;%1&quot;: %2. It is not kept, nor the name given for it.</source>
+        <extracomment>%1 is the file, %2 why the score could not be saved (&quot;another program kept the file locked&quot;)</extracomment>
+        <translation>Le nouveau record n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2. Il n’est pas gardé, ni le nom donné pour lui.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>
@@ -948,6 +988,10 @@ que cet utilisateur ne peut pas atteindre : lance le jeu depuis la session de b
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
         <translation>Jouer cette fois sans sons ni voix&#xa0;; les réglages restent tels quels.</translation>
+    </message>
+    <message>
+        <source>full screen is set for this computer, so --fullscreen is not used.</source>
+        <translation>le plein écran est fixé pour cet ordinateur, alors --fullscreen n’est pas utilisé.</translation>
     </message>
 </context>
 <context>

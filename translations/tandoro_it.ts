@@ -504,6 +504,41 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
         <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
         <translation>Le impostazioni di questo computer in «%1» sono danneggiate, quindi non vengono usate.</translation>
     </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: it is not text.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Language&quot;), %2 the computer&apos;s file</extracomment>
+        <translation>%1 in «%2» non viene usato: non è testo.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: it is neither text nor a dword.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;MustWin&quot;), %2 the computer&apos;s file</extracomment>
+        <translation>%1 in «%2» non viene usato: non è né testo né un dword.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: &quot;%3&quot; is neither 1 nor 0.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;ChildLock&quot;), %2 the computer&apos;s file, %3 the value given (&quot;yes&quot;)</extracomment>
+        <translation>%1 in «%2» non viene usato: «%3» non è né 1 né 0.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: &quot;%3&quot; is not a whole number.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Cols&quot;), %2 the computer&apos;s file, %3 the value given</extracomment>
+        <translation>%1 in «%2» non viene usato: «%3» non è un numero intero.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: %3 is not between %4 and %5.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Cols&quot;), %2 the computer&apos;s file, %3 the value given, %4 and %5 the smallest and the largest it may be</extracomment>
+        <translation>%1 in «%2» non viene usato: %3 non è tra %4 e %5.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: its line cannot be read (text is written in quotes, such as &quot;1&quot;).</source>
+        <extracomment>%1 is the setting&apos;s name, %2 the computer&apos;s file</extracomment>
+        <translation>%1 in «%2» non viene usato: la sua riga non si può leggere (il testo va tra virgolette, come &quot;1&quot;).</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: Tandoro has no such setting.</source>
+        <extracomment>%1 is the name the computer&apos;s file gives, %2 the file</extracomment>
+        <translation>%1 in «%2» non viene usato: Tandoro non ha questa impostazione.</translation>
+    </message>
 </context>
 <context>
     <name>PictureToFind</name>
@@ -793,6 +828,11 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>Non è stato possibile cancellare i record in «%1»: %2.</translation>
     </message>
+    <message>
+        <source>Could not save the new best score to &quot;%1&quot;: %2. It is not kept, nor the name given for it.</source>
+        <extracomment>%1 is the file, %2 why the score could not be saved (&quot;another program kept the file locked&quot;)</extracomment>
+        <translation>Non è stato possibile salvare il nuovo record in «%1»: %2. Non viene tenuto, né il nome dato per esso.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>
@@ -948,6 +988,10 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
         <translation>Giocare questa volta senza suoni né voce; le impostazioni restano come sono.</translation>
+    </message>
+    <message>
+        <source>full screen is set for this computer, so --fullscreen is not used.</source>
+        <translation>lo schermo intero è fissato per questo computer, quindi --fullscreen non viene usato.</translation>
     </message>
 </context>
 <context>

@@ -504,6 +504,41 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
         <translation>De instellingen voor deze computer in ‘%1’ zijn beschadigd, dus ze worden genegeerd.</translation>
     </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: it is not text.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Language&quot;), %2 the computer&apos;s file</extracomment>
+        <translation>%1 in ‘%2’ wordt niet gebruikt: het is geen tekst.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: it is neither text nor a dword.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;MustWin&quot;), %2 the computer&apos;s file</extracomment>
+        <translation>%1 in ‘%2’ wordt niet gebruikt: het is geen tekst en geen dword.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: &quot;%3&quot; is neither 1 nor 0.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;ChildLock&quot;), %2 the computer&apos;s file, %3 the value given (&quot;yes&quot;)</extracomment>
+        <translation>%1 in ‘%2’ wordt niet gebruikt: ‘%3’ is geen 1 en geen 0.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: &quot;%3&quot; is not a whole number.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Cols&quot;), %2 the computer&apos;s file, %3 the value given</extracomment>
+        <translation>%1 in ‘%2’ wordt niet gebruikt: ‘%3’ is geen geheel getal.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: %3 is not between %4 and %5.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Cols&quot;), %2 the computer&apos;s file, %3 the value given, %4 and %5 the smallest and the largest it may be</extracomment>
+        <translation>%1 in ‘%2’ wordt niet gebruikt: %3 ligt niet tussen %4 en %5.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: its line cannot be read (text is written in quotes, such as &quot;1&quot;).</source>
+        <extracomment>%1 is the setting&apos;s name, %2 the computer&apos;s file</extracomment>
+        <translation>%1 in ‘%2’ wordt niet gebruikt: de regel is niet te lezen (tekst staat tussen aanhalingstekens, zoals &quot;1&quot;).</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: Tandoro has no such setting.</source>
+        <extracomment>%1 is the name the computer&apos;s file gives, %2 the file</extracomment>
+        <translation>%1 in ‘%2’ wordt niet gebruikt: Tandoro heeft zo’n instelling niet.</translation>
+    </message>
 </context>
 <context>
     <name>PictureToFind</name>
@@ -793,6 +828,11 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>De records in ‘%1’ konden niet gewist worden: %2.</translation>
     </message>
+    <message>
+        <source>Could not save the new best score to &quot;%1&quot;: %2. It is not kept, nor the name given for it.</source>
+        <extracomment>%1 is the file, %2 why the score could not be saved (&quot;another program kept the file locked&quot;)</extracomment>
+        <translation>Het nieuwe record kon niet bewaard worden in ‘%1’: %2. Het blijft niet bewaard, en de naam erbij ook niet.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>
@@ -948,6 +988,10 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
         <translation>Deze keer zonder geluiden of stem spelen; de instellingen blijven zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>full screen is set for this computer, so --fullscreen is not used.</source>
+        <translation>volledig scherm is vastgelegd voor deze computer, dus --fullscreen wordt niet gebruikt.</translation>
     </message>
 </context>
 <context>

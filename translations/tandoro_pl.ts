@@ -504,6 +504,41 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
         <source>The settings for this computer in &quot;%1&quot; are damaged, so they are ignored.</source>
         <translation>Ustawienia tego komputera w „%1” są uszkodzone, więc są pomijane.</translation>
     </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: it is not text.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Language&quot;), %2 the computer&apos;s file</extracomment>
+        <translation>%1 w „%2” jest pomijane: to nie jest tekst.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: it is neither text nor a dword.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;MustWin&quot;), %2 the computer&apos;s file</extracomment>
+        <translation>%1 w „%2” jest pomijane: to nie jest ani tekst, ani dword.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: &quot;%3&quot; is neither 1 nor 0.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;ChildLock&quot;), %2 the computer&apos;s file, %3 the value given (&quot;yes&quot;)</extracomment>
+        <translation>%1 w „%2” jest pomijane: „%3” to ani 1, ani 0.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: &quot;%3&quot; is not a whole number.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Cols&quot;), %2 the computer&apos;s file, %3 the value given</extracomment>
+        <translation>%1 w „%2” jest pomijane: „%3” nie jest liczbą całkowitą.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: %3 is not between %4 and %5.</source>
+        <extracomment>%1 is the setting&apos;s name (&quot;Cols&quot;), %2 the computer&apos;s file, %3 the value given, %4 and %5 the smallest and the largest it may be</extracomment>
+        <translation>%1 w „%2” jest pomijane: %3 nie mieści się między %4 a %5.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: its line cannot be read (text is written in quotes, such as &quot;1&quot;).</source>
+        <extracomment>%1 is the setting&apos;s name, %2 the computer&apos;s file</extracomment>
+        <translation>%1 w „%2” jest pomijane: nie da się odczytać tego wiersza (tekst pisze się w cudzysłowie, np. &quot;1&quot;).</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is not used: Tandoro has no such setting.</source>
+        <extracomment>%1 is the name the computer&apos;s file gives, %2 the file</extracomment>
+        <translation>%1 w „%2” jest pomijane: Tandoro nie ma takiego ustawienia.</translation>
+    </message>
 </context>
 <context>
     <name>PictureToFind</name>
@@ -793,6 +828,11 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
         <translation>Nie udało się wyczyścić rekordów w „%1”: %2.</translation>
     </message>
+    <message>
+        <source>Could not save the new best score to &quot;%1&quot;: %2. It is not kept, nor the name given for it.</source>
+        <extracomment>%1 is the file, %2 why the score could not be saved (&quot;another program kept the file locked&quot;)</extracomment>
+        <translation>Nie udało się zapisać nowego rekordu w „%1”: %2. Nie zostanie zachowany ani on, ani podane do niego imię.</translation>
+    </message>
 </context>
 <context>
     <name>SoundCues</name>
@@ -948,6 +988,10 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     <message>
         <source>Play without sound effects or speech this time; the settings stay as they are.</source>
         <translation>Tym razem graj bez dźwięków i głosu; ustawienia pozostają bez zmian.</translation>
+    </message>
+    <message>
+        <source>full screen is set for this computer, so --fullscreen is not used.</source>
+        <translation>pełny ekran jest ustawiony dla tego komputera, więc --fullscreen nie działa.</translation>
     </message>
 </context>
 <context>

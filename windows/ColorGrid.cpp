@@ -144,12 +144,12 @@ std::int32_t TColorGrid::CurrentItem() const
 void TColorGrid::ColorsGridClick()
 {
     const std::int32_t item = CurrentItem();
-    if (!m_work.ShowColors || (m_fixed.Colors[item] && m_fixed.Styles[item]))
+    if (!m_work.ShowColors || (m_fixed.Has(SettingId::Colors, item) && m_fixed.Has(SettingId::Styles, item)))
         return;
     // What is set for this computer is shown, not offered.
-    menuColor->setEnabled(!m_fixed.Colors[item]);
-    menuSolid->setEnabled(!m_fixed.Styles[item]);
-    menuHatch->setEnabled(!m_fixed.Styles[item]);
+    menuColor->setEnabled(!m_fixed.Has(SettingId::Colors, item));
+    menuSolid->setEnabled(!m_fixed.Has(SettingId::Styles, item));
+    menuHatch->setEnabled(!m_fixed.Has(SettingId::Styles, item));
     (m_work.Styles[item] != bsSolid ? menuHatch : menuSolid)->setChecked(true);
     // Modal: the command chosen runs after the menu has closed, before this returns.
     puColor->exec(QPoint(PopupX, PopupY));
@@ -163,7 +163,7 @@ void TColorGrid::menuColorClick()
 void TColorGrid::EditCellColor(int col, int row)
 {
     const std::int32_t item = col * GridSide + row;
-    if (m_fixed.Colors[item])
+    if (m_fixed.Has(SettingId::Colors, item))
         return;
     // Made at first use: building the chooser costs more than the rest of start-up together.
     if (ColorDialog == nullptr) {

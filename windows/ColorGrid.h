@@ -2,7 +2,7 @@
 #pragma once
 
 #include "rules/Settings.h"
-#include "store/MachineFile.h"
+#include "rules/SettingsTable.h"
 #include "toolkit/DrawGrid.h"
 
 #include <QPoint>
@@ -42,7 +42,7 @@ public:
 
     // An item whose colour or fill is set for this computer offers only what is free: its
     // menu without the fixed commands, no menu when both are fixed.
-    void SetFixed(const FixedSettings& fixed) { m_fixed = fixed; }
+    void SetFixed(const SettingSlots& fixed) { m_fixed = fixed; }
 
     // Lets the player choose item col × 5 + row's colour in the colour chooser; dismissing the
     // chooser changes nothing; a colour set for this computer is not offered. Precondition:
@@ -73,7 +73,7 @@ private:
 
     Settings& m_work;
     const BoardPictures& m_pictures;
-    FixedSettings m_fixed;
+    SettingSlots m_fixed;
     std::int32_t InitialGridWidth = 0;
     std::int32_t InitialGridHeight = 0;
     // Screen coordinates of the last press in the grid; where the colour menu opens.

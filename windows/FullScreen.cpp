@@ -125,7 +125,7 @@ bool FullScreen::eventFilter(QObject* watched, QEvent* event)
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_F11 && key->modifiers() == Qt::NoModifier) {
                 // Held down, it would flicker in and out.
-                if (!key->isAutoRepeat())
+                if (!key->isAutoRepeat() && m_keyAllowed)
                     Toggle();
                 return true;
             }

@@ -36,8 +36,12 @@ public:
     // Nothing happens when already on, or already off.
     void Enter();
     void Leave();
-    // What F11 does: enter, or leave when leaving is allowed; emits toggled when it changed.
+    // What F11 does, when the key is allowed: enter, or leave when leaving is allowed; emits
+    // toggled when it changed.
     void Toggle();
+    // Whether F11 does anything; the child lock and a value the computer fixes forbid it.
+    // Allowed until said otherwise.
+    void SetKeyAllowed(bool allowed) { m_keyAllowed = allowed; }
 
     // The one place that decides whether full screen may be left: every way out asks it.
     bool MayLeave() const;
@@ -66,6 +70,7 @@ private:
     ShowDesign m_showDesign;
     bool m_on = false;
     bool m_leaveAllowed = true;
+    bool m_keyAllowed = true;
     // The window before full screen: its client geometry and its other states (maximised).
     QRect m_normalGeometry;
     Qt::WindowStates m_normalStates;

@@ -7,7 +7,9 @@ class QDialog;
 
 namespace tandoro {
 
+class BestScoreTable;
 class TdlgAskName;
+class TdlgSetup;
 
 // How the game window gets one of its dialogs: asked only when the window is about to show the
 // dialog or look at it, so that a dialog made at its first use (MadeOnFirstUse) is made exactly
@@ -25,14 +27,14 @@ template <typename Dialog> Dialog* DialogOf(const DialogSource<Dialog>& source)
 // of them.
 struct GameDialogs {
     DialogSource<QDialog> AboutBox;
-    // Accepted means OK: the choices are already in the settings.
-    DialogSource<QDialog> dlgSetup;
+    // Gives back the settings chosen on OK (TdlgSetup::Edit).
+    DialogSource<TdlgSetup> dlgSetup;
     // Reads the table from the store at each showing; closing it saves nothing.
     DialogSource<QDialog> dlgScores;
     // Asked for the name of a new best's holder; without it the best is recorded with no name.
     DialogSource<TdlgAskName> dlgAskName;
-    // The scores dialog's FillScoreGrid: refills its grid from the table while it is open.
-    std::function<void()> FillScoreGrid;
+    // The scores dialog's FillScoreGrid: refills its grid from the game's table while it is open.
+    std::function<void(const BestScoreTable&)> FillScoreGrid;
 };
 
 }  // namespace tandoro

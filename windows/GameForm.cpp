@@ -2,6 +2,7 @@
 #include "windows/GameForm.h"
 
 #include "rules/ItemWords.h"
+#include "rules/SettingsTable.h"
 #include "toolkit/Announcer.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/DesignScale.h"
@@ -17,6 +18,7 @@
 #include "windows/AskName.h"
 #include "windows/FullScreen.h"
 #include "windows/GameState.h"
+#include "windows/SetupDialog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -139,6 +141,8 @@ TGameForm::TGameForm(GameState& state, QWidget* parent)
     m_fullScreen = new FullScreen(*this, QSize(ClientWidth, ClientHeight),
                                   [this](qreal scale, const QPoint& origin) { ShowDesignAt(scale, origin); });
     connect(m_fullScreen, &FullScreen::toggled, this, &TGameForm::FullScreenToggled);
+    // F11 does nothing when the computer fixes full screen.
+    m_fullScreen->SetKeyAllowed(!m_state.store.Machine().Fixed().Has(SettingId::FullScreen));
 }
 
 void TGameForm::BuildComponents()
@@ -249,7 +253,7 @@ void TGameForm::FullScreenToggled(bool on)
     // The one value alone; a copy takes the file's other values, which another game may have
     // changed, so the board in play keeps the settings it was dealt with.
     Settings saved = m_state.settings;
-    const StoreSaveResult result = m_state.store.SaveSettings(saved, Only(SettingValue::FullScreen));
+    const StoreSaveResult result = m_state.store.SaveSettings(saved, Only(SettingId::FullScreen));
     if (!result.Ok)
         MessageDlg(QString::fromStdString(result.Message), mtError, mbOK);
 }
@@ -285,6 +289,8 @@ void TGameForm::SetChildLock(bool on)
     btnSetup->setVisible(!on);
     btnExit->setVisible(!on);
     m_fullScreen->SetLeaveAllowed(!on);
+    // A parent starts a locked game full screen with --fullscreen or the stored value.
+    m_fullScreen->SetKeyAllowed(!on && !m_state.store.Machine().Fixed().Has(SettingId::FullScreen));
 }
 
 void TGameForm::closeEvent(QCloseEvent* event)
@@ -456,17 +462,21 @@ void TGameForm::WrongCellShown(JudgeOutcome outcome)
 
 void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
 {
-    // The prompt is asked for only when there is a new best, so a game that ends without one
-    // never makes it.
-    // Judged against the file, so another game's better score counts; the score is saved before
-    // the name is asked, the name after, on that very entry only.
-    const RecordedGame game = m_state.store.RecordBestScore(m_state.scores, settings, tries, [this] {
+    // Judged against the file, so another game's better score counts. The score is saved
+    // before the name is asked, the name after, on that very entry only; the prompt is asked
+    // for only when there is a new best, so a game that ends without one never makes it.
+    const RecordedScore score = m_state.store.RecordScore(m_state.scores, settings, tries);
+    // Said at once: the score's save may have waited for another program's lock.
+    if (!score.Saved.Ok)
+        MessageDlg(QString::fromStdString(score.Saved.Message), mtError, mbOK);
+    if (score.NewBest) {
         TdlgAskName* const askName = DialogOf(m_dialogs.dlgAskName);
-        return askName != nullptr ? askName->AskPlayerName() : std::string();
-    });
-    if (!game.Saved.Ok)
-        MessageDlg(QString::fromStdString(game.Saved.Message), mtError, mbOK);
-    if (game.NewBest)
+        const std::string name = askName != nullptr ? askName->AskPlayerName() : std::string();
+        const StoreSaveResult named = m_state.store.RecordName(m_state.scores, score, name);
+        if (!named.Ok)
+            MessageDlg(QString::fromStdString(named.Message), mtError, mbOK);
+    }
+    if (score.NewBest)
         ShowScoresAfterNewBest();
     else
         MessageDlg(tr(AllDoneText), mtInformation, mbOK);
@@ -481,7 +491,7 @@ void TGameForm::ShowScoresAfterNewBest()
     // The game can end by a tick inside the scores dialog that the Scores button opened.
     if (scores->isVisible()) {
         if (m_dialogs.FillScoreGrid)
-            m_dialogs.FillScoreGrid();
+            m_dialogs.FillScoreGrid(m_state.scores);
         return;
     }
     scores->exec();
@@ -504,8 +514,7 @@ QString TGameForm::TargetWords() const
 
 void TGameForm::Cue(SoundEvent event)
 {
-    if (m_onSoundEvent)
-        m_onSoundEvent(event);
+    emit gameEvent(event, m_state.settings, m_state.model.TargetItem());
 }
 
 void TGameForm::SetTriesColor(TColor color)
@@ -541,10 +550,16 @@ void TGameForm::btnAboutClick()
 
 void TGameForm::btnSetupClick()
 {
-    QDialog* setup = DialogOf(m_dialogs.dlgSetup);
-    if (setup == nullptr || setup->exec() != QDialog::Accepted)
+    TdlgSetup* setup = DialogOf(m_dialogs.dlgSetup);
+    if (setup == nullptr)
         return;
-    const StoreSaveResult saved = m_state.store.SaveSettings(m_state.settings);
+    const std::optional<Settings> chosen = setup->Edit(m_state.settings);
+    if (!chosen)
+        return;
+    // On success the file's settings, another game's values of the rest included.
+    Settings saving = *chosen;
+    const StoreSaveResult saved = m_state.store.SaveSettings(saving);
+    m_state.settings = saving;
     if (!saved.Ok)
         MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
     NewGame();
@@ -554,7 +569,8 @@ void TGameForm::btnScoresClick()
 {
     if (QDialog* scores = DialogOf(m_dialogs.dlgScores))
         scores->exec();
-    // The player may have cleared the table.
+    // The player may have cleared the table, in the file.
+    m_state.store.ReadScores(m_state.scores);
     m_state.model.RefreshBestForBoard();
     SetCounter(*lblBestScore, *lblBestScoreCaption, m_state.model.BestForBoard);
 }

@@ -49,9 +49,6 @@ public:
     explicit TGameForm(GameState& state, QWidget* parent = nullptr);
 
     void setDialogs(const GameDialogs& dialogs) { m_dialogs = dialogs; }
-    // Told of each event in play that has a sound (a new game, a find, the end of a game, a
-    // press on the Find box), as it happens; nothing by default.
-    void setOnSoundEvent(std::function<void(SoundEvent)> hook) { m_onSoundEvent = std::move(hook); }
     // The child lock, for the run: Setup and Exit are hidden (the other controls keep their
     // places) and so is the scores dialog's Reset, which start-up hands the lock on to; the
     // window system's close (the close box, Alt+F4) ends nothing, F11 does not leave full
@@ -111,6 +108,10 @@ public:
     void btnExitClick();
 
 signals:
+    // Each event in play that has a sound (a new game, a find, the end of a game, a press on the
+    // Find box), as it happens, with the settings of the game in play and the thing to find
+    // after it (as CueFor takes it).
+    void gameEvent(tandoro::SoundEvent event, const tandoro::Settings& settings, std::int32_t target);
     // Once, when the first frame is on its way to the screen: what start-up puts off until the
     // board is there may begin.
     void firstFramePainted();
@@ -170,7 +171,6 @@ private:
     CursorTable m_cursors;
     GameDialogs m_dialogs;
     Announcer* m_announcer = nullptr;
-    std::function<void(SoundEvent)> m_onSoundEvent;
     bool m_firstFramePainted = false;
     FullScreen* m_fullScreen = nullptr;
     bool m_fullScreenAtStart = false;

@@ -23,8 +23,7 @@ const QPoint TextOffset(2, 2);
 
 }  // namespace
 
-TdlgScores::TdlgScores(BestScoreTable& scores, SettingsStore& store, QWidget* parent)
-    : QDialog(parent), m_scores(scores), m_store(store)
+TdlgScores::TdlgScores(const SettingsStore& store, QWidget* parent) : QDialog(parent), m_store(store)
 {
     SetUpFixedDialog(*this, tr("Best scores"), QSize(353, 345));
     // Reset, which the child lock hides, is then no control a reader finds.
@@ -57,6 +56,12 @@ TdlgScores::TdlgScores(BestScoreTable& scores, SettingsStore& store, QWidget* pa
 void TdlgScores::SetChildLock(bool on)
 {
     btnClearScores->setVisible(!on);
+}
+
+void TdlgScores::FillScoreGrid(const BestScoreTable& scores)
+{
+    m_scores = scores;
+    FillScoreGrid();
 }
 
 void TdlgScores::FillScoreGrid()

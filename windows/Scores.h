@@ -16,9 +16,11 @@ namespace tandoro {
 class SettingsStore;
 class TDrawGrid;
 
-// Every showing reads the table from the file (another game's bests included) and rebuilds the
-// grid from it; a confirmed reset clears the file's table, reported in an error box when it
-// could not be saved, and closes the dialog. Nothing else writes. Escape closes nothing.
+// Every showing reads the table from the file (another game's bests included) into the dialog's
+// own and rebuilds the grid from it; a confirmed reset clears the file's table, reported in an
+// error box when it could not be saved, and closes the dialog. Nothing else writes, and the
+// game's own table is the game's: it reads the file again once the dialog has closed. Escape
+// closes nothing.
 class TdlgScores : public QDialog {
     Q_OBJECT
 
@@ -27,8 +29,8 @@ public:
     static constexpr int ColCount = 4;
     static constexpr int RowCount = 11;
 
-    // The table and the store must outlive the dialog.
-    TdlgScores(BestScoreTable& scores, SettingsStore& store, QWidget* parent = nullptr);
+    // The store must outlive the dialog.
+    explicit TdlgScores(const SettingsStore& store, QWidget* parent = nullptr);
 
     QPushButton* btnOK = nullptr;    // OK
     TDrawGrid* ScoreGrid = nullptr;  // disabled: no focus, no clicks, no keys
@@ -38,8 +40,10 @@ public:
     void SetChildLock(bool on);
 
     // Rows 1..10 from the table and the grid repainted; also for a game that ends while the
-    // dialog is open.
-    void FillScoreGrid();
+    // dialog is open, with the game's table then.
+    void FillScoreGrid(const BestScoreTable& scores);
+    // The table the grid shows.
+    const BestScoreTable& table() const { return m_scores; }
 
     // The text the grid shows in a cell, 0 <= col < ColCount, 0 <= row < RowCount.
     const QString& Cells(int col, int row) const { return m_cells.at(col).at(row); }
@@ -52,8 +56,10 @@ private:
     void btnClearScoresClick();
     void ScoreGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const;
 
-    BestScoreTable& m_scores;
-    SettingsStore& m_store;
+    void FillScoreGrid();
+
+    BestScoreTable m_scores;
+    const SettingsStore& m_store;
     std::array<std::array<QString, RowCount>, ColCount> m_cells;
 };
 

@@ -90,11 +90,11 @@ QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const QString& c
 
 }  // namespace
 
-TdlgSetup::TdlgSetup(Settings& settings, const BoardPictures& pictures, QWidget* parent)
+TdlgSetup::TdlgSetup(const BoardPictures& pictures, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_settings(settings),
+      m_settings(Settings::Defaults()),
       m_pictures(pictures)
 {
     BuildComponents();
@@ -252,7 +252,15 @@ void TdlgSetup::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TdlgSetup::SetFixed(const FixedSettings& fixed)
+std::optional<Settings> TdlgSetup::Edit(const Settings& settings)
+{
+    Load(settings);
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return m_settings;
+}
+
+void TdlgSetup::SetFixed(const SettingSlots& fixed)
 {
     m_fixed = fixed;
     ColorsGrid->SetFixed(fixed);
@@ -395,7 +403,7 @@ bool TdlgSetup::eventFilter(QObject* watched, QEvent* event)
 
 void TdlgSetup::OKBtnClick()
 {
-    // Only what the dialog shows: the other settings may have changed while it was open.
+    // Only what the dialog shows; the others stay as given.
     m_settings.Cols = seColumns->value() - 1;
     m_settings.Rows = seRows->value() - 1;
     SetSearchChoices(m_settings, SearchChoicesOf(m_work));

@@ -4,10 +4,12 @@
 
 #include "rules/SearchChoices.h"
 #include "rules/Settings.h"
-#include "store/MachineFile.h"
+#include "rules/SettingsTable.h"
 #include "windows/ColorGrid.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -20,13 +22,13 @@ namespace tandoro {
 
 struct BoardPictures;
 
-// Created once and shown modally as often as the player asks. It edits a working copy of the
-// settings, whose search choices it keeps by the rules, and its own controls; only OK
-// (QDialog::Accepted) writes what the dialog shows into the settings, after which the caller
-// saves them and deals a new game. Cancel, Esc and the close box end it with
-// QDialog::Rejected and change no setting. Every showing loads the working copy and the
-// controls from the settings again; the grid's current cell and the colour menu's point are
-// kept.
+// Created once and shown modally as often as the player asks (Edit). It edits a working copy
+// of the settings it was given, whose search choices it keeps by the rules, and its own
+// controls; only OK (QDialog::Accepted) gives back the settings with what the dialog shows,
+// which the caller saves before it deals a new game. Cancel, Esc and the close box end it with
+// QDialog::Rejected and give back nothing. Every showing loads the working copy and the
+// controls from the settings last given; the grid's current cell and the colour menu's point
+// are kept.
 //
 // The four search boxes follow the search-choice rule (SearchChoices.h): a click on a box or
 // on its picture turns that choice over with the rules it sets off, and a showing loads the
@@ -36,12 +38,19 @@ class TdlgSetup : public QDialog {
     Q_OBJECT
 
 public:
-    // The settings and the pictures must outlive the dialog.
-    TdlgSetup(Settings& settings, const BoardPictures& pictures, QWidget* parent = nullptr);
+    // The pictures must outlive the dialog.
+    explicit TdlgSetup(const BoardPictures& pictures, QWidget* parent = nullptr);
+
+    // Shows the dialog modally over these settings: on OK the settings with the values the
+    // dialog shows, on Cancel none.
+    std::optional<Settings> Edit(const Settings& settings);
+    // The settings the next showing loads; after OK, those chosen.
+    void Load(const Settings& settings) { m_settings = settings; }
+    const Settings& chosen() const { return m_settings; }
 
     // The values set for this computer: each showing shows them as they are, disabled, with the
     // hint "Set for this computer", and no click changes them (see SetupLocks.h).
-    void SetFixed(const FixedSettings& fixed);
+    void SetFixed(const SettingSlots& fixed);
 
     // The four search choices that are on; the must-win box is not one of them.
     SearchChoices SearchFlags() const { return SearchChoicesOf(m_work); }
@@ -106,9 +115,10 @@ private:
     void OKBtnClick();
     void DrawSamplePictures();
 
-    Settings& m_settings;
+    // As last given, and after OK as chosen.
+    Settings m_settings;
     const BoardPictures& m_pictures;
-    FixedSettings m_fixed;
+    SettingSlots m_fixed;
     // Loaded from the settings at each showing.
     Settings m_work;
     SearchChoices LastSearchFlags = 0;

@@ -1,6 +1,7 @@
 // Disabling the setup dialog's controls of the values set for this computer.
 #include "windows/SetupLocks.h"
 
+#include "rules/SettingsTable.h"
 #include "toolkit/DrawGrid.h"
 #include "windows/SetupDialog.h"
 
@@ -11,6 +12,8 @@
 #include <QSpinBox>
 #include <QToolTip>
 
+#include <vector>
+
 namespace tandoro {
 
 namespace {
@@ -19,11 +22,11 @@ namespace {
 // hint elsewhere.
 class FixedCellHints final : public QObject {
 public:
-    FixedCellHints(TDrawGrid& grid, const FixedSettings& fixed) : QObject(&grid), m_grid(grid), m_fixed(fixed)
+    FixedCellHints(TDrawGrid& grid, const SettingSlots& fixed) : QObject(&grid), m_grid(grid), m_fixed(fixed)
     {
         grid.installEventFilter(this);
     }
-    void setFixed(const FixedSettings& fixed) { m_fixed = fixed; }
+    void setFixed(const SettingSlots& fixed) { m_fixed = fixed; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -38,7 +41,8 @@ protected:
         if (!m_grid.mouseToCell(client, col, row))
             return false;
         const int item = col * 5 + row;
-        if (item < 0 || item >= ItemCount || !(m_fixed.Colors[item] || m_fixed.Styles[item]))
+        if (item < 0 || item >= ItemCount
+            || !(m_fixed.Has(SettingId::Colors, item) || m_fixed.Has(SettingId::Styles, item)))
             return false;
         QToolTip::showText(help->globalPos(), FixedHint(), &m_grid, m_grid.cellRect(col, row));
         return true;
@@ -46,7 +50,7 @@ protected:
 
 private:
     TDrawGrid& m_grid;
-    FixedSettings m_fixed;
+    SettingSlots m_fixed;
 };
 
 void Lock(QWidget& control, bool fixed)
@@ -64,23 +68,41 @@ QString FixedHint()
     return QCoreApplication::translate("tandoro::TdlgSetup", "Set for this computer");
 }
 
-bool ChangesAFixedChoice(SearchChoices before, SearchChoices after, const FixedSettings& fixed)
+bool ChangesAFixedChoice(SearchChoices before, SearchChoices after, const SettingSlots& fixed)
 {
-    return ((before ^ after) & FixedSearchChoices(fixed)) != 0;
+    return ((before ^ after) & SearchChoicesIn(fixed)) != 0;
 }
 
-void LockFixedControls(TdlgSetup& dialog, const FixedSettings& fixed)
+namespace {
+
+// The controls that show a setting of one value; a colour list's are its grid's cells.
+std::vector<QWidget*> ControlsOf(TdlgSetup& dialog, SettingId id)
 {
-    Lock(*dialog.seColumns, fixed.Cols);
-    Lock(*dialog.seRows, fixed.Rows);
-    Lock(*dialog.cbColors, fixed.ShowColors);
-    Lock(*dialog.imgColors, fixed.ShowColors);
-    Lock(*dialog.cbPictures, fixed.ShowPictures);
-    for (QLabel* image : {dialog.imgPicture1, dialog.imgPicture2, dialog.imgPicture3})
-        Lock(*image, fixed.ShowPictures);
-    Lock(*dialog.cbLetters, fixed.ShowLetters);
-    Lock(*dialog.cbNumbers, fixed.ShowNumbers);
-    Lock(*dialog.cbMustWin, fixed.MustWin);
+    switch (id) {
+    case SettingId::Cols: return {dialog.seColumns};
+    case SettingId::Rows: return {dialog.seRows};
+    case SettingId::ShowColors: return {dialog.cbColors, dialog.imgColors};
+    case SettingId::ShowPictures:
+        return {dialog.cbPictures, dialog.imgPicture1, dialog.imgPicture2, dialog.imgPicture3};
+    case SettingId::ShowLetters: return {dialog.cbLetters};
+    case SettingId::ShowNumbers: return {dialog.cbNumbers};
+    case SettingId::MustWin: return {dialog.cbMustWin};
+    case SettingId::Sounds: return {dialog.cbSounds};
+    case SettingId::Voice: return {dialog.cbVoice};
+    default: return {};
+    }
+}
+
+}  // namespace
+
+void LockFixedControls(TdlgSetup& dialog, const SettingSlots& fixed)
+{
+    for (const SettingRow& row : SettingsTable()) {
+        if (!row.SetsBy(BySetupDialog) || row.Items != 1)
+            continue;
+        for (QWidget* control : ControlsOf(dialog, row.Id))
+            Lock(*control, fixed.Has(row.Id));
+    }
     if (auto* hints = dialog.ColorsGrid->findChild<FixedCellHints*>(QString(), Qt::FindDirectChildrenOnly))
         hints->setFixed(fixed);
     else

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -140,22 +141,25 @@ TEST_F(ChildLockTest, TheWindowSystemsCloseIsRefusedWhileTheProgramsOwnStillEnds
     EXPECT_TRUE(asked.empty());
 }
 
-TEST_F(ChildLockTest, F11LeavesFullScreenOnlyWhenTheGameIsNotLocked)
+// Under the lock F11 neither enters full screen, which would be kept for every later start,
+// nor leaves it: a parent starts a locked game full screen with --fullscreen or the stored value.
+TEST_F(ChildLockTest, F11DoesNothingUnderTheLockAndTurnsFullScreenOverOtherwise)
 {
     for (const bool locked : {true, false}) {
+        const char* what = locked ? "locked" : "unlocked";
         test::ProgramRig rig;
         TGameForm& form = *rig.windows.GameForm;
         form.SetChildLock(locked);
         form.show();
+        QTest::keyClick(&form, Qt::Key_F11);
+        EXPECT_EQ(form.fullScreen().isOn(), !locked) << what;
+        // The store's file is made after the first frame; a game that saved nothing may have none.
+        QFile stored(QString::fromStdString(rig.File().string()));
+        const QByteArray bytes = stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
+        EXPECT_EQ(bytes.contains("\"FullScreen\"=\"1\""), !locked) << what;
         form.fullScreen().Enter();
         QTest::keyClick(&form, Qt::Key_F11);
-        EXPECT_EQ(form.fullScreen().isOn(), locked) << (locked ? "locked" : "unlocked");
-        // Entering stays free: a locked game may still be put in full screen.
-        form.fullScreen().Leave();
-        if (!locked) {
-            QTest::keyClick(&form, Qt::Key_F11);
-            EXPECT_TRUE(form.fullScreen().isOn());
-        }
+        EXPECT_EQ(form.fullScreen().isOn(), locked) << what;
     }
 }
 

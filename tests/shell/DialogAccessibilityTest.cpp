@@ -62,6 +62,7 @@ TEST_F(DialogAccessibilityTest, TheColourGridNamesEachItemAndItsFill)
     state.settings = Settings::Defaults();
     state.settings.Styles[7] = bsBDiagonal;
     TdlgSetup& setup = *windows.dlgSetup;
+    setup.Load(state.settings);
     setup.FormActivate();
     QAccessibleTableInterface* grid =
         QAccessible::queryAccessibleInterface(setup.ColorsGrid)->tableInterface();

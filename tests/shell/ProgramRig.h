@@ -10,6 +10,7 @@
 
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <memory>
 
 namespace tandoro::test {
@@ -17,9 +18,16 @@ namespace tandoro::test {
 // Every draw 0: cell i holds item i and the target is always the lowest cell not yet found.
 class ProgramRig {
 public:
-    ProgramRig() { HoldTheClock(*windows.GameForm->Timer); }
+    ProgramRig() : ProgramRig(MachineFile()) {}
+    // Under a computer's file, as the program reads it.
+    explicit ProgramRig(const MachineFile& machine)
+        : state(std::make_unique<ScriptedRandom>(), SettingsStore(File(), machine)), windows(state)
+    {
+        HoldTheClock(*windows.GameForm->Timer);
+    }
 
-    SettingsStore store() const { return SettingsStore(dir.filePath("Tandoro.reg").toStdString()); }
+    std::filesystem::path File() const { return dir.filePath("Tandoro.reg").toStdString(); }
+    SettingsStore store() const { return SettingsStore(File()); }
 
     // A 2 × 2 board in the store, for the game window to load when it is first shown.
     void StoreTwoByTwo() const
@@ -31,8 +39,8 @@ public:
     }
 
     QTemporaryDir dir;
-    GameState state{std::make_unique<ScriptedRandom>(), store()};
-    ProgramWindows windows{state};
+    GameState state;
+    ProgramWindows windows;
 };
 
 }  // namespace tandoro::test

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tandoro {
 namespace {
@@ -68,7 +69,7 @@ TEST(MachineFileTest, TheFirstFolderOfXdgConfigDirsThatHoldsTheFileIsRead)
     {
         const ScopedEnvironment dirs("XDG_CONFIG_DIRS", (folder / "a").c_str());
         EXPECT_TRUE(FindMachineFile().empty());
-        EXPECT_TRUE(MachineFile::FromEnvironment().Problem().empty());
+        EXPECT_TRUE(MachineFile::FromEnvironment().Problems().empty());
     }
     for (const char* unset : {static_cast<const char*>(nullptr), "", "relative:also/relative"}) {
         const ScopedEnvironment dirs("XDG_CONFIG_DIRS", unset);
@@ -80,7 +81,9 @@ TEST(MachineFileTest, DefaultsLieUnderThePlayerAndPoliciesOverIt)
 {
     test::TempFolder folder;
     const MachineFile machine(Machine(folder, "machine-school.reg"));
-    EXPECT_TRUE(machine.Problem().empty());
+    // Only the colour that is no number is named; the rest of the file counts.
+    ASSERT_EQ(machine.Problems().size(), 1u);
+    EXPECT_EQ(machine.Problems()[0].find("Color3"), 0u) << machine.Problems()[0];
 
     const Settings defaults = machine.Defaults();
     EXPECT_EQ(defaults.Cols, 3);
@@ -101,13 +104,15 @@ TEST(MachineFileTest, DefaultsLieUnderThePlayerAndPoliciesOverIt)
     EXPECT_TRUE(player.MustWin);
     EXPECT_EQ(player.Colors[0], RGB(255, 0, 0));
     EXPECT_EQ(player.Colors[1], clBlack);
-    EXPECT_EQ(player.Rows, 1);  // the policy is a number, not text: no policy
+    EXPECT_EQ(player.Rows, 4);  // a dword is taken as its number
 
-    const FixedSettings& fixed = machine.Fixed();
-    EXPECT_TRUE(fixed.MustWin);
-    EXPECT_TRUE(fixed.ChildLock);
-    EXPECT_TRUE(fixed.Colors[0]);
-    EXPECT_FALSE(fixed.Colors[1] || fixed.Rows || fixed.Cols || fixed.Language);
+    const SettingSlots& fixed = machine.Fixed();
+    EXPECT_TRUE(fixed.Has(SettingId::MustWin));
+    EXPECT_TRUE(fixed.Has(SettingId::ChildLock));
+    EXPECT_TRUE(fixed.Has(SettingId::Colors, 0));
+    EXPECT_TRUE(fixed.Has(SettingId::Rows));
+    EXPECT_FALSE(fixed.Has(SettingId::Colors, 1) || fixed.Has(SettingId::Cols)
+                 || fixed.Has(SettingId::Language));
     EXPECT_TRUE(machine.FixesAnything());
 }
 
@@ -119,10 +124,11 @@ TEST(MachineFileTest, AFixedSearchChoiceKeepsItsStateAndTheOthersGiveWay)
     Settings player = Settings::Defaults();
     SetSearchChoices(player, sfColors | sfLetters);
     machine.ApplyPolicies(player);
+    SetSearchChoices(player, RepairSearchChoices(SearchChoicesOf(player), SearchChoicesIn(machine.Fixed())));
     EXPECT_EQ(SearchChoicesOf(player), sfColors | sfPictures);
-    EXPECT_TRUE(machine.Fixed().ShowPictures);
-    EXPECT_FALSE(machine.Fixed().ChildLock);  // "yes" is no number
-    EXPECT_TRUE(machine.Fixed().Language);
+    EXPECT_TRUE(machine.Fixed().Has(SettingId::ShowPictures));
+    EXPECT_FALSE(machine.Fixed().Has(SettingId::ChildLock));  // "yes" is no number
+    EXPECT_TRUE(machine.Fixed().Has(SettingId::Language));
 }
 
 TEST(MachineFileTest, AFileThatCannotBeReadOrIsDamagedIsIgnoredWholeAndLeftAsItIs)
@@ -141,10 +147,11 @@ TEST(MachineFileTest, AFileThatCannotBeReadOrIsDamagedIsIgnoredWholeAndLeftAsItI
     for (const Case& c :
          {Case{damaged, true}, Case{folderAtPath, true}, Case{missing, false}, Case{{}, false}}) {
         const MachineFile machine(c.file);
-        EXPECT_EQ(!machine.Problem().empty(), c.problem) << c.file;
+        EXPECT_EQ(machine.Problems().size(), c.problem ? 1u : 0u) << c.file;
         if (c.problem) {
-            EXPECT_NE(machine.Problem().find(c.file.string()), std::string::npos) << machine.Problem();
-            EXPECT_EQ(machine.Problem().find('\n'), std::string::npos) << "one line";
+            const std::string problem = machine.Problems()[0];
+            EXPECT_NE(problem.find(c.file.string()), std::string::npos) << problem;
+            EXPECT_EQ(problem.find('\n'), std::string::npos) << "one line";
         }
         EXPECT_FALSE(machine.FixesAnything()) << c.file;
         Settings player = Settings::Defaults();
@@ -159,7 +166,7 @@ TEST(MachineFileTest, AFileThatCannotBeReadOrIsDamagedIsIgnoredWholeAndLeftAsItI
     EXPECT_FALSE(std::filesystem::exists(missing.parent_path()));
 }
 
-TEST(MachineFileTest, StartOptionsTakeAPolicyThenThePlayersValueThenTheMachinesDefault)
+TEST(MachineFileTest, StartSettingsTakeAPolicyThenThePlayersValueThenTheMachinesDefault)
 {
     test::TempFolder folder;
     const auto player = folder / "Tandoro.reg";
@@ -190,14 +197,94 @@ TEST(MachineFileTest, StartOptionsTakeAPolicyThenThePlayersValueThenTheMachinesD
     };
     for (const Case& c : cases) {
         playerWith(c.playerValues);
-        const StartOptions options = ReadStartOptions(player, *c.machine);
+        const Settings options = ReadStartSettings(player, *c.machine);
         EXPECT_EQ(options.ChildLock, c.childLock) << c.playerValues;
         EXPECT_EQ(options.Language, c.language) << c.playerValues;
     }
     // A player's store that is not there reads as empty and is not made.
     std::filesystem::remove(player);
-    EXPECT_TRUE(ReadStartOptions(player, school).ChildLock);
+    EXPECT_TRUE(ReadStartSettings(player, school).ChildLock);
     EXPECT_FALSE(std::filesystem::exists(player));
+}
+
+// Each value the computer's file gives that the game cannot use is named once, with why, and
+// the rest of the file still counts.
+TEST(MachineFileTest, EachValueItCannotUseIsNamedOnceWithWhyAndTheRestStillCounts)
+{
+    test::TempFolder folder;
+    const auto file = folder / "Tandoro.reg";
+    struct Case {
+        const char* line;
+        const char* said;  // after the value's name and the file: "X in "FILE" is not used: "
+    };
+    const Case cases[] = {
+        {"\"ChildLock\"=\"yes\"", "\"yes\" is neither 1 nor 0."},
+        {"\"MustWin\"=\"2\"", "\"2\" is neither 1 nor 0."},
+        {"\"Language\"=de", "its line cannot be read"},
+        {"MustWin=\"1\"", "its line cannot be read"},
+        {"\"Cols\"=\"9\"", "9 is not between 1 and 4."},
+        {"\"Rows\"=\"three\"", "\"three\" is not a whole number."},
+        {"\"Language\"=dword:00000001", "it is not text."},
+        {"\"Sounds\"=hex:01", "it is neither text nor a dword."},
+        {"\"Colums\"=\"3\"", "Tandoro has no such setting."},
+    };
+    const std::string policies = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Tandoro\\Settings]\n";
+    for (const Case& c : cases) {
+        test::WriteBytes(file,
+                         "Windows Registry Editor Version 5.00\n\n" + policies + "; a comment is no value\n"
+                             + c.line + "\n\"Voice\"=\"0\"\n" + "\"FullScreen\"=dword:00000001\n");
+        const MachineFile machine(file);
+        ASSERT_EQ(machine.Problems().size(), 1u) << c.line;
+        const std::string problem = machine.Problems()[0];
+        EXPECT_NE(problem.find(" in \"" + file.string() + "\" is not used: " + c.said), std::string::npos)
+            << c.line << ": " << problem;
+        const std::string line = c.line;
+        const std::string name =
+            line.substr(line[0] == '"' ? 1 : 0, line.find_first_of("\"=", 1) - (line[0] == '"' ? 1 : 0));
+        EXPECT_EQ(problem.find(name), 0u) << problem;
+        // The rest of the file counts, a dword as its number.
+        EXPECT_TRUE(machine.Fixed().Has(SettingId::Voice)) << c.line;
+        EXPECT_EQ(machine.PolicyNumber(SettingId::FullScreen), 1) << c.line;
+        EXPECT_FALSE(machine.Fixed().Has(SettingId::ChildLock)) << c.line;
+        EXPECT_FALSE(machine.Fixed().Has(SettingId::Cols)) << c.line;
+    }
+}
+
+// Besides Tandoro.reg, each role of a school's configuration tool owns one drop-in file: read
+// after it in the order of their names, whatever their folders, a later one winning; of two of
+// one name, the more important folder's.
+TEST(MachineFileTest, DropInFilesAreReadAfterTheMainFileInNameOrderALaterOneWinning)
+{
+    test::TempFolder folder;
+    const std::string header = "Windows Registry Editor Version 5.00\n\n";
+    const std::string policies = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Tandoro\\Settings]\n";
+    const std::string defaults = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tandoro\\Settings]\n";
+    const auto write = [&](const std::filesystem::path& file, const std::string& text) {
+        std::filesystem::create_directories(file.parent_path());
+        test::WriteBytes(file, header + text);
+    };
+    const auto a = folder / "a" / "Tandoro";
+    const auto b = folder / "b" / "Tandoro";
+    write(a / "Tandoro.reg",
+          policies + "\"MustWin\"=\"1\"\n\"Sounds\"=\"0\"\n" + defaults + "\"Cols\"=\"3\"\n");
+    write(b / "Tandoro.reg.d" / "10-board.reg",
+          policies + "\"MustWin\"=\"0\"\n" + defaults + "\"Cols\"=\"1\"\n");
+    write(a / "Tandoro.reg.d" / "20-lock.reg", policies + "\"ChildLock\"=\"1\"\n");
+    write(b / "Tandoro.reg.d" / "20-lock.reg", policies + "\"ChildLock\"=\"0\"\n");
+    write(a / "Tandoro.reg.d" / "30-notes.txt", policies + "\"Voice\"=\"0\"\n");
+    const std::string list = (folder / "a").string() + ":" + (folder / "b").string();
+    const ScopedEnvironment dirs("XDG_CONFIG_DIRS", list.c_str());
+
+    EXPECT_EQ(FindMachineFiles(),
+              (std::vector<std::filesystem::path>{a / "Tandoro.reg", b / "Tandoro.reg.d" / "10-board.reg",
+                                                  a / "Tandoro.reg.d" / "20-lock.reg"}));
+    const MachineFile machine = MachineFile::FromEnvironment();
+    EXPECT_TRUE(machine.Problems().empty());
+    EXPECT_EQ(machine.PolicyNumber(SettingId::MustWin), 0);
+    EXPECT_EQ(machine.PolicyNumber(SettingId::Sounds), 0);
+    EXPECT_EQ(machine.PolicyNumber(SettingId::ChildLock), 1);
+    EXPECT_FALSE(machine.Fixed().Has(SettingId::Voice));
+    EXPECT_EQ(machine.Defaults().Cols, 1);
 }
 
 }  // namespace

@@ -340,7 +340,7 @@ TEST(SettingsStoreTest, ASaveThatChangesNothingLeavesTheFileAsItIs)
     EXPECT_TRUE(store.SaveSettings(settings).Ok);
     EXPECT_TRUE(store.SaveScores(scores).Ok);
     // A finished game that is no new best.
-    EXPECT_FALSE(store.RecordBestScore(scores, settings, 30, [] { return std::string("Bob"); }).NewBest);
+    EXPECT_FALSE(test::FinishGame(store, scores, settings, 30, [] { return std::string("Bob"); }).NewBest);
     struct stat after {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <string>
@@ -22,6 +23,25 @@
 #include <unistd.h>
 
 namespace {
+
+// A finished game as the game window plays it: the score, then the name for a new best.
+struct Finished {
+    bool NewBest = false;
+    tandoro::StoreSaveResult Saved;
+};
+Finished FinishGame(tandoro::SettingsStore& store, tandoro::BestScoreTable& scores,
+                    const tandoro::Settings& settings, std::int32_t tries,
+                    const std::function<std::string()>& askName)
+{
+    const tandoro::RecordedScore score = store.RecordScore(scores, settings, tries);
+    Finished game{score.NewBest, score.Saved};
+    if (score.NewBest) {
+        const tandoro::StoreSaveResult named = store.RecordName(scores, score, askName());
+        if (game.Saved.Ok)
+            game.Saved = named;
+    }
+    return game;
+}
 
 tandoro::Settings Board(int squares)
 {
@@ -52,13 +72,12 @@ int main(int argc, char** argv)
     const std::string mode = argc > 2 ? argv[2] : "";
     if (mode == "finish" && argc >= 6) {
         const std::filesystem::path go = argc > 6 ? argv[6] : "";
-        const tandoro::RecordedGame game =
-            store.RecordBestScore(scores, Board(std::stoi(argv[3])), std::stoi(argv[4]), [&] {
-                std::cout << "asked" << std::endl;
-                while (!go.empty() && !std::filesystem::exists(go))
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                return std::string(argv[5]);
-            });
+        const Finished game = FinishGame(store, scores, Board(std::stoi(argv[3])), std::stoi(argv[4]), [&] {
+            std::cout << "asked" << std::endl;
+            while (!go.empty() && !std::filesystem::exists(go))
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return std::string(argv[5]);
+        });
         std::cout << (game.NewBest ? "new best" : "no new best") << std::endl;
         Report("scores", game.Saved);
         return 0;
@@ -68,8 +87,8 @@ int main(int argc, char** argv)
         const std::string me = std::to_string(::getpid());
         for (int k = 0; k < std::stoi(argv[3]); ++k) {
             const int tries = 4 + static_cast<int>(random() % 200);
-            const tandoro::RecordedGame game = store.RecordBestScore(
-                scores, Board(4), tries, [&] { return me + "/" + std::to_string(tries); });
+            const Finished game =
+                FinishGame(store, scores, Board(4), tries, [&] { return me + "/" + std::to_string(tries); });
             if (!game.Saved.Ok)
                 Report("scores", game.Saved);
             if (game.NewBest)

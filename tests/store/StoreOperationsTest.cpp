@@ -29,10 +29,10 @@ struct Game {
 
     // The player finishes a game on a cols × rows board; name is typed into the prompt, and
     // whilePrompt runs while the prompt is open.
-    RecordedGame Finish(int cols, int rows, std::int32_t tries, const std::string& name,
-                        const std::function<void()>& whilePrompt = {})
+    test::FinishedGame Finish(int cols, int rows, std::int32_t tries, const std::string& name,
+                              const std::function<void()>& whilePrompt = {})
     {
-        return store.RecordBestScore(scores, Board(cols, rows), tries, [&] {
+        return test::FinishGame(store, scores, Board(cols, rows), tries, [&] {
             asked = true;
             if (whilePrompt)
                 whilePrompt();
@@ -183,6 +183,36 @@ TEST(StoreOperationsTest, ScoresOfTwoGamesInEveryOrder)
     }
 }
 
+// A finished game is two operations, the score and then the name; between them, while the
+// prompt is open, a parent who opens the file reads plain text: the score, an empty name and a
+// line that says a game asks the name, which goes when the name lands or the table is reset.
+TEST(StoreOperationsTest, WhileTheNameIsAskedTheFileSaysSoInPlainTextUntilTheNameLands)
+{
+    for (const bool reset : {false, true}) {
+        test::TempFolder folder;
+        const auto file = folder / "Tandoro.reg";
+        Game a(file);
+        Game b(file);
+        const RecordedScore score = a.store.RecordScore(a.scores, Board(3, 3), 9);
+        ASSERT_TRUE(score.NewBest);
+        ASSERT_TRUE(score.Saved.Ok);
+        const std::string asking = test::ReadBytes(file);
+        EXPECT_NE(asking.find("\"Score9\"=\"9\"\n\"Name9\"=\"\"\n\"NameAsked9\"=\"game "), std::string::npos)
+            << asking;
+        EXPECT_EQ(asking.find("hex"), std::string::npos) << asking;
+        if (reset) {
+            ASSERT_TRUE(b.Reset().Ok);
+        }
+        EXPECT_EQ(test::ReadBytes(file).find("NameAsked") == std::string::npos, reset);
+        EXPECT_TRUE(a.store.RecordName(a.scores, score, "Ann").Ok);
+        const std::string after = test::ReadBytes(file);
+        EXPECT_EQ(after.find("NameAsked"), std::string::npos) << after;
+        EXPECT_EQ(after.find("\"Name9\"=\"Ann\""), reset ? std::string::npos : after.find("\"Name9\""))
+            << after;
+        ExpectEntries(a.scores, reset ? Entries{} : Entries{{9, {9, "Ann"}}}, reset ? "reset" : "named");
+    }
+}
+
 TEST(StoreOperationsTest, SetupOkSetsEveryValueTheDialogShowed)
 {
     struct Case {
@@ -301,7 +331,7 @@ TEST(StoreOperationsTest, SetupOkWithTwoGamesTheLaterStands)
     EXPECT_EQ(Fresh(file).settings.Rows, 1);
     // A chosen part of the settings leaves the rest as the file has them.
     a.settings.MustWin = true;
-    ASSERT_TRUE(a.store.SaveSettings(a.settings, Only(SettingValue::MustWin)).Ok);
+    ASSERT_TRUE(a.store.SaveSettings(a.settings, Only(SettingId::MustWin)).Ok);
     EXPECT_EQ(a.settings.Rows, 1);
     EXPECT_TRUE(Fresh(file).settings.MustWin);
 }
@@ -315,7 +345,7 @@ TEST(StoreOperationsTest, FullScreenIsSavedAloneAndSetupOkLeavesIt)
     EXPECT_FALSE(a.settings.FullScreen) << "off until a parent turns it on";
     // F11 in game A.
     a.settings.FullScreen = true;
-    ASSERT_TRUE(a.store.SaveSettings(a.settings, Only(SettingValue::FullScreen)).Ok);
+    ASSERT_TRUE(a.store.SaveSettings(a.settings, Only(SettingId::FullScreen)).Ok);
     EXPECT_TRUE(Fresh(file).settings.FullScreen);
     EXPECT_NE(test::ReadBytes(file).find("\"FullScreen\"=\"1\""), std::string::npos);
     // Setup OK in game B, which still holds it off: the dialog does not show it, so keeps it.
@@ -326,7 +356,7 @@ TEST(StoreOperationsTest, FullScreenIsSavedAloneAndSetupOkLeavesIt)
     // F11 again, in game B: off, and nothing else touched.
     b.settings.FullScreen = false;
     const std::string before = test::ReadBytes(file);
-    ASSERT_TRUE(b.store.SaveSettings(b.settings, Only(SettingValue::FullScreen)).Ok);
+    ASSERT_TRUE(b.store.SaveSettings(b.settings, Only(SettingId::FullScreen)).Ok);
     std::string after = test::ReadBytes(file);
     const std::size_t at = after.find("\"FullScreen\"=\"0\"");
     ASSERT_NE(at, std::string::npos);
@@ -347,13 +377,13 @@ TEST(StoreOperationsTest, ALoadStartsFromGivenDefaultsAndSaysWhatTheFileHeld)
     defaults.MustWin = true;
     Settings settings;
     BestScoreTable scores;
-    SettingValues held;
+    SettingIds held;
     const auto errors = SettingsStore(file).LoadSettings(settings, scores, defaults, &held);
     EXPECT_EQ(errors.size(), 1U);
     EXPECT_EQ(settings.Rows, 1);
     EXPECT_EQ(settings.Cols, 4);
     EXPECT_TRUE(settings.MustWin);
-    EXPECT_EQ(held, Only(SettingValue::Rows) | Only(SettingValue::MustWin) | Only(SettingValue::Colors));
+    EXPECT_EQ(held, Only(SettingId::Rows) | Only(SettingId::MustWin) | Only(SettingId::Colors));
 }
 
 // A hand-made file: the older header, CRLF, a comment, Windows-1252 text.
@@ -479,7 +509,7 @@ TEST(StoreOperationsTest, OperationsThatChangeNothingLeaveTheFileAsItIs)
          [](Game& g) {
              g.settings.FullScreen = false;  // as --fullscreen's opposite would show it
              g.settings.FullScreen = true;
-             return g.store.SaveSettings(g.settings, Only(SettingValue::FullScreen));
+             return g.store.SaveSettings(g.settings, Only(SettingId::FullScreen));
          }},
         {"Reset of a file with no scores", "", [](Game& g) { return g.Reset(); }},
         {"Reset of a table of zeros",
@@ -549,7 +579,7 @@ TEST(StoreOperationsTest, ASaveNeverMakesAFileTooLargeToReadAgain)
     const std::string full = JustUnder(20);
     test::WriteBytes(file, full);
     Game c(file);
-    const RecordedGame game = c.Finish(2, 2, 9, "A name longer than the room left in the file");
+    const test::FinishedGame game = c.Finish(2, 2, 9, "A name longer than the room left in the file");
     EXPECT_FALSE(game.Saved.Ok);
     EXPECT_NE(game.Saved.Message.find("16 MiB"), std::string::npos) << game.Saved.Message;
     EXPECT_EQ(test::ReadBytes(file), full);

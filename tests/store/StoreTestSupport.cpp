@@ -16,6 +16,19 @@
 
 namespace tandoro::test {
 
+FinishedGame FinishGame(SettingsStore& store, BestScoreTable& scores, const Settings& settings,
+                        std::int32_t tries, const std::function<std::string()>& askName)
+{
+    const RecordedScore score = store.RecordScore(scores, settings, tries);
+    FinishedGame game{score.NewBest, score.Saved};
+    if (score.NewBest) {
+        const StoreSaveResult named = store.RecordName(scores, score, askName ? askName() : std::string());
+        if (game.Saved.Ok)
+            game.Saved = named;
+    }
+    return game;
+}
+
 StoreSaveResult SaveSettings(SettingsStore& store, Settings settings)
 {
     return store.SaveSettings(settings);

@@ -46,6 +46,15 @@ std::optional<std::string> StoredText(const RegistryTree& tree, std::string_view
 
 // Saves of a record made in place; the store brings the copy up to the merged result.
 StoreSaveResult SaveSettings(SettingsStore& store, Settings settings);
+
+// A finished game as the game window plays it: the score recorded, then, for a new best, the
+// name askName gives (it runs while the prompt would be open), with the first failure of the two.
+struct FinishedGame {
+    bool NewBest = false;
+    StoreSaveResult Saved;
+};
+FinishedGame FinishGame(SettingsStore& store, BestScoreTable& scores, const Settings& settings,
+                        std::int32_t tries, const std::function<std::string()>& askName);
 StoreSaveResult SaveScores(SettingsStore& store, BestScoreTable scores);
 
 struct ChildResult {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <regex>
 #include <sstream>
+#include <sys/file.h>
 #include <thread>
 #include <unistd.h>
 
@@ -95,6 +96,34 @@ TEST(TwoProcessesTest, ANameLandsOnlyOnTheEntryItsGameWrote)
         EXPECT_EQ(stored.Score, c.expected.Score);
         EXPECT_EQ(stored.Name, c.expected.Name);
     }
+}
+
+// Game A finishes while another program holds the lock, so its score cannot be saved and it
+// says so; the lock is let go, game B confirms Reset, and only then does A's player give a
+// name. The reset stands: a failed score is never saved later, nor its name.
+TEST(TwoProcessesTest, AScoreThatCouldNotBeSavedIsNeverSavedLaterOverAReset)
+{
+    test::TempFolder folder;
+    const auto file = folder / "Tandoro.reg";
+    const auto go = folder / "go";
+    const auto output = folder / "a.out";
+    const int held = ::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const pid_t pid = StartHelper({file.string(), "finish", "8", "9", "Ann", go.string()}, output);
+    ASSERT_TRUE(WaitFor([&] { return test::ReadBytes(output).find("asked") != std::string::npos; }));
+    ::close(held);
+    const test::ChildResult b = test::RunProgram({STORE_HELPER, file.string(), "reset"}, 20s);
+    ASSERT_EQ(b.ExitCode, 0) << b.Output;
+    test::WriteBytes(go, "");
+    const test::ChildResult ended = test::WaitChild(pid, 20s);
+    ASSERT_EQ(ended.ExitCode, 0);
+    const std::string said = test::ReadBytes(output);
+    EXPECT_NE(said.find("scores: Could not save the new best score to"), std::string::npos) << said;
+    EXPECT_NE(said.find("It is not kept, nor the name given for it."), std::string::npos) << said;
+    const ScoreEntry stored = Stored(file).Entry(8);
+    EXPECT_EQ(stored.Score, 0);
+    EXPECT_EQ(stored.Name, "");
 }
 
 // Both prompts open at once: A's best of 9, then B's best of 9 after B's reset; A's name is

@@ -138,7 +138,65 @@ public:
         xcb_flush(m_connection);
     }
 
+    // A panel of the size given at its place that reserves its strip of the screen, as a
+    // desktop's dock does: a dock window with _NET_WM_STRUT_PARTIAL, reserving left pixels at
+    // the left edge and top pixels at the top. The window manager then counts the work area
+    // without it (_NET_WORKAREA). None when the manager never took the panel.
+    std::optional<xcb_window_t> AddDock(const QRect& at, std::uint32_t left, std::uint32_t top)
+    {
+        const xcb_window_t dock = xcb_generate_id(m_connection);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, dock, m_root, static_cast<std::int16_t>(at.x()),
+                          static_cast<std::int16_t>(at.y()), static_cast<std::uint16_t>(at.width()),
+                          static_cast<std::uint16_t>(at.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, 0, nullptr);
+        const xcb_atom_t type = Atom("_NET_WM_WINDOW_TYPE");
+        const xcb_atom_t dockType = Atom("_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, dock, type, XCB_ATOM_ATOM, 32, 1, &dockType);
+        // left, right, top, bottom, then each strip's start and end along its edge.
+        const std::uint32_t bottom = static_cast<std::uint32_t>(screen->height_in_pixels) - 1;
+        const std::uint32_t right = static_cast<std::uint32_t>(screen->width_in_pixels) - 1;
+        const std::uint32_t strut[12] = {
+            left, 0, top, 0, 0, left == 0 ? 0 : bottom, 0, 0, 0, top == 0 ? 0 : right, 0, 0};
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, dock, Atom("_NET_WM_STRUT_PARTIAL"),
+                            XCB_ATOM_CARDINAL, 32, 12, strut);
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, dock, Atom("_NET_WM_STRUT"),
+                            XCB_ATOM_CARDINAL, 32, 4, strut);
+        // A manager that has just said what it supports may not yet take the windows mapped: mapped
+        // again until it manages the panel (WM_STATE).
+        const bool managed = QTest::qWaitFor(
+            [&] {
+                xcb_unmap_window(m_connection, dock);
+                xcb_map_window(m_connection, dock);
+                xcb_flush(m_connection);
+                return QTest::qWaitFor([&] { return !Property(dock, "WM_STATE").empty(); }, 500);
+            },
+            10000);
+        return managed ? std::optional<xcb_window_t>(dock) : std::nullopt;
+    }
+
+    // The root's _NET_WORKAREA for the first desktop; empty when the manager has set none.
+    QRect WorkArea()
+    {
+        const std::vector<std::uint32_t> area = Property(m_root, "_NET_WORKAREA");
+        if (area.size() < 4)
+            return {};
+        return QRect(static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
+                     static_cast<int>(area[3]));
+    }
+
 private:
+    xcb_atom_t Atom(const char* name)
+    {
+        const auto atom = std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)>(
+            xcb_intern_atom_reply(
+                m_connection,
+                xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+                nullptr),
+            &std::free);
+        return atom ? atom->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    }
+
     std::optional<xcb_window_t> Find(xcb_window_t parent, const QByteArray& title, int depth)
     {
         const auto tree = std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)>(

@@ -120,12 +120,13 @@ struct SetupRig {
         return s;
     }();
     BoardPictures pictures = LoadBoardPictures();
-    TdlgSetup dialog{settings, pictures};
+    TdlgSetup dialog{pictures};
 };
 
 void SetupDialog(Readings& readings)
 {
     SetupRig rig;
+    rig.dialog.Load(rig.settings);
     rig.dialog.show();
     QCoreApplication::processEvents();
     readings.OfWindow(rig.dialog);
@@ -135,6 +136,7 @@ void SetupDialog(Readings& readings)
 void ColourMenu(Readings& readings)
 {
     SetupRig rig;
+    rig.dialog.Load(rig.settings);
     rig.dialog.show();
     QCoreApplication::processEvents();
     test::ModalScript script;
@@ -154,6 +156,7 @@ void ColourMenu(Readings& readings)
 void ColourChooser(Readings& readings)
 {
     SetupRig rig;
+    rig.dialog.Load(rig.settings);
     rig.dialog.show();
     QCoreApplication::processEvents();
     test::ModalScript script;
@@ -178,7 +181,7 @@ void ScoresDialog(Readings& readings)
     scores.SetEntry(4, 7, "Ann");
     SettingsStore store((folder.path() + QStringLiteral("/Tandoro.reg")).toStdString());
     store.SaveScores(scores);
-    TdlgScores dialog(scores, store);
+    TdlgScores dialog(store);
     dialog.show();
     QCoreApplication::processEvents();
     readings.OfWindow(dialog);

@@ -27,7 +27,7 @@ struct Dialogs {
     QTemporaryDir folder;
     BestScoreTable scores;
     SettingsStore store{std::filesystem::path(folder.path().toStdString()) / "Tandoro.reg"};
-    TdlgScores scoresDialog{scores, store};
+    TdlgScores scoresDialog{store};
     TdlgAskName prompt;
     std::vector<QDialog*> all() { return {&scoresDialog, &prompt}; }
 };

@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <fcntl.h>
 #include <functional>
 #include <string>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tandoro::test {
@@ -67,7 +70,8 @@ TEST_F(GameFormTest, APerfectGameOnATiedRecordEndsWithAllDone)
 TEST_F(GameFormTest, TheSoundHearsOfEachEventInPlayAndOfEachPressOnTheFindBox)
 {
     std::vector<SoundEvent> events;
-    form.setOnSoundEvent([&events](SoundEvent event) { events.push_back(event); });
+    QObject::connect(&form, &TGameForm::gameEvent,
+                     [&events](SoundEvent event, const Settings&, std::int32_t) { events.push_back(event); });
     StoreBoard(2, 2, 4);
     Show();
     EXPECT_EQ(events, std::vector<SoundEvent>{SoundEvent::GameStarted});
@@ -171,6 +175,45 @@ TEST_F(GameFormTest, ANewBestAsksTheNameThenShowsTheScoresThenDealsAgain)
     EXPECT_EQ(state.scores.Entry(4).Name, "Ann");
     EXPECT_EQ(States(), "....");
     EXPECT_EQ(Text(form.lblBestScore), "5");
+}
+
+// Another program holds the store's lock for the whole finished game: the score's save waits for
+// it once and says so at once, before the name prompt, and the name, never saved either, waits
+// for nothing and says nothing more.
+TEST_F(GameFormTest, AHeldLockIsSaidAtOnceBeforeTheNamePromptAndOnlyOnce)
+{
+    StoreBoard(2, 2);
+    const int held = ::open((StoreFile() + QStringLiteral(".lock")).toLocal8Bit().constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ScriptedDialog scores;
+    std::vector<std::string> steps;
+    onBox = [&] { steps.push_back("box"); };
+    TdlgAskName prompt;
+    ModalScript script;
+    script.OnModal<TdlgAskName>([&](TdlgAskName& asked) {
+        steps.push_back("name asked");
+        QTest::keyClicks(asked.edName, "Ann");
+        asked.btnOK->click();
+    });
+    GameDialogs dialogs;
+    dialogs.dlgScores = [&] { return &scores; };
+    dialogs.dlgAskName = [&] { return &prompt; };
+    form.setDialogs(dialogs);
+    Show();
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    PlayCells({0, 1, 2, 3});
+    ::close(held);
+    EXPECT_EQ(steps, (std::vector<std::string>{"box", "name asked"}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Error");
+    EXPECT_NE(boxes[0].text.find("It is not kept, nor the name given for it."), std::string::npos)
+        << boxes[0].text;
+    // Shown for this run, kept nowhere.
+    EXPECT_EQ(state.scores.Entry(4).Name, "Ann");
+    BestScoreTable stored;
+    state.store.ReadScores(stored);
+    EXPECT_EQ(stored.Entry(4).Score, 0);
 }
 
 TEST_F(GameFormTest, WithoutTheScoreDialogsANewBestIsRecordedWithNoName)
@@ -381,7 +424,7 @@ TEST_F(GameFormTest, AGameThatEndsInsideTheOpenScoresDialogRefillsItsGrid)
     };
     GameDialogs dialogs;
     dialogs.dlgScores = [&] { return &scores; };
-    dialogs.FillScoreGrid = [&] {
+    dialogs.FillScoreGrid = [&](const BestScoreTable&) {
         ++refills;
         EXPECT_EQ(state.scores.Entry(4).Score, 4);
     };
@@ -403,7 +446,11 @@ TEST_F(GameFormTest, TheScoresButtonRereadsTheBestAfterAReset)
 {
     StoreBoard(2, 2, 4);
     ScriptedDialog scores;
-    scores.whileOpen = [&] { state.scores.ClearBestScores(); };
+    // The dialog's Reset clears the file's table, not the game's copy.
+    scores.whileOpen = [&] {
+        BestScoreTable cleared;
+        EXPECT_TRUE(state.store.ClearScores(cleared).Ok);
+    };
     GameDialogs dialogs;
     dialogs.dlgScores = [&] { return &scores; };
     form.setDialogs(dialogs);

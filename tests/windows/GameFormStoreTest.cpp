@@ -1,13 +1,17 @@
 // The game window and the store: the load at the first showing, the store's key, Setup's saves,
 // and what the player is told of a store that is wrong.
+#include "ModalScript.h"
 #include "WindowRig.h"
+#include "windows/SetupDialog.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <optional>
 #include <string>
@@ -86,13 +90,15 @@ TEST(GameFormStoreTest, AFirstRunClosedBeforeItsFirstFrameStillMakesTheStoresKey
 TEST_F(GameFormTest, SetupOkSavesAndDealsAGameOnTheNewSizeFromACellOutsideIt)
 {
     StoreBoard(5, 5);
-    ScriptedDialog setup;
-    setup.whileOpen = [&] {
-        state.settings.Cols = 1;
-        state.settings.Rows = 1;
-        state.settings.ShowLetters = true;
-        state.settings.ShowPictures = false;
-    };
+    TdlgSetup setup(form.pictures(), &form);
+    ModalScript script;
+    script.OnModal<TdlgSetup>([](TdlgSetup& shown) {
+        shown.seColumns->setValue(2);
+        shown.seRows->setValue(2);
+        // Letters on turns pictures off, by the rule.
+        QTest::mouseClick(shown.cbLetters, Qt::LeftButton);
+        QTest::mouseClick(shown.btnOK, Qt::LeftButton);
+    });
     GameDialogs dialogs;
     dialogs.dlgSetup = [&] { return &setup; };
     form.setDialogs(dialogs);
@@ -101,7 +107,7 @@ TEST_F(GameFormTest, SetupOkSavesAndDealsAGameOnTheNewSizeFromACellOutsideIt)
     QTest::mouseClick(form.GameGrid, Qt::LeftButton, {}, CellPoint(4, 4));
     ASSERT_EQ(state.model.Tries, 1);
     QTest::mouseClick(form.btnSetup, Qt::LeftButton);
-    EXPECT_EQ(setup.shown, 1);
+    EXPECT_EQ(script.StepsMet(), 1u);
     EXPECT_EQ(form.GameGrid->colCount(), 2);
     EXPECT_EQ(form.GameGrid->rowCount(), 2);
     EXPECT_EQ(form.GameGrid->col(), 1);
@@ -120,8 +126,12 @@ TEST_F(GameFormTest, SetupOkSavesAndDealsAGameOnTheNewSizeFromACellOutsideIt)
 TEST_F(GameFormTest, SetupCancelledLeavesTheGameInPlayAndTheStore)
 {
     StoreBoard(3, 3);
-    ScriptedDialog setup;
-    setup.result = QDialog::Rejected;
+    TdlgSetup setup(form.pictures(), &form);
+    ModalScript script;
+    script.OnModal<TdlgSetup>([](TdlgSetup& shown) {
+        shown.seColumns->setValue(2);
+        QTest::mouseClick(shown.btnCancel, Qt::LeftButton);
+    });
     GameDialogs dialogs;
     dialogs.dlgSetup = [&] { return &setup; };
     form.setDialogs(dialogs);
@@ -134,7 +144,7 @@ TEST_F(GameFormTest, SetupCancelledLeavesTheGameInPlayAndTheStore)
     // Settings unlike the stored ones, so that a save would change the file.
     state.settings.Cols = 1;
     QTest::mouseClick(form.btnSetup, Qt::LeftButton);
-    EXPECT_EQ(setup.shown, 1);
+    EXPECT_EQ(script.StepsMet(), 1u);
     EXPECT_EQ(States(), "....S....");
     EXPECT_EQ(state.model.Tries, 1);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -150,8 +160,12 @@ TEST(GameFormStoreTest, AFailedSaveIsReportedAndTheNewGameStillStarts)
     blocker.close();
     const QString storeFile = dir.filePath(QStringLiteral("blocker/Tandoro.reg"));
     WindowRig rig(storeFile);
-    ScriptedDialog setup;
-    setup.whileOpen = [&] { rig.state.settings.Rows = 1; };
+    TdlgSetup setup(rig.form.pictures(), &rig.form);
+    ModalScript script;
+    script.OnModal<TdlgSetup>([](TdlgSetup& shown) {
+        shown.seRows->setValue(2);
+        QTest::mouseClick(shown.btnOK, Qt::LeftButton);
+    });
     GameDialogs dialogs;
     dialogs.dlgSetup = [&] { return &setup; };
     rig.form.setDialogs(dialogs);

@@ -117,7 +117,8 @@ TEST(HighDpiTest, TheButtonGlyphsAndTheSetupImagesShowOnlyTheirPicturesOwnColour
 
     Settings settings = Settings::Defaults();
     BoardPictures pictures = LoadBoardPictures();
-    TdlgSetup dialog(settings, pictures);
+    TdlgSetup dialog(pictures);
+    dialog.Load(settings);
     dialog.show();
     QCoreApplication::processEvents();
     const struct {

@@ -28,6 +28,16 @@
 namespace tandoro {
 namespace {
 
+// A finished game as the game window plays it: the score, then the name for a new best.
+bool RecordGame(SettingsStore& store, BestScoreTable& scores, const Settings& settings, std::int32_t tries,
+                const std::function<std::string()>& askName)
+{
+    const RecordedScore score = store.RecordScore(scores, settings, tries);
+    if (score.NewBest)
+        store.RecordName(scores, score, askName());
+    return score.NewBest;
+}
+
 std::string ReadBytes(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -92,7 +102,7 @@ protected:
     std::filesystem::path storeFile = std::filesystem::path(folder.path().toStdString()) / "Tandoro.reg";
     BestScoreTable scores;
     SettingsStore store{storeFile};
-    TdlgScores dialog{scores, store};
+    TdlgScores dialog{store};
 };
 
 TEST_F(ScoresDialogTest, TheGridListsEveryShapeInOrderWithItsBest)
@@ -157,10 +167,9 @@ TEST_F(ScoresDialogTest, ABestMadeWhileTheDialogIsOpenIsShownAndSaved)
             test::TypeText(prompt.edName, QStringLiteral("Eve"));
             prompt.btnOK->click();
         });
-        ASSERT_TRUE(
-            store.RecordBestScore(scores, Board(2, 3), 9, [&] { return prompt.AskPlayerName(); }).NewBest);
+        ASSERT_TRUE(RecordGame(store, scores, Board(2, 3), 9, [&] { return prompt.AskPlayerName(); }));
         ASSERT_TRUE(dialog.isVisible());
-        dialog.FillScoreGrid();
+        dialog.FillScoreGrid(scores);
         EXPECT_EQ(GridTexts(dialog)[2], (std::vector<std::string>{"2 x 3", "6", "9", "Eve"}));
         dialog.btnOK->click();
     });
@@ -197,7 +206,7 @@ TEST_F(ScoresDialogTest, ResetNotConfirmedChangesNothingAndStaysOpen)
         const std::string bytes = ReadBytes(storeFile);
         // A store and dialog of each round's own, as the file is removed between rounds.
         SettingsStore roundStore(storeFile);
-        TdlgScores roundDialog(scores, roundStore);
+        TdlgScores roundDialog(roundStore);
         int asked = 0;
         SetMessageDlgHook([&](QMessageBox& box) {
             ++asked;
@@ -213,7 +222,7 @@ TEST_F(ScoresDialogTest, ResetNotConfirmedChangesNothingAndStaysOpen)
             roundDialog.btnClearScores->click();
             EXPECT_EQ(asked, 1);
             EXPECT_TRUE(roundDialog.isVisible());
-            EXPECT_EQ(AllEntries(scores), before);
+            EXPECT_EQ(AllEntries(roundDialog.table()), before);
             EXPECT_EQ(roundDialog.Cells(3, 5), "Ann");
             EXPECT_EQ(ReadBytes(storeFile), bytes);
             SetMessageDlgHook({});
@@ -235,7 +244,7 @@ TEST_F(ScoresDialogTest, ResetConfirmedClearsEveryEntryClosesAndSaves)
 
     EXPECT_EQ(result, QDialog::Rejected);
     const std::vector<EntryValue> cleared(BestScoreTable::EntryCount, EntryValue{0, ""});
-    EXPECT_EQ(AllEntries(scores), cleared);
+    EXPECT_EQ(AllEntries(dialog.table()), cleared);
     EXPECT_EQ(AllEntries(Stored()), cleared);
     ExecWith(dialog, [&](QDialog&) {
         for (int row = 1; row < TdlgScores::RowCount; ++row) {
@@ -252,7 +261,7 @@ TEST_F(ScoresDialogTest, AFailedResetIsReportedAndTheTableKept)
     const std::filesystem::path blocker = storeFile.parent_path() / "not-a-folder";
     std::ofstream(blocker) << "x";
     SettingsStore badStore(blocker / "Tandoro" / "Tandoro.reg");
-    TdlgScores badDialog(scores, badStore);
+    TdlgScores badDialog(badStore);
     scores.SetEntry(12, 17, "Ann");
     const std::vector<EntryValue> before = AllEntries(scores);
 

@@ -17,18 +17,22 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tandoro::test {
 namespace {
 
-// Shows the dialog modally, as the game window's Setup button does, and plays the player's part
-// once it is up.
-int ExecWith(TdlgSetup& dialog, const std::function<void()>& play)
+// Shows the dialog modally over the settings, as the game window's Setup button does, and plays
+// the player's part once it is up; OK gives the settings those chosen.
+int ExecWith(TdlgSetup& dialog, Settings& settings, const std::function<void()>& play)
 {
     QTimer::singleShot(0, &dialog, play);
-    return dialog.exec();
+    const std::optional<Settings> chosen = dialog.Edit(settings);
+    if (chosen)
+        settings = *chosen;
+    return chosen ? QDialog::Accepted : QDialog::Rejected;
 }
 
 // The widget that keys go to: the focused one, or the dialog.
@@ -163,7 +167,7 @@ TEST_F(SetupDialogTest, OkPutsEveryChoiceIntoTheSettings)
 {
     const Settings before = settings;
     ModalScript script;
-    const int result = ExecWith(dialog, [&] {
+    const int result = ExecWith(dialog, settings, [&] {
         ChangeEverything(script);
         QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
     });
@@ -200,7 +204,7 @@ TEST_F(SetupDialogTest, CancelEscAndTheCloseBoxChangeNoSettingAndTheNextShowingR
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         ModalScript script;
-        const int result = ExecWith(dialog, [&] {
+        const int result = ExecWith(dialog, settings, [&] {
             ChangeEverything(script);
             EXPECT_EQ(script.StepsMet(), 3u);
             EXPECT_EQ(dialog.work().Styles[7], bsBDiagonal);
@@ -234,7 +238,7 @@ TEST_F(SetupTest, OkWithoutAChangeIsAcceptedAndTheCallerSavesTheSameSettings)
 
     for (const char* way : {"OK", "Enter"}) {
         SCOPED_TRACE(way);
-        const int result = ExecWith(dialog, [&] {
+        const int result = ExecWith(dialog, settings, [&] {
             if (std::string(way) == "OK") {
                 QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
             } else {
@@ -265,7 +269,8 @@ TEST_F(SetupTest, OkAfterAHandEditedRecordWritesBackWhatTheControlsHold)
     settings.Colors[4] = static_cast<TColor>(0x7F00FF00);
     Settings expected = settings;
 
-    const int result = ExecWith(dialog, [this] { QTest::mouseClick(dialog.btnOK, Qt::LeftButton); });
+    const int result =
+        ExecWith(dialog, settings, [this] { QTest::mouseClick(dialog.btnOK, Qt::LeftButton); });
     ASSERT_EQ(result, QDialog::Accepted);
     expected.Cols = 1;
     expected.Rows = 4;

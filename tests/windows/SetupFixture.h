@@ -86,9 +86,16 @@ inline void ClickItem(QMenu& menu, QAction* item)
 
 class SetupTest : public ::testing::Test {
 protected:
+    // OK gives back the settings chosen, which the test's settings then take.
+    SetupTest()
+    {
+        QObject::connect(&dialog, &QDialog::accepted, [this] { settings = dialog.chosen(); });
+    }
+
     // Loads the dialog from the settings as they stand, as the game window's Setup button does.
     void Show()
     {
+        dialog.Load(settings);
         dialog.hide();
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -124,7 +131,7 @@ protected:
 
     Settings settings = Settings::Defaults();
     BoardPictures pictures = LoadBoardPictures();
-    TdlgSetup dialog{settings, pictures};
+    TdlgSetup dialog{pictures};
 };
 
 }  // namespace tandoro::test

@@ -23,7 +23,7 @@ namespace {
 
 class SetupLocksTest : public SetupTest {
 protected:
-    void ShowFixed(const FixedSettings& fixed)
+    void ShowFixed(const SettingSlots& fixed)
     {
         dialog.SetFixed(fixed);
         Show();
@@ -41,10 +41,10 @@ protected:
 
 TEST_F(SetupLocksTest, TheControlsOfFixedValuesAreDisabledWithTheHintAndTheOthersKeepTheirOwn)
 {
-    FixedSettings fixed;
-    fixed.Rows = true;
-    fixed.ShowPictures = true;
-    fixed.MustWin = true;
+    SettingSlots fixed;
+    fixed.Set(SettingId::Rows);
+    fixed.Set(SettingId::ShowPictures);
+    fixed.Set(SettingId::MustWin);
     settings.Rows = 3;
     settings.MustWin = true;
     ShowFixed(fixed);
@@ -91,12 +91,12 @@ TEST_F(SetupLocksTest, AClickWhoseRuleWouldChangeAFixedChoiceChangesNothing)
         {"C", "", &TdlgSetup::cbPictures, "CP"},    // nothing fixed: the rule as ever
     };
     for (const Case& c : cases) {
-        FixedSettings fixed;
+        SettingSlots fixed;
         const std::uint8_t choices = Flags(c.fixedChoices);
-        fixed.ShowColors = choices & sfColors;
-        fixed.ShowPictures = choices & sfPictures;
-        fixed.ShowLetters = choices & sfLetters;
-        fixed.ShowNumbers = choices & sfNumbers;
+        fixed.Set(SettingId::ShowColors, 0, (choices & sfColors) != 0);
+        fixed.Set(SettingId::ShowPictures, 0, (choices & sfPictures) != 0);
+        fixed.Set(SettingId::ShowLetters, 0, (choices & sfLetters) != 0);
+        fixed.Set(SettingId::ShowNumbers, 0, (choices & sfNumbers) != 0);
         SetSearch(settings, c.shown);
         ShowFixed(fixed);
         // A click the box takes, as the player's would be, also where the box is disabled.
@@ -109,10 +109,10 @@ TEST_F(SetupLocksTest, AClickWhoseRuleWouldChangeAFixedChoiceChangesNothing)
 
 TEST_F(SetupLocksTest, AnItemWithAFixedColourOrFillOffersOnlyWhatIsFree)
 {
-    FixedSettings fixed;
-    fixed.Colors[7] = true;  // column 1, row 2
-    fixed.Colors[0] = true;
-    fixed.Styles[0] = true;
+    SettingSlots fixed;
+    fixed.Set(SettingId::Colors, 7);  // column 1, row 2
+    fixed.Set(SettingId::Colors, 0);
+    fixed.Set(SettingId::Styles, 0);
     settings.ShowColors = true;
     settings.ShowPictures = false;
     ShowFixed(fixed);

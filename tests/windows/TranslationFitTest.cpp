@@ -58,8 +58,8 @@ struct Windows {
     GameState state{std::make_unique<test::ScriptedRandom>(),
                     SettingsStore((home.path() + QStringLiteral("/Tandoro.reg")).toStdString())};
     TGameForm form{state};
-    TdlgSetup setup{state.settings, form.pictures()};
-    TdlgScores scores{state.scores, state.store};
+    TdlgSetup setup{form.pictures()};
+    TdlgScores scores{state.store};
     TdlgAskName askName;
     TAboutBox about;
 };
