@@ -261,6 +261,7 @@ void TGameForm::showEvent(QShowEvent* event)
         return;
     m_activated = true;
     tandoro::CentreOnScreen(*this);
+    KeepFrameOnScreenWhilePlaced(*this);
     FormActivate();
 }
 
