@@ -74,8 +74,14 @@ void Remember(QWidget& widget)
         widget.setProperty(RectProperty, widget.geometry());
     if (!widget.property(FontProperty).isValid()
         && (widget.isWindow() || widget.testAttribute(Qt::WA_SetFont)
-            || widget.property(OwnDesignProperty).toBool()))
-        widget.setProperty(FontProperty, widget.font());
+            || widget.property(OwnDesignProperty).toBool())) {
+        QFont design = widget.font();
+        // Kept whole for a control that paints its own design: a font inherited from its
+        // window leaves its size to be taken from the window, which is then at the scale.
+        if (widget.property(OwnDesignProperty).toBool())
+            design.setResolveMask(QFont::AllPropertiesResolved);
+        widget.setProperty(FontProperty, design);
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(&widget);
         button != nullptr && !button->property(IconSizeProperty).isValid())
         button->setProperty(IconSizeProperty, button->iconSize());

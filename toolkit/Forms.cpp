@@ -146,11 +146,15 @@ void KeepFrameOnScreen(QWidget& window)
     const QMargins frame = FrameMargins(window);
     const QRect area = screen->availableGeometry();
     const QRect outer = window.geometry().marginsAdded(frame);
+    // Only a frame past the right or bottom edge comes back: while the window manager frames
+    // a window, Qt may report it for a moment at its frame's origin, past the top-left.
+    if (outer.right() <= area.right() && outer.bottom() <= area.bottom())
+        return;
     QRect placed = outer;
     placed.moveRight(std::min(placed.right(), area.right()));
     placed.moveBottom(std::min(placed.bottom(), area.bottom()));
-    placed.moveLeft(std::max(placed.left(), area.left()));
-    placed.moveTop(std::max(placed.top(), area.top()));
+    placed.moveLeft(std::max(placed.left(), std::min(outer.left(), area.left())));
+    placed.moveTop(std::max(placed.top(), std::min(outer.top(), area.top())));
     if (placed != outer)
         window.move(window.pos() + placed.topLeft() - outer.topLeft());
 }

@@ -54,8 +54,9 @@ QRect CentredOnArea(const QRect& outer, const QRect& area);
 // the same whether the frame is known yet or not.
 void CentreOnScreen(QWidget& window);
 
-// Moves the window, frame and all, as little as brings its frame onto the available area of its
-// screen; where it is larger than the area, its top-left corner stays on it, as CentredOnArea.
+// Moves the window, frame and all, left and up as little as brings its frame's right and bottom
+// edges onto the available area of its screen, its top-left corner going no further than the
+// area's (a window larger than the area runs off to the right or below, as CentredOnArea).
 void KeepFrameOnScreen(QWidget& window);
 
 // For a window about to be shown for the first time: KeepFrameOnScreen each time the window

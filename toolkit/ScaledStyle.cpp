@@ -64,6 +64,16 @@ class Style final : public QProxyStyle {
 public:
     explicit Style(QStyle* base) : QProxyStyle(base) {}
 
+    // The application's style answers what is no size (a tooltip's delay), as it was set up.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        QStyle* application = QApplication::style();
+        if (application != this)
+            return application->styleHint(hint, option, widget, returnData);
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         const int base = QProxyStyle::pixelMetric(metric, option, widget);

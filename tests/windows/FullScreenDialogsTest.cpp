@@ -7,6 +7,7 @@
 #include "toolkit/DesignScale.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/Fit.h"
+#include "toolkit/Forms.h"
 #include "windows/About.h"
 #include "windows/AskName.h"
 #include "windows/ColorGrid.h"
@@ -181,6 +182,8 @@ class FullScreenDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // As the program sets it, for what Qt makes on its own.
+        QApplication::setFont(GameFont());
         rig.StoreBoard(5, 5);
         rig.Show();
         rig.form.fullScreen().Enter();
@@ -189,7 +192,11 @@ protected:
         QCoreApplication::processEvents();
         scale = rig.form.fullScreen().scale();
     }
-    void TearDown() override { LoadLanguage({QStringLiteral("en")}); }
+    void TearDown() override
+    {
+        LoadLanguage({QStringLiteral("en")});
+        QApplication::setFont(QFont());
+    }
 
     // Opens the dialog modally over the game, checks it while open, and closes it.
     void CheckOpened(QDialog& dialog, const std::string& what,
@@ -342,7 +349,8 @@ TEST_F(FullScreenDialogsTest, QtsOwnPartsGrowWithTheDesign)
                 tip = static_cast<QLabel*>(widget);
         }
         ASSERT_NE(tip, nullptr) << "no tooltip";
-        EXPECT_GE(tip->fontMetrics().height(), qFloor(QFontMetrics(QApplication::font()).height() * s) - 1);
+        EXPECT_GE(QFontInfo(tip->font()).pixelSize(),
+                  qFloor(QFontInfo(QApplication::font()).pixelSize() * s));
         QToolTip::hideText();
     });
     EXPECT_TRUE(whole.problems().empty()) << Lines(whole.problems());
