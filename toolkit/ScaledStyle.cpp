@@ -114,8 +114,23 @@ public:
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override
     {
-        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
         const qreal scale = ScaleOf(widget);
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            scale != 1.0 && type == CT_MenuItem && item != nullptr) {
+            // As designed, then magnified, as the item is drawn.
+            QStyleOptionMenuItem design = *item;
+            design.rect =
+                QRectF(QPointF(item->rect.topLeft()) / scale, QSizeF(item->rect.size()) / scale).toRect();
+            design.font = DesignFont(*widget->window());
+            design.fontMetrics = QFontMetrics(design.font);
+            design.maxIconWidth = qRound(item->maxIconWidth / scale);
+            design.reservedShortcutWidth = qRound(item->reservedShortcutWidth / scale);
+            const QSize designed = QProxyStyle::sizeFromContents(
+                type, &design, QSize(qCeil(contents.width() / scale), qCeil(contents.height() / scale)),
+                nullptr);
+            return QSize(qCeil(designed.width() * scale), qCeil(designed.height() * scale));
+        }
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
         if (scale != 1.0 && type == CT_SpinBox && option != nullptr) {
             // Room for the wider arrows.
             const auto* complex = static_cast<const QStyleOptionComplex*>(option);
@@ -124,6 +139,32 @@ public:
                 size.rwidth() += qRound(up.width() * scale) - up.width();
         }
         return size;
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const qreal scale = ScaleOf(widget);
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (scale == 1.0 || element != CE_MenuItem || item == nullptr) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        // A menu's item as designed, in its design font, magnified: the room the style keeps
+        // for the check mark and the margins, which it measures in fixed pixels, grows with the
+        // text instead of eating into it.
+        QStyleOptionMenuItem design = *item;
+        design.rect =
+            QRectF(QPointF(item->rect.topLeft()) / scale, QSizeF(item->rect.size()) / scale).toRect();
+        design.font = DesignFont(*widget->window());
+        design.fontMetrics = QFontMetrics(design.font);
+        design.maxIconWidth = qRound(item->maxIconWidth / scale);
+        design.reservedShortcutWidth = qRound(item->reservedShortcutWidth / scale);
+        painter->save();
+        painter->scale(scale, scale);
+        painter->setFont(design.font);
+        QProxyStyle::drawControl(element, &design, painter, nullptr);
+        painter->restore();
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,

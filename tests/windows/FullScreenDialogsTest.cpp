@@ -315,6 +315,12 @@ TEST_F(FullScreenDialogsTest, QtsOwnPartsGrowWithTheDesign)
             EXPECT_EQ(menu.font().pixelSize(), qRound(13 * s));
             const QRect screen = menu.screen()->availableGeometry();
             EXPECT_TRUE(screen.contains(menu.geometry())) << Text(menu.geometry());
+            // As wide as the same menu at scale 1, magnified, so no text is cut short.
+            QMenu designed;
+            designed.setFont(GameFont());
+            for (QAction* action : menu.actions())
+                designed.addAction(action);
+            EXPECT_GE(menu.width(), qFloor(designed.sizeHint().width() * s) - 1);
             for (QAction* action : menu.actions()) {
                 if (action->isSeparator())
                     continue;
