@@ -60,6 +60,24 @@ bool DrawnMagnified(QStyle::PrimitiveElement element)
     }
 }
 
+// A rectangle in window pixels at the scale, in design pixels.
+QRect DesignRect(const QRect& shown, qreal scale)
+{
+    return QRectF(QPointF(shown.topLeft()) / scale, QSizeF(shown.size()) / scale).toRect();
+}
+
+// A menu's item as designed: in design pixels, in the menu's design font.
+QStyleOptionMenuItem DesignItem(const QStyleOptionMenuItem& item, qreal scale, const QWidget& menu)
+{
+    QStyleOptionMenuItem design = item;
+    design.rect = DesignRect(item.rect, scale);
+    design.font = DesignFont(*menu.window());
+    design.fontMetrics = QFontMetrics(design.font);
+    design.maxIconWidth = qRound(item.maxIconWidth / scale);
+    design.reservedShortcutWidth = qRound(item.reservedShortcutWidth / scale);
+    return design;
+}
+
 class Style final : public QProxyStyle {
 public:
     explicit Style(QStyle* base) : QProxyStyle(base) {}
@@ -118,13 +136,7 @@ public:
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
             scale != 1.0 && type == CT_MenuItem && item != nullptr) {
             // As designed, then magnified, as the item is drawn.
-            QStyleOptionMenuItem design = *item;
-            design.rect =
-                QRectF(QPointF(item->rect.topLeft()) / scale, QSizeF(item->rect.size()) / scale).toRect();
-            design.font = DesignFont(*widget->window());
-            design.fontMetrics = QFontMetrics(design.font);
-            design.maxIconWidth = qRound(item->maxIconWidth / scale);
-            design.reservedShortcutWidth = qRound(item->reservedShortcutWidth / scale);
+            const QStyleOptionMenuItem design = DesignItem(*item, scale, *widget);
             const QSize designed = QProxyStyle::sizeFromContents(
                 type, &design, QSize(qCeil(contents.width() / scale), qCeil(contents.height() / scale)),
                 nullptr);
@@ -153,13 +165,7 @@ public:
         // A menu's item as designed, in its design font, magnified: the room the style keeps
         // for the check mark and the margins, which it measures in fixed pixels, grows with the
         // text instead of eating into it.
-        QStyleOptionMenuItem design = *item;
-        design.rect =
-            QRectF(QPointF(item->rect.topLeft()) / scale, QSizeF(item->rect.size()) / scale).toRect();
-        design.font = DesignFont(*widget->window());
-        design.fontMetrics = QFontMetrics(design.font);
-        design.maxIconWidth = qRound(item->maxIconWidth / scale);
-        design.reservedShortcutWidth = qRound(item->reservedShortcutWidth / scale);
+        const QStyleOptionMenuItem design = DesignItem(*item, scale, *widget);
         painter->save();
         painter->scale(scale, scale);
         painter->setFont(design.font);
@@ -178,8 +184,7 @@ public:
         }
         // The frame, the buttons and their arrows as designed, magnified.
         QStyleOptionSpinBox design = *spin;
-        design.rect =
-            QRectF(QPointF(spin->rect.topLeft()) / scale, QSizeF(spin->rect.size()) / scale).toRect();
+        design.rect = DesignRect(spin->rect, scale);
         painter->save();
         painter->scale(scale, scale);
         QProxyStyle::drawComplexControl(control, &design, painter, nullptr);
@@ -194,8 +199,7 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        const QRectF shown(option->rect);
-        const QRect design = QRectF(shown.topLeft() / scale, shown.size() / scale).toRect();
+        const QRect design = DesignRect(option->rect, scale);
         // The option of the element's own kind, copied whole, its rectangle in design pixels.
         auto draw = [&](auto copy) {
             copy.rect = design;
@@ -205,18 +209,23 @@ public:
             QProxyStyle::drawPrimitive(element, &copy, painter, nullptr);
             painter->restore();
         };
-        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option))
-            draw(*frame);
-        else if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option))
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+            // A frame's lines are given at the scale already (DesignScale grows them).
+            QStyleOptionFrame design = *frame;
+            design.lineWidth = frame->lineWidth > 0 ? std::max(1, qRound(frame->lineWidth / scale)) : 0;
+            design.midLineWidth = qRound(frame->midLineWidth / scale);
+            draw(design);
+        } else if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) {
             draw(*focus);
-        else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+        } else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
             draw(*button);
-        else if (const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option))
+        } else if (const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option)) {
             draw(*spin);
-        else if (const auto* menu = qstyleoption_cast<const QStyleOptionMenuItem*>(option))
+        } else if (const auto* menu = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
             draw(*menu);
-        else
+        } else {
             draw(*option);
+        }
     }
 };
 

@@ -268,7 +268,10 @@ TEST_F(FullScreenDialogsTest, EveryDialogAndBoxIsWholeOnTheScreenInEveryLanguage
 // control: the width of its outline.
 int OutlineWidth(QWidget& control)
 {
-    const QImage shot = control.grab().toImage();
+    // The control alone, without what lies in it.
+    QImage shot(control.size() * control.devicePixelRatio(), QImage::Format_ARGB32);
+    shot.setDevicePixelRatio(control.devicePixelRatio());
+    control.render(&shot, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     const int y = shot.height() / 2;
     const int face = shot.pixelColor(shot.width() / 2, y).lightness();
     int x = 0;
@@ -307,6 +310,7 @@ TEST_F(FullScreenDialogsTest, QtsOwnPartsGrowWithTheDesign)
                   qFloor(plain.pixelMetric(QStyle::PM_IndicatorWidth) * s));
         if (s >= 2) {
             EXPECT_GE(OutlineWidth(*setup.btnCancel), 2) << "the Cancel button's outline is a hairline";
+            EXPECT_GE(OutlineWidth(*setup.grpGridSize), 2) << "the group's frame is a hairline";
         }
 
         // The colour menu, and the colour chooser from it.
