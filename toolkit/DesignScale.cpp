@@ -1,7 +1,10 @@
 // Scaling a window's controls from their design, which is kept on each control while scaled.
 #include "toolkit/DesignScale.h"
 
+#include "toolkit/ScaledStyle.h"
+
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -71,15 +74,24 @@ void Remember(QWidget& widget)
         widget.setProperty(RectProperty, widget.geometry());
     if (!widget.property(FontProperty).isValid()
         && (widget.isWindow() || widget.testAttribute(Qt::WA_SetFont)
-            || widget.property(OwnDesignProperty).toBool()))
-        widget.setProperty(FontProperty, widget.font());
+            || widget.property(OwnDesignProperty).toBool())) {
+        QFont design = widget.font();
+        // Kept whole for a control that paints its own design: a font inherited from its
+        // window leaves its size to be taken from the window, which is then at the scale.
+        if (widget.property(OwnDesignProperty).toBool())
+            design.setResolveMask(QFont::AllPropertiesResolved);
+        widget.setProperty(FontProperty, design);
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(&widget);
         button != nullptr && !button->property(IconSizeProperty).isValid())
         button->setProperty(IconSizeProperty, button->iconSize());
     if (auto* frame = qobject_cast<QFrame*>(&widget); frame != nullptr
         && frame->frameShape() != QFrame::NoFrame && !frame->property(LineWidthProperty).isValid())
         frame->setProperty(LineWidthProperty, frame->lineWidth());
-    if (widget.isWindow() && !widget.property(FixedSizeProperty).isValid()
+    // A window its layout holds to its size (a colour chooser) takes the size its layout gives.
+    const bool laidOut =
+        widget.layout() != nullptr && widget.layout()->sizeConstraint() == QLayout::SetFixedSize;
+    if (widget.isWindow() && !laidOut && !widget.property(FixedSizeProperty).isValid()
         && widget.minimumSize() == widget.maximumSize())
         widget.setProperty(FixedSizeProperty, widget.minimumSize());
 }
@@ -102,12 +114,17 @@ QSize Spacing(const QLayout& layout)
     return QSize(layout.spacing(), layout.spacing());
 }
 
-void ScaleLayout(QLayout& layout, qreal scale, bool forget)
+void RememberLayout(QLayout& layout)
 {
     if (!layout.property(MarginsProperty).isValid()) {
         layout.setProperty(MarginsProperty, QVariant::fromValue(layout.contentsMargins()));
         layout.setProperty(SpacingProperty, Spacing(layout));
     }
+}
+
+void ScaleLayout(QLayout& layout, qreal scale, bool forget)
+{
+    RememberLayout(layout);
     const QMargins margins = layout.property(MarginsProperty).value<QMargins>();
     const QSize spacing = layout.property(SpacingProperty).toSize();
     const auto scaled = [scale](int design) { return design < 0 ? design : ScaledEdge(design, scale); };
@@ -147,6 +164,20 @@ void RoomForCaption(QLabel& label)
     else
         shown.setWidth(needed);
     label.setGeometry(shown);
+}
+
+// The same for a check box, whose caption follows its mark on the left; up to its parent's
+// edge.
+void RoomForCaption(QCheckBox& box)
+{
+    if (InLayout(box) || box.text().isEmpty())
+        return;
+    const int needed = box.sizeHint().width();
+    if (needed <= box.width())
+        return;
+    QRect shown = box.geometry();
+    shown.setWidth(std::min(needed, box.parentWidget()->width() - shown.left()));
+    box.setGeometry(shown);
 }
 
 }  // namespace
@@ -228,6 +259,16 @@ void ShowDesignAtScale(QWidget& window, qreal scale, const QPoint& origin)
     window.setProperty(ScaleProperty, scale);
     window.setProperty(OriginProperty, origin);
 
+    // The layouts' margins and spacing as designed, before the style changes them.
+    for (QLayout* layout : Layouts(window))
+        RememberLayout(*layout);
+    // Qt's own parts at the scale too; at scale 1 the application's style, untouched.
+    for (QWidget* widget : QList<QWidget*>{&window} + controls) {
+        if (scale != 1.0)
+            widget->setStyle(&ScaledStyle());
+        else if (widget->style() == &ScaledStyle())
+            widget->setStyle(nullptr);
+    }
     window.setFont(ScaledFont(DesignFont(window), scale));
     if (const QVariant fixed = window.property(FixedSizeProperty); fixed.isValid())
         window.setFixedSize(ScaledRect(QRect(QPoint(), fixed.toSize()), scale).size());
@@ -257,7 +298,31 @@ void ShowDesignAtScale(QWidget& window, qreal scale, const QPoint& origin)
     for (QWidget* control : controls) {
         if (auto* label = qobject_cast<QLabel*>(control))
             RoomForCaption(*label);
+        else if (auto* box = qobject_cast<QCheckBox*>(control))
+            RoomForCaption(*box);
     }
+}
+
+qreal ShowDesignWithin(QWidget& window, qreal scale, const QSize& room)
+{
+    ShowDesignAtScale(window, scale);
+    // Parts a window's style draws at a fixed size (a colour chooser's swatches) grow less than
+    // the scale, so the size is taken again at each try; a few tries settle it.
+    for (int tries = 0; tries < 4 && scale > 1.0; ++tries) {
+        if (window.layout() != nullptr)
+            window.layout()->activate();
+        const QSize shown = window.minimumSize() == window.maximumSize()
+            ? window.minimumSize()
+            : window.sizeHint().expandedTo(window.minimumSizeHint());
+        if (shown.width() <= room.width() && shown.height() <= room.height())
+            break;
+        const qreal over = std::max(static_cast<qreal>(shown.width()) / room.width(),
+                                    static_cast<qreal>(shown.height()) / room.height());
+        // A little under, as the fixed parts make the next size smaller by less.
+        scale = std::max(1.0, scale / over * 0.98);
+        ShowDesignAtScale(window, scale);
+    }
+    return scale;
 }
 
 }  // namespace tandoro

@@ -43,4 +43,9 @@ QFont ScaledFont(const QFont& design, qreal scale);
 // design is taken afresh from the controls the next time a window is scaled.
 void ShowDesignAtScale(QWidget& window, qreal scale, const QPoint& origin = QPoint());
 
+// As ShowDesignAtScale at the origin, at the scale or, when the window would then be larger
+// than the room (a screen's available area, in window pixels), at the largest scale down to 1
+// at which it fits. Returns the scale it is shown at.
+qreal ShowDesignWithin(QWidget& window, qreal scale, const QSize& room);
+
 }  // namespace tandoro

@@ -22,7 +22,7 @@ namespace tandoro {
 namespace {
 const QColor LineColor(0xC0, 0xC0, 0xC0);
 const QColor BorderColor(0x00, 0x00, 0x00);
-// A finger that moves further than this, in window pixels, is not tapping.
+// A finger that moves further than this, in screen (device) pixels, is not tapping.
 constexpr qreal TapSlop = 10;
 }  // namespace
 
@@ -439,32 +439,34 @@ bool TDrawGrid::event(QEvent* event)
 void TDrawGrid::touchEvent(QTouchEvent* event)
 {
     event->accept();
-    if (event->type() == QEvent::TouchCancel) {
-        m_tap = Tap();
+    if (event->type() == QEvent::TouchBegin || event->type() == QEvent::TouchCancel)
+        m_taps.clear();
+    if (event->type() == QEvent::TouchCancel)
         return;
-    }
-    if (event->type() == QEvent::TouchBegin) {
-        // The finger first down taps; every other touch until all are lifted is ignored, so a
-        // palm beside it turns nothing over.
-        m_tap = Tap();
-        if (event->points().isEmpty())
-            return;
-        const QEventPoint& first = event->points().first();
-        m_tap.id = first.id();
-        m_tap.start = first.position();
-        m_tap.down = true;
-    }
+    // The points' positions are in window pixels; the slop is measured on the screen.
+    const qreal slop = TapSlop / devicePixelRatioF();
     for (const QEventPoint& point : event->points()) {
-        if (!m_tap.down || point.id() != m_tap.id)
+        if (point.state() == QEventPoint::Pressed) {
+            m_taps[point.id()] = Tap{point.position(), false, false};
             continue;
-        const QPointF moved = point.position() - m_tap.start;
-        if (std::hypot(moved.x(), moved.y()) > TapSlop)
-            m_tap.moved = true;
-        if (point.state() == QEventPoint::Released) {
-            m_tap.down = false;
-            if (!m_tap.moved)
-                tap(m_tap.start);
         }
+        const auto found = m_taps.find(point.id());
+        if (found == m_taps.end())
+            continue;
+        Tap& touch = found->second;
+        const QPointF moved = point.position() - touch.start;
+        if (std::hypot(moved.x(), moved.y()) > slop)
+            touch.moved = true;
+        if (point.state() != QEventPoint::Released)
+            continue;
+        const Tap lifted = touch;
+        m_taps.erase(found);
+        if (lifted.moved || lifted.rested)
+            continue;
+        // Every touch still down rested beside this one, as a palm does.
+        for (auto& [id, other] : m_taps)
+            other.rested = true;
+        tap(lifted.start);
     }
 }
 

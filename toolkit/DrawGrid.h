@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 class QPainter;
@@ -38,7 +39,8 @@ namespace tandoro {
 // focus that comes by Tab, until the next mouse press on the grid.
 //
 // A tap of a finger acts as a left press and release where it came down, once it is lifted
-// having moved no more than 10 window pixels; while it is down, other touches do nothing.
+// having moved no more than 10 screen pixels. A touch that is down while another one taps (a
+// palm beside the finger, whichever came first) rests: its lifting taps nothing.
 //
 // Sizes and positions here (the client area, cells, client points) are in design pixels: in
 // a window shown at a scale (DesignScale) the grid paints its design through a scaled painter
@@ -149,12 +151,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The finger that taps, from its touch to its lifting.
+    // A touch from its landing to its lifting.
     struct Tap {
-        int id = -1;
         QPointF start;
-        bool down = false;
         bool moved = false;
+        bool rested = false;
     };
 
     void touchEvent(QTouchEvent* event);
@@ -205,7 +206,8 @@ private:
     // release makes a click.
     bool m_pressed = false;
     bool m_keyboardCue = false;
-    Tap m_tap;
+    // The touches down now, by their ids.
+    std::map<int, Tap> m_taps;
     DrawCellEvent m_onDrawCell;
     SelectCellEvent m_onSelectCell;
     CellNameEvent m_onCellName;

@@ -3,7 +3,9 @@
 
 #include "toolkit/FrameExtents.h"
 
+#include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -105,6 +107,61 @@ void CentreOnScreen(QWidget& window)
         frame = RequestFrameExtents(window).value_or(QMargins());
     const QRect outer = CentredOnArea(window.geometry().marginsAdded(frame), screen->availableGeometry());
     window.setGeometry(outer.marginsRemoved(frame));
+}
+
+namespace {
+
+// How long a new window's placing by the window manager is watched, in milliseconds: it takes
+// a few.
+constexpr int PlacingMilliseconds = 1500;
+
+class FrameOnScreen final : public QObject {
+public:
+    explicit FrameOnScreen(QWidget& window) : QObject(&window), m_window(window)
+    {
+        window.installEventFilter(this);
+        QTimer::singleShot(PlacingMilliseconds, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // After the move has been delivered, not inside it.
+        if (event->type() == QEvent::Move && event->spontaneous())
+            QTimer::singleShot(0, this, [this] { KeepFrameOnScreen(m_window); });
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+}  // namespace
+
+void KeepFrameOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (screen == nullptr || window.isFullScreen() || window.isMaximized())
+        return;
+    const QMargins frame = FrameMargins(window);
+    const QRect area = screen->availableGeometry();
+    const QRect outer = window.geometry().marginsAdded(frame);
+    // Only a frame past the right or bottom edge comes back: while the window manager frames
+    // a window, Qt may report it for a moment at its frame's origin, past the top-left.
+    if (outer.right() <= area.right() && outer.bottom() <= area.bottom())
+        return;
+    QRect placed = outer;
+    placed.moveRight(std::min(placed.right(), area.right()));
+    placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+    placed.moveLeft(std::max(placed.left(), std::min(outer.left(), area.left())));
+    placed.moveTop(std::max(placed.top(), std::min(outer.top(), area.top())));
+    if (placed != outer)
+        window.move(window.pos() + placed.topLeft() - outer.topLeft());
+}
+
+void KeepFrameOnScreenWhilePlaced(QWidget& window)
+{
+    new FrameOnScreen(window);
 }
 
 }  // namespace tandoro

@@ -54,4 +54,15 @@ QRect CentredOnArea(const QRect& outer, const QRect& area);
 // the same whether the frame is known yet or not.
 void CentreOnScreen(QWidget& window);
 
+// Moves the window, frame and all, left and up as little as brings its frame's right and bottom
+// edges onto the available area of its screen, its top-left corner going no further than the
+// area's (a window larger than the area runs off to the right or below, as CentredOnArea).
+void KeepFrameOnScreen(QWidget& window);
+
+// For a window about to be shown for the first time: KeepFrameOnScreen each time the window
+// system moves it in the first moments, while the window manager frames and places it. Qt
+// places a window by a place counted from the right or bottom edge (-geometry -0-0) without
+// its frame, which it does not know yet; this brings the frame back onto the screen.
+void KeepFrameOnScreenWhilePlaced(QWidget& window);
+
 }  // namespace tandoro

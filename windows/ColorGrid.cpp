@@ -80,6 +80,8 @@ TColorGrid::TColorGrid(Settings& work, const BoardPictures& pictures, QWidget* p
     menuSeparator->setObjectName(QStringLiteral("menuSeparator"));
     menuSolid->setObjectName(QStringLiteral("menuSolid"));
     menuHatch->setObjectName(QStringLiteral("menuHatch"));
+    // The menu at the dialog's scale, before it takes its size.
+    connect(puColor, &QMenu::aboutToShow, this, [this] { ShowDesignAtScale(*puColor, DesignScale(*this)); });
     connect(menuColor, &QAction::triggered, this, [this] { menuColorClick(); });
     connect(menuSolid, &QAction::triggered, this, [this] { menuSolidClick(); });
     connect(menuHatch, &QAction::triggered, this, [this] { menuHatchClick(); });

@@ -3,11 +3,13 @@
 
 #include "rules/DesignFit.h"
 #include "toolkit/DesignScale.h"
+#include "toolkit/ScaledStyle.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -39,6 +41,7 @@ FullScreen::FullScreen(QWidget& window, const QSize& design, ShowDesign showDesi
     window.installEventFilter(this);
     // The dialogs are windows of their own, made and shown at any time.
     qApp->installEventFilter(this);
+    ScaleToolTips();
 }
 
 bool FullScreen::MayLeave() const
@@ -147,7 +150,7 @@ bool FullScreen::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Show && !event->spontaneous()) {
         if (auto* dialog = qobject_cast<QDialog*>(watched);
             dialog != nullptr && dialog->isWindow() && OpensOver(*dialog, m_window))
-            ShowDesignAtScale(*dialog, m_scale);
+            ShowDesignWithin(*dialog, m_scale, m_window.screen()->availableGeometry().size());
     }
     return false;
 }

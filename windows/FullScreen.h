@@ -15,8 +15,9 @@ namespace tandoro {
 
 // Watches the window: whenever it is full screen, its design (design size, in design pixels)
 // is shown at the largest scale that fits it, centred, the rest in the window's own colour;
-// out of full screen at scale 1. Every dialog shown meanwhile opens at the same scale. Leaving
-// full screen gives the window back its place, size and state from before.
+// out of full screen at scale 1. Every dialog shown meanwhile opens at the same scale, or at
+// the largest at which it fits the screen. Leaving full screen gives the window back its
+// place, size and state from before.
 class FullScreen : public QObject {
     Q_OBJECT
 

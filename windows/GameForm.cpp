@@ -265,6 +265,7 @@ void TGameForm::showEvent(QShowEvent* event)
         return;
     m_activated = true;
     tandoro::CentreOnScreen(*this);
+    KeepFrameOnScreenWhilePlaced(*this);
     FormActivate();
 }
 

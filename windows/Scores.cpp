@@ -3,11 +3,13 @@
 
 #include "store/SettingsStore.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/DesignScale.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/MessageDlg.h"
 #include "toolkit/ShownChildren.h"
 #include "windows/DialogFrame.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -93,9 +95,12 @@ void TdlgScores::FormActivate()
     // A heading that its column cannot hold in the language shown widens the column, and the
     // names' column, the widest, gives up that room, so the grid keeps its width. A heading
     // keeps as much room before its cell's shadow line on the right as it has on the left.
+    // Measured in design pixels, in the font the grid paints with, as the grid is laid out at
+    // any scale its window is shown at.
+    const QFontMetrics metrics(DesignFont(*ScoreGrid));
     std::array<int, ColCount> widths = ColWidths;
     for (int col = 0; col + 1 < ColCount; ++col) {
-        const int needed = fontMetrics().horizontalAdvance(m_cells[col][0]) + 2 * TextOffset.x() + 1;
+        const int needed = metrics.horizontalAdvance(m_cells[col][0]) + 2 * TextOffset.x() + 1;
         if (needed > widths[col]) {
             widths[ColCount - 1] -= needed - widths[col];
             widths[col] = needed;

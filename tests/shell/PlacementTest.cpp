@@ -105,6 +105,30 @@ TEST(PlacementTest, GeometryOnTheCommandLinePlacesTheWindowButNeverSizesIt)
     EXPECT_EQ(placed->outer.topLeft(), QPoint(40, 30));
 }
 
+// Negative offsets count from the screen's right and bottom edges, to the frame's.
+TEST(PlacementTest, GeometryWithNegativeOffsetsKeepsTheWholeFrameOnTheScreen)
+{
+    XServer server(QSize(1024, 768), true);
+    ASSERT_TRUE(server.ready());
+    for (const char* place : {"-0-0", "+0-0", "-0+0"}) {
+        SCOPED_TRACE(place);
+        const std::optional<Placed> placed =
+            PlaceGameWindow(server, true, {QStringLiteral("-geometry"), QString::fromLatin1(place)});
+        ASSERT_TRUE(placed);
+        EXPECT_EQ(placed->client.size(), QSize(600, 450));
+        EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(placed->outer))
+            << "the frame at " << placed->outer.x() << ", " << placed->outer.y() << " of "
+            << placed->outer.width() << " x " << placed->outer.height();
+        const std::string given(place);
+        if (given[0] == '-') {
+            EXPECT_EQ(placed->outer.right(), 1023);
+        }
+        if (given[2] == '-') {
+            EXPECT_EQ(placed->outer.bottom(), 767);
+        }
+    }
+}
+
 // The display check has found that Wayland fails, so Qt is not left to try it first and warn.
 TEST(PlacementTest, AStaleWaylandDisplayBesideAWorkingXDisplayStartsOnXQuietly)
 {
