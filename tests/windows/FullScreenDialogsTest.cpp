@@ -228,7 +228,8 @@ TEST_F(FullScreenDialogsTest, EveryDialogAndBoxIsWholeOnTheScreenInEveryLanguage
         TAboutBox about(&rig.form);
         CheckOpened(about, "about" + in);
 
-        TdlgSetup setup(rig.state.settings, rig.form.pictures(), &rig.form);
+        TdlgSetup setup(rig.form.pictures(), &rig.form);
+        setup.Load(rig.state.settings);
         CheckOpened(setup, "setup" + in);
 
         TdlgAskName askName(&rig.form);
@@ -242,7 +243,7 @@ TEST_F(FullScreenDialogsTest, EveryDialogAndBoxIsWholeOnTheScreenInEveryLanguage
         scores.SetEntry(25, 30, LongName);
         scores.SetEntry(4, 4, LongName);
         ASSERT_TRUE(rig.state.store.SaveScores(scores).Ok);
-        TdlgScores dlgScores(rig.state.scores, rig.state.store, &rig.form);
+        TdlgScores dlgScores(rig.state.store, &rig.form);
         // Twice: the first showing and a later one.
         CheckOpened(dlgScores, "scores" + in);
         CheckOpened(dlgScores, "scores again" + in);
@@ -282,7 +283,8 @@ int OutlineWidth(QWidget& control)
 
 TEST_F(FullScreenDialogsTest, QtsOwnPartsGrowWithTheDesign)
 {
-    TdlgSetup setup(rig.state.settings, rig.form.pictures(), &rig.form);
+    TdlgSetup setup(rig.form.pictures(), &rig.form);
+    setup.Load(rig.state.settings);
     QStyle& plain = *QApplication::style();
     CheckOpened(setup, "setup", [&] {
         const qreal s = DesignScale(setup);

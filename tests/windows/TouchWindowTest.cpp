@@ -29,7 +29,10 @@ protected:
     {
         rig.StoreBoard(3, 3);
         rig.Show();
-        rig.form.setOnSoundEvent([this](SoundEvent event) { asked += event == SoundEvent::FindAsked; });
+        QObject::connect(&rig.form, &TGameForm::gameEvent,
+                         [this](SoundEvent event, const Settings&, std::int32_t) {
+                             asked += event == SoundEvent::FindAsked;
+                         });
         QObject::connect(rig.form.btnNewGame, &QPushButton::clicked, [this] { ++dealt; });
         if (GetParam()) {
             rig.form.fullScreen().Enter();
