@@ -56,7 +56,8 @@ const std::array<SettingRow, SettingCount> Rows = {{
     {SettingId::FullScreen, "FullScreen", SettingsSection, SettingType::Flag, 1, 0, 0, 1, SettingRepair::None,
      ByF11 | ByOption, true, true, "fullscreen",
      TANDORO_WORDS("tandoro::CommandLine",
-                   "Start in full screen, the game as large as the screen allows (F11 leaves it)."),
+                   "Start in full screen, the game as large as the screen allows (F11 leaves it, unless "
+                   "the child lock is on or full screen is set for this computer)."),
      nullptr,
      TANDORO_WORDS("tandoro::CommandLine",
                    "full screen is set for this computer, so --fullscreen is not used."),

@@ -962,10 +962,6 @@ Display, das dieser Benutzer nicht erreicht: Starte das Spiel in der Desktop-Sit
         <translation>„%1“ bei %2 ist kein Platz auf dem Bildschirm wie etwa +100+50.</translation>
     </message>
     <message>
-        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
-        <translation>Im Vollbild starten, das Spiel so groß, wie der Bildschirm es erlaubt (F11 beendet es).</translation>
-    </message>
-    <message>
         <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
         <translation>Beenden, Einstellen und das Löschen der Rekorde ausblenden und das Fenster nicht schließen lassen; Strg+Umschalt+Q beendet das Spiel trotzdem.</translation>
     </message>
@@ -992,6 +988,10 @@ Display, das dieser Benutzer nicht erreicht: Starte das Spiel in der Desktop-Sit
     <message>
         <source>full screen is set for this computer, so --fullscreen is not used.</source>
         <translation>der Vollbildmodus ist für diesen Computer festgelegt, darum gilt --fullscreen nicht.</translation>
+    </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it, unless the child lock is on or full screen is set for this computer).</source>
+        <translation>Im Vollbild starten, das Spiel so groß, wie der Bildschirm es erlaubt (F11 beendet es, außer bei eingeschalteter Kindersicherung oder wenn der Vollbildmodus für diesen Computer festgelegt ist).</translation>
     </message>
 </context>
 <context>

@@ -962,10 +962,6 @@ a la que este usuario no llega: inicia el juego desde la sesión de escritorio d
         <translation>«%1», dado a %2, no es un lugar de la pantalla, como +100+50.</translation>
     </message>
     <message>
-        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
-        <translation>Empezar a pantalla completa, con el juego tan grande como lo permita la pantalla (F11 la quita).</translation>
-    </message>
-    <message>
         <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
         <translation>Ocultar Salir, Opciones y Borrar de los récords, e impedir que se cierre la ventana; Ctrl+Mayús+Q sigue terminando el juego.</translation>
     </message>
@@ -992,6 +988,10 @@ a la que este usuario no llega: inicia el juego desde la sesión de escritorio d
     <message>
         <source>full screen is set for this computer, so --fullscreen is not used.</source>
         <translation>la pantalla completa está fijada para este ordenador, así que no se usa --fullscreen.</translation>
+    </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it, unless the child lock is on or full screen is set for this computer).</source>
+        <translation>Empezar a pantalla completa, con el juego tan grande como lo permita la pantalla (F11 la quita, salvo con el bloqueo infantil activado o si la pantalla completa está fijada para este ordenador).</translation>
     </message>
 </context>
 <context>

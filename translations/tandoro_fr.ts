@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>On a machine without one, give it a virtual display with Xvfb (Debian package xvfb):</source>
-        <translation>Sur une machine sans écran, donne-lui un écran virtuel avec Xvfb (paquet Debian xvfb) :</translation>
+        <translation>Sur une machine sans écran, donne-lui un écran virtuel avec Xvfb (paquet Debian xvfb)&#xa0;:</translation>
     </message>
     <message>
         <source>that is not the name of an X display</source>
@@ -425,7 +425,7 @@
         <source>A DISPLAY or WAYLAND_DISPLAY kept from another session, as after sudo or ssh, may name a display
 this user cannot reach: start the game from the desktop session it is to show on.</source>
         <translation>Un DISPLAY ou WAYLAND_DISPLAY hérité d’une autre session, comme après sudo ou ssh, peut désigner un écran
-que cet utilisateur ne peut pas atteindre : lance le jeu depuis la session de bureau où il doit s’afficher.</translation>
+que cet utilisateur ne peut pas atteindre&#xa0;: lance le jeu depuis la session de bureau où il doit s’afficher.</translation>
     </message>
     <message>
         <source>there is no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
@@ -433,7 +433,7 @@ que cet utilisateur ne peut pas atteindre : lance le jeu depuis la session de b
     </message>
     <message>
         <source>Tandoro is a game with a window: start it from a desktop session.</source>
-        <translation>Tandoro est un jeu avec une fenêtre : lance-le depuis une session de bureau.</translation>
+        <translation>Tandoro est un jeu avec une fenêtre&#xa0;: lance-le depuis une session de bureau.</translation>
     </message>
     <message>
         <source>it has no screen %1</source>
@@ -826,7 +826,7 @@ que cet utilisateur ne peut pas atteindre : lance le jeu depuis la session de b
     <message>
         <source>Could not clear the best scores in &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file, %2 why the scores could not be cleared (&quot;the file could not be locked (...)&quot;)</extracomment>
-        <translation>Les records de « %1 » n’ont pas pu être effacés : %2.</translation>
+        <translation>Les records de «&#xa0;%1&#xa0;» n’ont pas pu être effacés&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Could not save the new best score to &quot;%1&quot;: %2. It is not kept, nor the name given for it.</source>
@@ -962,10 +962,6 @@ que cet utilisateur ne peut pas atteindre : lance le jeu depuis la session de b
         <translation>«&#xa0;%1&#xa0;» donné à %2 n’est pas une place sur l’écran, comme +100+50.</translation>
     </message>
     <message>
-        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
-        <translation>Démarrer en plein écran, le jeu aussi grand que l’écran le permet (F11 en sort).</translation>
-    </message>
-    <message>
         <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
         <translation>Masquer Quitter, Réglages et Effacer des records, et empêcher de fermer la fenêtre&#xa0;; Ctrl+Maj+Q termine quand même le jeu.</translation>
     </message>
@@ -992,6 +988,10 @@ que cet utilisateur ne peut pas atteindre : lance le jeu depuis la session de b
     <message>
         <source>full screen is set for this computer, so --fullscreen is not used.</source>
         <translation>le plein écran est fixé pour cet ordinateur, alors --fullscreen n’est pas utilisé.</translation>
+    </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it, unless the child lock is on or full screen is set for this computer).</source>
+        <translation>Démarrer en plein écran, le jeu aussi grand que l’écran le permet (F11 en sort, sauf si le verrou enfant est activé ou si le plein écran est fixé pour cet ordinateur).</translation>
     </message>
 </context>
 <context>

@@ -962,10 +962,6 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
         <translation>«%1» dato a %2 non è una posizione sullo schermo, come +100+50.</translation>
     </message>
     <message>
-        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
-        <translation>Avviare a schermo intero, con il gioco grande quanto lo schermo permette (F11 per uscire).</translation>
-    </message>
-    <message>
         <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
         <translation>Nascondere Esci, Impostazioni e Azzera dei record, e impedire di chiudere la finestra; Ctrl+Maiusc+Q termina comunque il gioco.</translation>
     </message>
@@ -992,6 +988,10 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     <message>
         <source>full screen is set for this computer, so --fullscreen is not used.</source>
         <translation>lo schermo intero è fissato per questo computer, quindi --fullscreen non viene usato.</translation>
+    </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it, unless the child lock is on or full screen is set for this computer).</source>
+        <translation>Avviare a schermo intero, con il gioco grande quanto lo schermo permette (F11 per uscire, tranne con il blocco bambini attivo o se lo schermo intero è fissato per questo computer).</translation>
     </message>
 </context>
 <context>

@@ -962,10 +962,6 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <translation>‘%1’ bij %2 is geen plek op het scherm, zoals +100+50.</translation>
     </message>
     <message>
-        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
-        <translation>Op volledig scherm starten, het spel zo groot als het scherm toelaat (F11 verlaat het).</translation>
-    </message>
-    <message>
         <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
         <translation>Afsluiten, Instellen en Wissen van de records verbergen en het venster niet laten sluiten; Ctrl+Shift+Q sluit het spel toch af.</translation>
     </message>
@@ -992,6 +988,10 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     <message>
         <source>full screen is set for this computer, so --fullscreen is not used.</source>
         <translation>volledig scherm is vastgelegd voor deze computer, dus --fullscreen wordt niet gebruikt.</translation>
+    </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it, unless the child lock is on or full screen is set for this computer).</source>
+        <translation>Op volledig scherm starten, het spel zo groot als het scherm toelaat (F11 verlaat het, behalve als het kinderslot aan staat of volledig scherm is vastgelegd voor deze computer).</translation>
     </message>
 </context>
 <context>

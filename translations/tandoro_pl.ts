@@ -962,10 +962,6 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
         <translation>„%1” podane dla %2 nie jest miejscem na ekranie, takim jak +100+50.</translation>
     </message>
     <message>
-        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
-        <translation>Uruchom na pełnym ekranie, z grą tak dużą, jak pozwala ekran (F11 go opuszcza).</translation>
-    </message>
-    <message>
         <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
         <translation>Ukryj Zakończ, Ustawienia i Wyczyść w rekordach i nie pozwól zamknąć okna; Ctrl+Shift+Q nadal kończy grę.</translation>
     </message>
@@ -992,6 +988,10 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     <message>
         <source>full screen is set for this computer, so --fullscreen is not used.</source>
         <translation>pełny ekran jest ustawiony dla tego komputera, więc --fullscreen nie działa.</translation>
+    </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it, unless the child lock is on or full screen is set for this computer).</source>
+        <translation>Uruchom na pełnym ekranie, z grą tak dużą, jak pozwala ekran (F11 go opuszcza, chyba że blokada rodzicielska jest włączona albo pełny ekran jest ustawiony dla tego komputera).</translation>
     </message>
 </context>
 <context>

@@ -962,10 +962,6 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <translation>“%1”, dado a %2, não é uma posição na tela, como +100+50.</translation>
     </message>
     <message>
-        <source>Start in full screen, the game as large as the screen allows (F11 leaves it).</source>
-        <translation>Começar em tela cheia, com o jogo do tamanho que a tela permitir (F11 sai dela).</translation>
-    </message>
-    <message>
         <source>Hide Exit, Setup and the scores&apos; Reset, and keep the window from being closed; Ctrl+Shift+Q still ends the game.</source>
         <translation>Esconder Sair, Ajustes e Apagar dos recordes, e impedir que a janela seja fechada; Ctrl+Shift+Q ainda encerra o jogo.</translation>
     </message>
@@ -992,6 +988,10 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     <message>
         <source>full screen is set for this computer, so --fullscreen is not used.</source>
         <translation>a tela cheia está definida para este computador, então --fullscreen não é usado.</translation>
+    </message>
+    <message>
+        <source>Start in full screen, the game as large as the screen allows (F11 leaves it, unless the child lock is on or full screen is set for this computer).</source>
+        <translation>Começar em tela cheia, com o jogo do tamanho que a tela permitir (F11 sai dela, a não ser com a trava para crianças ligada ou se a tela cheia estiver definida para este computador).</translation>
     </message>
 </context>
 <context>
