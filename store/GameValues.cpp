@@ -71,12 +71,12 @@ RegSchema PlayerSchema()
 
 RegSchema MachineSchema()
 {
-    // Only ever read, never written: every value of its sections is parsed, so that one the game
-    // has no setting for can be named to the administrator.
+    // Only ever read, never written: every value of every key below its roots is parsed, so
+    // that one the game has no setting for can be named to the administrator.
     return RegSchema{
         {"HKEY_LOCAL_MACHINE\\SOFTWARE\\Tandoro", "HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Tandoro"},
         [](std::string_view, std::string_view) { return true; },
-        GameSections()};
+        {}};
 }
 
 }  // namespace tandoro

@@ -228,6 +228,14 @@ MachineFile::MachineFile(const std::vector<std::filesystem::path>& files)
     }
 }
 
+// That the computer's file gives a value for which the game has no setting.
+MachineFile::Problem MachineFile::NoSuchSetting(const std::string& name, const std::filesystem::path& file)
+{
+    //: %1 is the name the computer's file gives, %2 the file
+    return Problem{TANDORO_WORDS("MachineFile", "%1 in \"%2\" is not used: Tandoro has no such setting."),
+                   {name, file.string()}};
+}
+
 // A missing file reads as an empty one, so it is no problem.
 void MachineFile::Check(const Read& read)
 {
@@ -267,11 +275,7 @@ void MachineFile::Check(const Read& read)
                 int item = 0;
                 const SettingRow* row = RowNamed(section, name, item);
                 if (row == nullptr) {
-                    //: %1 is the name the computer's file gives, %2 the file
-                    m_problems.push_back(
-                        Problem{TANDORO_WORDS("MachineFile",
-                                              "%1 in \"%2\" is not used: Tandoro has no such setting."),
-                                {name, read.File.string()}});
+                    m_problems.push_back(NoSuchSetting(name, read.File));
                     continue;
                 }
                 const Reading reading = ReadAs(*row, line.Value);
@@ -279,6 +283,36 @@ void MachineFile::Check(const Read& read)
                     m_problems.push_back(Problem{reading.Why,
                                                  {name, read.File.string(), reading.Shown,
                                                   std::to_string(row->Min), std::to_string(row->Max)}});
+            }
+        }
+    }
+    // Values where the game looks for none: on the key itself, or in a section it keeps no
+    // setting in (a misspelt "Setting", or "Scores", which stay in each player's own file). Named
+    // with their section, so that the administrator finds them.
+    for (const auto& [path, found] : read.Tree.Keys()) {
+        for (const std::string_view key : {DefaultsKey, PoliciesKey}) {
+            const std::string folded = FoldCase(path);
+            const std::string root = FoldCase(key);
+            std::string section;
+            if (folded + "\\" == root)
+                section.clear();
+            else if (folded.starts_with(root) && folded.find('\\', root.size()) == std::string::npos)
+                section = path.substr(root.size());
+            else
+                continue;
+            const bool known =
+                std::any_of(SettingsTable().begin(), SettingsTable().end(), [&](const SettingRow& row) {
+                    return FoldCase(row.Section) == FoldCase(section);
+                });
+            if (known)
+                continue;
+            for (std::size_t place = 0; place < found.LineCount(); ++place) {
+                const RegLine line = found.LineAt(place);
+                if (line.What == RegLine::Kind::Value) {
+                    const std::string name(line.Value.Name);
+                    m_problems.push_back(
+                        NoSuchSetting(section.empty() ? name : section + "\\" + name, read.File));
+                }
             }
         }
     }

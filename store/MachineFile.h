@@ -80,6 +80,7 @@ private:
         const char* Text;
         std::vector<std::string> Parts;
     };
+    static Problem NoSuchSetting(const std::string& name, const std::filesystem::path& file);
 
     std::vector<Read> m_reads;
     std::vector<Problem> m_problems;

@@ -250,6 +250,36 @@ TEST(MachineFileTest, EachValueItCannotUseIsNamedOnceWithWhyAndTheRestStillCount
     }
 }
 
+// A value where the game looks for none, in a section it keeps no setting in or on the key
+// itself, is named too, with its section, and fixes nothing.
+TEST(MachineFileTest, AValueOutsideTheSettingsSectionsIsNamedWithItsSection)
+{
+    test::TempFolder folder;
+    const auto file = folder / "Tandoro.reg";
+    struct Case {
+        const char* key;
+        const char* line;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"Policies\\Tandoro\\Setting", "\"MustWin\"=\"1\"", "Setting\\MustWin"},
+        {"Policies\\Tandoro", "\"MustWin\"=\"1\"", "MustWin"},
+        {"Tandoro\\Scores", "\"Score4\"=\"3\"", "Scores\\Score4"},
+    };
+    for (const Case& c : cases) {
+        test::WriteBytes(
+            file,
+            std::string("Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\") + c.key
+                + "]\n" + c.line + "\n");
+        const MachineFile machine(file);
+        ASSERT_EQ(machine.Problems().size(), 1u) << c.key;
+        EXPECT_EQ(machine.Problems()[0],
+                  std::string(c.named) + " in \"" + file.string()
+                      + "\" is not used: Tandoro has no such setting.");
+        EXPECT_FALSE(machine.Fixed().Has(SettingId::MustWin)) << c.key;
+    }
+}
+
 // Besides Tandoro.reg, each role of a school's configuration tool owns one drop-in file: read
 // after it in the order of their names, whatever their folders, a later one winning; of two of
 // one name, the more important folder's.
