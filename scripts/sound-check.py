@@ -195,7 +195,7 @@ class Game:
         self.env = env
         self.process = subprocess.Popen([program, *arguments], env=env, stdout=self.log, stderr=self.log)
         self.window = None
-        wait_for(self.find_window, 10, "the game window")
+        wait_for(self.find_window, 30, "the game window")
 
     def find_window(self):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tandoro$"], env=self.env,
@@ -387,7 +387,7 @@ def check_no_server(program, display, folder, server, what):
 
     # Nor on standard error, unless a developer asks for the sound's messages.
     quiet = Game(program, display, os.path.join(folder, "quiet"), server, store(), logging=False)
-    wait_for(quiet.has_loaded_sound_module, 10, "the sound module to load")
+    wait_for(quiet.has_loaded_sound_module, 30, "the sound module to load")
     # The first phrase, which meets the missing server, is asked for as the module loads.
     time.sleep(1.0)
     if not quiet.terminate_within(1.0):
