@@ -10,20 +10,9 @@
 # is removed afterwards. Needs root, as scripts/fresh-root.sh does.
 set -eu
 cd "$(dirname "$0")/.."
+. scripts/lib/fresh-root.sh
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "fresh-root-package: making a Debian root needs root; run this as root (CI does)" >&2
-    exit 1
-fi
-scripts/deps.sh mmdebstrap git || {
-    echo "fresh-root-package: mmdebstrap could not be installed, so no fresh Debian 12 root can be made" >&2
-    exit 1
-}
-
-scratch=$(mktemp -d "${TMPDIR:-/var/tmp}/tandoro-fresh-package.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-git clone --quiet --no-local --no-hardlinks . "$scratch/tandoro"
-git -C "$scratch/tandoro" checkout --quiet --detach "$(git rev-parse HEAD)"
+fresh_root_begin fresh-root-package
 rm -rf "$scratch/tandoro/.git"
 
 # What runs inside, as root in /root/tandoro; dpkg-buildpackage writes its files to /root.
@@ -58,23 +47,7 @@ autopkgtest /root/tandoro_*_"$(dpkg --print-architecture)".deb /root/tandoro -- 
 trap - EXIT
 INSIDE
 
-path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-inside="exec env -i HOME=/root LANG=C.UTF-8 TERM=dumb PATH=$path ${DEB_BUILD_OPTIONS:+DEB_BUILD_OPTIONS=$DEB_BUILD_OPTIONS} sh /root/tandoro-inside.sh"
-
-started=$(date +%s)
-made=$scratch/root-made
-if TMPDIR="$scratch" mmdebstrap --quiet --mode=root --variant=apt \
-    --customize-hook="touch '$made'" \
-    --customize-hook="copy-in $scratch/tandoro $scratch/tandoro-inside.sh /root" \
-    --customize-hook="chroot \"\$1\" sh -c '$inside'" \
-    bookworm /dev/null; then
-    echo "fresh-root-package: a fresh Debian 12 root built the package after apt-get build-dep," \
-        "lintian --pedantic said nothing and the autopkgtest passed, in $(($(date +%s) - started)) s"
-elif [ -f "$made" ]; then
-    echo "fresh-root-package: building or checking the package failed in a fresh Debian 12 root (see above)" >&2
-    exit 1
-else
-    echo "fresh-root-package: no fresh Debian 12 root could be made with mmdebstrap from this machine's" \
-        "package sources (see above), so the package was not built on a new machine" >&2
-    exit 1
-fi
+fresh_root_run "" "$scratch/tandoro-inside.sh" \
+    "a fresh Debian 12 root built the package after apt-get build-dep, lintian --pedantic said nothing and the autopkgtest passed" \
+    "building or checking the package failed in a fresh Debian 12 root" \
+    ${DEB_BUILD_OPTIONS:+DEB_BUILD_OPTIONS=$DEB_BUILD_OPTIONS}
