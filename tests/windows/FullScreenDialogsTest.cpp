@@ -71,9 +71,13 @@ public:
     {
         m_what = what;
         const QRect screen = window.screen()->availableGeometry();
-        if (!screen.contains(window.frameGeometry()))
-            Add("the window at " + Text(window.frameGeometry()) + " is not inside the screen "
-                + Text(screen));
+        // A Wayland compositor places the window where it will and tells no one: there only
+        // its size can be held against the screen's.
+        const bool placedHere = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+        const QRect frame = window.frameGeometry();
+        if (placedHere ? !screen.contains(frame)
+                       : frame.width() > screen.width() || frame.height() > screen.height())
+            Add("the window at " + Text(frame) + " is not inside the screen " + Text(screen));
         for (const QWidget* control : window.findChildren<QWidget*>()) {
             if (control->window() != &window || !control->isVisibleTo(&window))
                 continue;
@@ -234,7 +238,9 @@ TEST_F(FullScreenDialogsTest, EveryDialogAndBoxIsWholeOnTheScreenInEveryLanguage
 
         TdlgAskName askName(&rig.form);
         CheckOpened(askName, "name prompt" + in, [&] {
-            QTest::keyClicks(askName.edName, QString::fromLatin1(LongName));
+            // Set, not typed: Qt 6.4's Wayland plugin crashes on a key sent to a line edit where
+            // the compositor gives no keyboard, as a headless one does.
+            askName.edName->setText(QString::fromLatin1(LongName));
             whole.Check(askName, "name prompt with a name" + in);
         });
 

@@ -308,9 +308,16 @@ TEST_F(FullScreenTest, EscapeStaysAndF11GivesTheWindowBackAsItWas)
     QTimer::singleShot(0, &about, [&] { about.reject(); });
     about.exec();
     QTest::keyClick(rig.form.GameGrid, Qt::Key_F11);
-    // Until the window system has answered with the window back as it was; at once offscreen.
-    EXPECT_TRUE(
-        QTest::qWaitFor([this] { return !rig.form.isFullScreen() && rig.form.geometry() == normal; }, 5000))
+    // Until the window system has answered with the window back as it was, and the full-screen
+    // helper has seen its answer; offscreen no window system answers, and the window is back at
+    // once.
+    const bool answers = QGuiApplication::platformName() != QLatin1String("offscreen");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !rig.form.isFullScreen() && rig.form.geometry() == normal
+                && !(answers && rig.form.fullScreen().givingBack());
+        },
+        5000))
         << "full screen " << rig.form.isFullScreen() << ", the window at " << rig.form.x() << ", "
         << rig.form.y() << " of " << rig.form.width() << " x " << rig.form.height();
     EXPECT_FALSE(rig.state.settings.FullScreen);
