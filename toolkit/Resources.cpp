@@ -13,6 +13,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace tandoro {
@@ -32,7 +33,8 @@ std::optional<std::vector<QByteArrayView>> XpmStrings(const QByteArray& text, st
         const char c = text[i];
         if (c == '}')
             return strings;
-        if (text.mid(i, 2) == "/*") {
+        // Compared in place: a copy of two bytes at every character was most of the reading.
+        if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
             i = text.indexOf("*/", i + 2);
             if (i < 0)
                 return std::nullopt;
@@ -53,6 +55,53 @@ std::optional<std::vector<QByteArrayView>> XpmStrings(const QByteArray& text, st
     if (strings.size() < limit)
         return std::nullopt;
     return strings;
+}
+
+bool IsSpace(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// The two words of a text with white space around and between them; none when it holds
+// fewer or more. Views into the text, so a colour line costs no copy.
+std::optional<std::pair<QByteArrayView, QByteArrayView>> TwoWords(QByteArrayView text)
+{
+    std::array<QByteArrayView, 2> words;
+    std::size_t count = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (IsSpace(text[i])) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < text.size() && !IsSpace(text[i]))
+            ++i;
+        if (count == words.size())
+            return std::nullopt;
+        words[count++] = text.sliced(start, i - start);
+    }
+    if (count != words.size())
+        return std::nullopt;
+    return std::pair(words[0], words[1]);
+}
+
+// "#RRGGBB" as 0xRRGGBB; none for anything else.
+std::optional<QRgb> HexColour(QByteArrayView text)
+{
+    if (text.size() != 7 || text[0] != '#')
+        return std::nullopt;
+    QRgb rgb = 0;
+    for (const char c : text.sliced(1)) {
+        const int digit = c >= '0' && c <= '9' ? c - '0'
+            : c >= 'a' && c <= 'f'             ? c - 'a' + 10
+            : c >= 'A' && c <= 'F'             ? c - 'A' + 10
+                                               : -1;
+        if (digit < 0)
+            return std::nullopt;
+        rgb = rgb << 4 | static_cast<QRgb>(digit);
+    }
+    return rgb;
 }
 
 // The program's own XPM pictures, read here without an image reader: the first use of one
@@ -84,19 +133,20 @@ QImage ReadPlainXpm(const QByteArray& text)
     bool transparent = false;
     for (int n = 1; n <= colours; ++n) {
         const QByteArrayView line = (*strings)[n];
-        const QList<QByteArray> fields =
-            line.sliced(std::min<qsizetype>(1, line.size())).toByteArray().simplified().split(' ');
-        if (line.isEmpty() || fields.size() != 2 || fields[0] != "c")
+        if (line.isEmpty())
             return QImage();
+        const std::optional<std::pair<QByteArrayView, QByteArrayView>> fields = TwoWords(line.sliced(1));
+        if (!fields || fields->first != "c")
+            return QImage();
+        const QByteArrayView value = fields->second;
         QRgb colour = 0;
-        if (fields[1].compare("None", Qt::CaseInsensitive) == 0) {
+        if (value.compare("None", Qt::CaseInsensitive) == 0) {
             transparent = true;
         } else {
-            bool hex = false;
-            const uint rgb = fields[1].mid(1).toUInt(&hex, 16);
-            if (fields[1].size() != 7 || fields[1][0] != '#' || !hex)
+            const std::optional<QRgb> rgb = HexColour(value);
+            if (!rgb)
                 return QImage();
-            colour = 0xFF000000u | rgb;
+            colour = 0xFF000000u | *rgb;
         }
         table[static_cast<unsigned char>(line[0])] = colour;
     }
