@@ -18,8 +18,10 @@ ProgramWindows::ProgramWindows(GameState& state)
           scores->SetChildLock(GameForm->childLock());
           return scores;
       }),
-      dlgAskName([this] { return std::make_unique<TdlgAskName>(GameForm.get()); })
+      dlgAskName([this] { return std::make_unique<TdlgAskName>(GameForm.get()); }),
+      Operations(state.store)
 {
+    Operations.Serve(*GameForm);
     GameDialogs dialogs;
     dialogs.AboutBox = [this] { return AboutBox.get(); };
     dialogs.dlgSetup = [this] { return dlgSetup.get(); };

@@ -91,6 +91,8 @@ int main(int argc, char** argv)
     // is saved then.
     windows.GameForm->show();
     const int status = app.exec();
+    // What the player did last is kept before anything else ends.
+    windows.Operations.Finish();
     // A sound server that never answers can hold the sound thread; the program ends all the same,
     // at once and without the teardown that would wait for it. Nothing is saved at the end.
     if (!sound.Finish(std::chrono::milliseconds(300))) {

@@ -64,7 +64,7 @@ TEST_F(ProgramWindowsTest, ANewBestAsksTheNameShowsTheTableAndStoresIt)
     });
     for (int cell = 0; cell < 4; ++cell) {
         Pick(cell);
-        windows.GameForm->TimerTimer();
+        Tick();
     }
     EXPECT_EQ(script.StepsMet(), 2u);
     EXPECT_EQ(shownName, "Ann");
@@ -78,7 +78,7 @@ TEST_F(ProgramWindowsTest, AGameEndingWhileTheScoresDialogIsOpenRefillsItsGrid)
 {
     for (int cell = 0; cell < 3; ++cell) {
         Pick(cell);
-        windows.GameForm->TimerTimer();
+        Tick();
     }
     Pick(3);  // the last target, uncovered just before the Scores button is pressed
 
@@ -88,7 +88,7 @@ TEST_F(ProgramWindowsTest, AGameEndingWhileTheScoresDialogIsOpenRefillsItsGrid)
     script.OnModal<TdlgScores>([&](TdlgScores& scores) {
         ++showings;
         ASSERT_TRUE(scores.Cells(3, 1).isEmpty());
-        windows.GameForm->TimerTimer();  // the tick that arrives while the dialog is open
+        Tick();  // the tick that arrives while the dialog is open
         nameAfterTheTick = scores.Cells(3, 1);
         EXPECT_TRUE(scores.isVisible());
         QTest::mouseClick(scores.btnOK, Qt::LeftButton);
@@ -123,6 +123,7 @@ TEST_F(ProgramWindowsTest, TheAboutAndSetupButtonsOpenTheirDialogs)
         QTest::mouseClick(setup.btnCancel, Qt::LeftButton);
     });
     QTest::mouseClick(windows.GameForm->btnSetup, Qt::LeftButton);
+    Settle();
     EXPECT_EQ(script.StepsMet(), 2u);
     EXPECT_EQ(state.settings.Cols, 1) << "Cancel changes no setting";
     EXPECT_EQ(state.model.Tries, 1) << "and the game in play goes on";
@@ -132,6 +133,7 @@ TEST_F(ProgramWindowsTest, TheAboutAndSetupButtonsOpenTheirDialogs)
         QTest::mouseClick(setup.btnOK, Qt::LeftButton);
     });
     QTest::mouseClick(windows.GameForm->btnSetup, Qt::LeftButton);
+    Settle();
     EXPECT_EQ(script.StepsMet(), 3u);
     EXPECT_EQ(windows.GameForm->GameGrid->colCount(), 4);
     EXPECT_EQ(state.model.Tries, 0);
@@ -192,7 +194,7 @@ TEST_P(ProgramEndTest, ASignalDuringANewBestClosesThePromptAndTheScoresDialogAnd
     QTimer::singleShot(0, [this] {
         for (int cell = 0; cell < 4; ++cell) {
             Pick(cell);
-            windows.GameForm->TimerTimer();
+            Tick();
         }
     });
     EXPECT_EQ(RunUntilTheEnd(), 0);

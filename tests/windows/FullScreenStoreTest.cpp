@@ -30,6 +30,7 @@ TEST(FullScreenStoreTest, TheChoiceIsKeptForTheNextGame)
         first.Show();
         EXPECT_FALSE(first.form.fullScreen().isOn());
         QTest::keyClick(first.form.GameGrid, Qt::Key_F11);
+        first.Settle();
         EXPECT_TRUE(first.form.fullScreen().isOn());
         EXPECT_TRUE(stored());
     }
@@ -42,6 +43,7 @@ TEST(FullScreenStoreTest, TheChoiceIsKeptForTheNextGame)
             5000));
         EXPECT_TRUE(next.form.isFullScreen());
         QTest::keyClick(next.form.GameGrid, Qt::Key_F11);
+        next.Settle();
         EXPECT_FALSE(next.form.fullScreen().isOn());
         EXPECT_FALSE(stored());
     }
