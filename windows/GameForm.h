@@ -179,8 +179,8 @@ private:
     // A square that is not the target stays uncovered; at every tick until it is covered again.
     // The outcome says whether the best is still within reach, and stops a must-win game.
     void WrongCellShown(JudgeOutcome outcome);
-    // After the last find: the best-score test of the game finished on that board with that
-    // many tries, its dialogs, then the next game.
+    // After the last find: the game finished on that board with that many tries said to the
+    // store, which judges its score; its dialogs and the next game follow the outcome.
     void FinishGame(const Settings& settings, std::int32_t tries);
     void ShowScoresAfterNewBest();
     // The finished game's last step: its end said, the next game dealt.

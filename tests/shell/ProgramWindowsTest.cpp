@@ -92,14 +92,16 @@ TEST_F(ProgramWindowsTest, AGameEndingWhileTheScoresDialogIsOpenRefillsItsGrid)
         nameAfterTheTick = scores.Cells(3, 1);
         EXPECT_TRUE(scores.isVisible());
         QTest::mouseClick(scores.btnOK, Qt::LeftButton);
+        // Only a showing after this one counts: while the name's save runs the open dialog is
+        // the active one again.
+        script.OnModal<TdlgScores>([&](TdlgScores& again) {
+            ++showings;
+            again.reject();
+        });
     });
     script.OnModal<TdlgAskName>([](TdlgAskName& prompt) {
         QTest::keyClicks(prompt.edName, "Bo");
         QTest::mouseClick(prompt.btnOK, Qt::LeftButton);
-    });
-    script.OnModal<TdlgScores>([&](TdlgScores& scores) {
-        ++showings;
-        scores.reject();
     });
     QTest::mouseClick(windows.GameForm->btnScores, Qt::LeftButton);
 

@@ -92,9 +92,13 @@ TEST(FullScreenStoreTest, F11WithTheLockHeldShowsTheFrameFirstAndOneBoxAtTheScal
     rig.Show();
     // A box out of full screen, for its size at scale 1.
     SetMessageDlgHook({});
-    BoxWatch atOne;
-    MessageDlg(QStringLiteral("One"), mtError, mbOK);
-    ASSERT_EQ(atOne.Shown, 1);
+    int pixelSizeAtOne = 0;
+    {
+        BoxWatch atOne;
+        MessageDlg(QStringLiteral("One"), mtError, mbOK);
+        ASSERT_EQ(atOne.Shown, 1);
+        pixelSizeAtOne = atOne.PixelSize;
+    }
     const int held = ::open((rig.StoreFile() + QStringLiteral(".lock")).toLocal8Bit().constData(),
                             O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(held, 0);
@@ -111,7 +115,7 @@ TEST(FullScreenStoreTest, F11WithTheLockHeldShowsTheFrameFirstAndOneBoxAtTheScal
     rig.Settle();
     ::close(held);
     EXPECT_EQ(atScale.Shown, 1);
-    EXPECT_EQ(atScale.PixelSize, qRound(atOne.PixelSize * scale));
+    EXPECT_EQ(atScale.PixelSize, qRound(pixelSizeAtOne * scale));
     Settings settings;
     BestScoreTable scores;
     SettingsStore(rig.StoreFile().toStdString()).LoadSettings(settings, scores);
