@@ -16,6 +16,7 @@ ProgramWindows::ProgramWindows(GameState& state)
       dlgScores([this, &state] {
           auto scores = std::make_unique<TdlgScores>(state.store, GameForm.get());
           scores->SetChildLock(GameForm->childLock());
+          Operations.Serve(*scores);
           return scores;
       }),
       dlgAskName([this] { return std::make_unique<TdlgAskName>(GameForm.get()); }),

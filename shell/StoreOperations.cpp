@@ -5,6 +5,9 @@
 #include "rules/Settings.h"
 #include "store/SettingsStore.h"
 #include "windows/GameForm.h"
+#include "windows/Scores.h"
+
+#include <QPointer>
 
 #include <cstdint>
 #include <string>
@@ -49,8 +52,7 @@ template <typename Work, typename Deliver> void StoreOperations::Run(Work work, 
                 this,
                 [this, result = std::move(result), deliver = std::move(deliver)] {
                     --m_pending;
-                    if (m_form != nullptr)
-                        deliver(*m_form, result);
+                    deliver(result);
                     emit operationEnded();
                 },
                 Qt::QueuedConnection);
@@ -69,8 +71,9 @@ void StoreOperations::Serve(TGameForm& form)
                 StoreSaveResult saved = m_store.SaveSettings(saving);
                 return std::make_pair(saving, saved);
             },
-            [](TGameForm& shown, const std::pair<Settings, StoreSaveResult>& result) {
-                shown.ShowSetupSaved(result.first, result.second);
+            [this](const std::pair<Settings, StoreSaveResult>& result) {
+                if (m_form != nullptr)
+                    m_form->ShowSetupSaved(result.first, result.second);
             });
     });
     connect(&form, &TGameForm::fullScreenChosen, this, [this](const Settings& settings) {
@@ -80,7 +83,10 @@ void StoreOperations::Serve(TGameForm& form)
                 Settings saving = settings;
                 return m_store.SaveSettings(saving, Only(SettingId::FullScreen));
             },
-            [](TGameForm& shown, const StoreSaveResult& saved) { shown.ShowFullScreenSaved(saved); });
+            [this](const StoreSaveResult& saved) {
+                if (m_form != nullptr)
+                    m_form->ShowFullScreenSaved(saved);
+            });
     });
     connect(&form, &TGameForm::gameFinished, this,
             [this](const Settings& settings, std::int32_t tries, const BestScoreTable& scores) {
@@ -90,8 +96,9 @@ void StoreOperations::Serve(TGameForm& form)
                         RecordedScore score = m_store.RecordScore(table, settings, tries);
                         return std::make_pair(score, table);
                     },
-                    [](TGameForm& shown, const std::pair<RecordedScore, BestScoreTable>& result) {
-                        shown.ShowScoreRecorded(result.first, result.second);
+                    [this](const std::pair<RecordedScore, BestScoreTable>& result) {
+                        if (m_form != nullptr)
+                            m_form->ShowScoreRecorded(result.first, result.second);
                     });
             });
     connect(&form, &TGameForm::nameGiven, this,
@@ -102,10 +109,31 @@ void StoreOperations::Serve(TGameForm& form)
                         StoreSaveResult named = m_store.RecordName(table, score, name);
                         return std::make_pair(named, table);
                     },
-                    [](TGameForm& shown, const std::pair<StoreSaveResult, BestScoreTable>& result) {
-                        shown.ShowNameRecorded(result.first, result.second);
+                    [this](const std::pair<StoreSaveResult, BestScoreTable>& result) {
+                        if (m_form != nullptr)
+                            m_form->ShowNameRecorded(result.first, result.second);
                     });
             });
+}
+
+void StoreOperations::Serve(TdlgScores& dialog)
+{
+    const QPointer<TdlgScores> shown = &dialog;
+    connect(&dialog, &TdlgScores::resetConfirmed, this, [this, shown](const BestScoreTable& scores) {
+        Run(
+            [this, scores] {
+                BestScoreTable table = scores;
+                StoreSaveResult cleared = m_store.ClearScores(table);
+                return std::make_pair(cleared, table);
+            },
+            [this, shown](const std::pair<StoreSaveResult, BestScoreTable>& result) {
+                // Only a saved reset changes the window's best; the dialog says a failure.
+                if (m_form != nullptr && result.first.Ok)
+                    m_form->ShowScoresCleared(result.second);
+                if (shown != nullptr)
+                    shown->ShowScoresCleared(result.first, result.second);
+            });
+    });
 }
 
 }  // namespace tandoro

@@ -8,12 +8,13 @@
 namespace tandoro {
 
 class SettingsStore;
+class TdlgScores;
 class TGameForm;
 
-// Hears what the game window says the player did (Setup OK, F11, a finished game and the name
-// for its new best) and applies each as one operation of the store's, in the order said, on a
-// thread of its own, so the window paints and answers while a save waits for another game's
-// lock or for the disk. Each outcome goes back to the window on its own thread, as a queued
+// Hears what the game window and the scores dialog say the player did (Setup OK, F11, a
+// finished game and the name for its new best, a confirmed Reset) and applies each as one operation of the
+// store's, in the order said, on a thread of its own, so the window paints and answers while a save waits for
+// another game's lock or for the disk. Each outcome goes back to the windows on their thread, as a queued
 // call, in the same order. The store is only read on the window's thread meanwhile, and the
 // settings the store keeps from its load are set before the first operation: nothing the two
 // threads share is written by both.
@@ -31,6 +32,9 @@ public:
     // Show...(); one window at a time. An outcome that arrives after the window is gone is
     // dropped.
     void Serve(TGameForm& form);
+    // The same for the scores dialog's Reset: its outcome goes to the dialog, and the table
+    // cleared to the window served, if any.
+    void Serve(TdlgScores& dialog);
 
     // Operations said whose outcome has not yet been handed to the window.
     int pending() const { return m_pending; }

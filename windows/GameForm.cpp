@@ -603,6 +603,13 @@ void TGameForm::btnScoresClick()
     SetCounter(*lblBestScore, *lblBestScoreCaption, m_state.model.BestForBoard);
 }
 
+void TGameForm::ShowScoresCleared(const BestScoreTable& scores)
+{
+    m_state.scores = scores;
+    m_state.model.RefreshBestForBoard();
+    SetCounter(*lblBestScore, *lblBestScoreCaption, m_state.model.BestForBoard);
+}
+
 void TGameForm::btnExitClick()
 {
     if (MessageDlg(tr(ExitText), mtConfirmation, mbYes | mbNo) == mrYes)

@@ -120,6 +120,8 @@ public:
     void ShowScoreRecorded(const RecordedScore& score, const BestScoreTable& scores);
     // Its name, and the table after it: then the scores dialog and the next game.
     void ShowNameRecorded(const StoreSaveResult& named, const BestScoreTable& scores);
+    // A reset confirmed in the scores dialog and saved: the file's table after it.
+    void ShowScoresCleared(const BestScoreTable& scores);
     // From a game's end until its next game is dealt; meanwhile New game and Setup do nothing.
     bool finishing() const { return m_finishing; }
 

@@ -112,6 +112,30 @@ TEST_F(ProgramWindowsTest, AGameEndingWhileTheScoresDialogIsOpenRefillsItsGrid)
     EXPECT_EQ(windows.GameForm->lblBestScore->text(), "4");
 }
 
+// Reset is kept in the store off the window's thread; once kept, the window's best is the
+// cleared table's too.
+TEST_F(ProgramWindowsTest, AConfirmedResetClearsTheFileAndTheBestTheWindowShows)
+{
+    BestScoreTable table;
+    table.SetEntry(4, 5, "Zoe");
+    ASSERT_TRUE(store().SaveScores(table).Ok);
+    ModalScript script;
+    script.OnModal<TdlgScores>([](TdlgScores& scores) {
+        EXPECT_EQ(scores.Cells(2, 1), "5");
+        scores.btnClearScores->click();
+    });
+    script.OnModal<QMessageBox>([](QMessageBox& question) {
+        EXPECT_EQ(question.text(), "Are you sure you want to clear all the scores?");
+        question.button(QMessageBox::Yes)->click();
+    });
+    QTest::mouseClick(windows.GameForm->btnScores, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(script.StepsMet(), 2u);
+    EXPECT_EQ(Stored(4).Score, 0);
+    EXPECT_EQ(state.scores.Entry(4).Score, 0);
+    EXPECT_EQ(windows.GameForm->lblBestScore->text(), "0");
+}
+
 TEST_F(ProgramWindowsTest, TheAboutAndSetupButtonsOpenTheirDialogs)
 {
     ModalScript script;
