@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SeededRandom.h"
+#include "shell/StoreOperations.h"
 #include "toolkit/DrawGrid.h"
 #include "windows/GameForm.h"
 #include "windows/GameState.h"
@@ -13,18 +14,26 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace tandoro::bench {
 
-// The game window shown on a 5 × 5 board, with the store in a folder of its own.
+// The game window shown on a 5 × 5 board, with the store in a folder of its own, kept as the
+// program keeps it. prepareStore, when given, writes the store's file before the window reads it.
 struct ShownGame {
-    ShownGame()
+    using PrepareStore = std::function<void(const std::filesystem::path& file)>;
+
+    explicit ShownGame(const PrepareStore& prepareStore = {})
         : state(
             std::make_unique<test::SeededRandom>(20240611),
             SettingsStore(std::filesystem::path(dir.filePath(QStringLiteral("Tandoro.reg")).toStdString())))
     {
+        if (prepareStore)
+            prepareStore(state.store.FilePath());
         form = std::make_unique<TGameForm>(state);
+        operations = std::make_unique<StoreOperations>(state.store);
+        operations->Serve(*form);
         // The benchmarks tick it themselves.
         form->Timer->stop();
         form->show();
@@ -47,6 +56,8 @@ struct ShownGame {
     QTemporaryDir dir;
     GameState state;
     std::unique_ptr<TGameForm> form;
+    // Declared after the form: it ends first, every operation said done.
+    std::unique_ptr<StoreOperations> operations;
     bool exposed = false;
 };
 

@@ -16,10 +16,13 @@ ProgramWindows::ProgramWindows(GameState& state)
       dlgScores([this, &state] {
           auto scores = std::make_unique<TdlgScores>(state.store, GameForm.get());
           scores->SetChildLock(GameForm->childLock());
+          Operations.Serve(*scores);
           return scores;
       }),
-      dlgAskName([this] { return std::make_unique<TdlgAskName>(GameForm.get()); })
+      dlgAskName([this] { return std::make_unique<TdlgAskName>(GameForm.get()); }),
+      Operations(state.store)
 {
+    Operations.Serve(*GameForm);
     GameDialogs dialogs;
     dialogs.AboutBox = [this] { return AboutBox.get(); };
     dialogs.dlgSetup = [this] { return dlgSetup.get(); };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/MadeOnFirstUse.h"
+#include "shell/StoreOperations.h"
 #include "windows/About.h"
 #include "windows/AskName.h"
 #include "windows/GameForm.h"
@@ -31,6 +32,9 @@ struct ProgramWindows {
     MadeOnFirstUse<TdlgSetup> dlgSetup;
     MadeOnFirstUse<TdlgScores> dlgScores;
     MadeOnFirstUse<TdlgAskName> dlgAskName;
+    // What the game window says the player did, kept in the state's store; last, so it ends
+    // (every operation said has run) before the windows go.
+    StoreOperations Operations;
 };
 
 }  // namespace tandoro

@@ -88,11 +88,13 @@ int main(int argc, char** argv)
     QObject::connect(&termination, &tandoro::SignalNotifier::received, &programEnd,
                      &tandoro::ProgramEnd::Begin);
     // The first showing deals the first game. Closing the game window ends the loop; nothing
-    // is saved then.
+    // new is saved then.
     windows.GameForm->show();
     const int status = app.exec();
+    // A save the player set off just before (F11, a finished game's score) still ends first.
+    windows.Operations.Finish();
     // A sound server that never answers can hold the sound thread; the program ends all the same,
-    // at once and without the teardown that would wait for it. Nothing is saved at the end.
+    // at once and without the teardown that would wait for it.
     if (!sound.Finish(std::chrono::milliseconds(300))) {
         std::fflush(nullptr);
         std::_Exit(status);

@@ -250,12 +250,15 @@ void TGameForm::ShowDesignAt(qreal scale, const QPoint& origin)
 void TGameForm::FullScreenToggled(bool on)
 {
     m_state.settings.FullScreen = on;
-    // The one value alone; a copy takes the file's other values, which another game may have
-    // changed, so the board in play keeps the settings it was dealt with.
-    Settings saved = m_state.settings;
-    const StoreSaveResult result = m_state.store.SaveSettings(saved, Only(SettingId::FullScreen));
-    if (!result.Ok)
-        MessageDlg(QString::fromStdString(result.Message), mtError, mbOK);
+    // The one value alone, kept after the new frame; the board in play keeps the settings it
+    // was dealt with.
+    emit fullScreenChosen(m_state.settings);
+}
+
+void TGameForm::ShowFullScreenSaved(const StoreSaveResult& saved)
+{
+    if (!saved.Ok)
+        MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
 }
 
 void TGameForm::showEvent(QShowEvent* event)
@@ -465,22 +468,42 @@ void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
 {
     // Judged against the file, so another game's better score counts. The score is saved
     // before the name is asked, the name after, on that very entry only; the prompt is asked
-    // for only when there is a new best, so a game that ends without one never makes it.
-    const RecordedScore score = m_state.store.RecordScore(m_state.scores, settings, tries);
+    // for only when there is a new best, so a game that ends without one never makes it. The
+    // board stays as it is, painted and answering, while the store waits for its lock.
+    m_finishing = true;
+    emit gameFinished(settings, tries, m_state.scores);
+}
+
+void TGameForm::ShowScoreRecorded(const RecordedScore& score, const BestScoreTable& scores)
+{
+    m_state.scores = scores;
     // Said at once: the score's save may have waited for another program's lock.
     if (!score.Saved.Ok)
         MessageDlg(QString::fromStdString(score.Saved.Message), mtError, mbOK);
-    if (score.NewBest) {
-        TdlgAskName* const askName = DialogOf(m_dialogs.dlgAskName);
-        const std::string name = askName != nullptr ? askName->AskPlayerName() : std::string();
-        const StoreSaveResult named = m_state.store.RecordName(m_state.scores, score, name);
-        if (!named.Ok)
-            MessageDlg(QString::fromStdString(named.Message), mtError, mbOK);
+    if (!score.NewBest) {
+        EndFinishedGame(false);
+        return;
     }
-    if (score.NewBest)
+    TdlgAskName* const askName = DialogOf(m_dialogs.dlgAskName);
+    const std::string name = askName != nullptr ? askName->AskPlayerName() : std::string();
+    emit nameGiven(score, name, m_state.scores);
+}
+
+void TGameForm::ShowNameRecorded(const StoreSaveResult& named, const BestScoreTable& scores)
+{
+    m_state.scores = scores;
+    if (!named.Ok)
+        MessageDlg(QString::fromStdString(named.Message), mtError, mbOK);
+    EndFinishedGame(true);
+}
+
+void TGameForm::EndFinishedGame(bool newBest)
+{
+    if (newBest)
         ShowScoresAfterNewBest();
     else
         MessageDlg(tr(AllDoneText), mtInformation, mbOK);
+    m_finishing = false;
     NewGame();
 }
 
@@ -540,6 +563,9 @@ void TGameForm::keyPressEvent(QKeyEvent* event)
 
 void TGameForm::btnNewGameClick()
 {
+    // The finished game deals the next one itself once its score and name are kept.
+    if (m_finishing)
+        return;
     NewGame();
 }
 
@@ -551,16 +577,18 @@ void TGameForm::btnAboutClick()
 
 void TGameForm::btnSetupClick()
 {
+    if (m_finishing)
+        return;
     TdlgSetup* setup = DialogOf(m_dialogs.dlgSetup);
     if (setup == nullptr)
         return;
-    const std::optional<Settings> chosen = setup->Edit(m_state.settings);
-    if (!chosen)
-        return;
-    // On success the file's settings, another game's values of the rest included.
-    Settings saving = *chosen;
-    const StoreSaveResult saved = m_state.store.SaveSettings(saving);
-    m_state.settings = saving;
+    if (const std::optional<Settings> chosen = setup->Edit(m_state.settings))
+        emit setupChosen(*chosen);
+}
+
+void TGameForm::ShowSetupSaved(const Settings& settings, const StoreSaveResult& saved)
+{
+    m_state.settings = settings;
     if (!saved.Ok)
         MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
     NewGame();
@@ -572,6 +600,13 @@ void TGameForm::btnScoresClick()
         scores->exec();
     // The player may have cleared the table, in the file.
     m_state.store.ReadScores(m_state.scores);
+    m_state.model.RefreshBestForBoard();
+    SetCounter(*lblBestScore, *lblBestScoreCaption, m_state.model.BestForBoard);
+}
+
+void TGameForm::ShowScoresCleared(const BestScoreTable& scores)
+{
+    m_state.scores = scores;
     m_state.model.RefreshBestForBoard();
     SetCounter(*lblBestScore, *lblBestScoreCaption, m_state.model.BestForBoard);
 }

@@ -1,9 +1,11 @@
 // The game window: the board, the Find box, the score box and the buttons, and the play flow.
 #pragma once
 
+#include "rules/BestScores.h"
 #include "rules/BoardModel.h"
 #include "rules/Settings.h"
 #include "rules/SoundCues.h"
+#include "store/SettingsStore.h"
 #include "toolkit/CursorTable.h"
 #include "view/BoardPictures.h"
 #include "view/BoardView.h"
@@ -13,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QCloseEvent;
 class QFrame;
@@ -107,7 +110,35 @@ public:
     void btnScoresClick();
     void btnExitClick();
 
+    // What the store made of what the player did (see the signals below), handed back once the
+    // operation has ended, after the window has gone on meanwhile; each says in a box what failed.
+    // Setup OK: the file's settings after it (the chosen ones when the save failed), and the
+    // game dealt on them.
+    void ShowSetupSaved(const Settings& settings, const StoreSaveResult& saved);
+    void ShowFullScreenSaved(const StoreSaveResult& saved);
+    // A finished game's score, and the table after it: then the name prompt for a new best.
+    void ShowScoreRecorded(const RecordedScore& score, const BestScoreTable& scores);
+    // Its name, and the table after it: then the scores dialog and the next game.
+    void ShowNameRecorded(const StoreSaveResult& named, const BestScoreTable& scores);
+    // A reset confirmed in the scores dialog and saved: the file's table after it.
+    void ShowScoresCleared(const BestScoreTable& scores);
+    // From a game's end until its next game is dealt; meanwhile New game and Setup do nothing.
+    bool finishing() const { return m_finishing; }
+
 signals:
+    // What the player did that the store is to keep, each one operation of the store's, with
+    // the values it needs; the window goes on at once, and its Show...() hears the outcome.
+    // Setup OK, with the settings chosen.
+    void setupChosen(const tandoro::Settings& chosen);
+    // F11 turned full screen on or off: settings.FullScreen says which.
+    void fullScreenChosen(const tandoro::Settings& settings);
+    // The last find of a game on the board of settings, in that many tries, judged against the
+    // file; scores is the window's table.
+    void gameFinished(const tandoro::Settings& settings, std::int32_t tries,
+                      const tandoro::BestScoreTable& scores);
+    // The name the player gave for a new best (empty without a prompt).
+    void nameGiven(const tandoro::RecordedScore& score, const std::string& name,
+                   const tandoro::BestScoreTable& scores);
     // Each event in play that has a sound (a new game, a find, the end of a game, a press on the
     // Find box), as it happens, with the settings of the game in play and the thing to find
     // after it (as CueFor takes it).
@@ -150,10 +181,12 @@ private:
     // A square that is not the target stays uncovered; at every tick until it is covered again.
     // The outcome says whether the best is still within reach, and stops a must-win game.
     void WrongCellShown(JudgeOutcome outcome);
-    // After the last find: the best-score test of the game finished on that board with that
-    // many tries, its dialogs, then the next game.
+    // After the last find: the game finished on that board with that many tries said to the
+    // store, which judges its score; its dialogs and the next game follow the outcome.
     void FinishGame(const Settings& settings, std::int32_t tries);
     void ShowScoresAfterNewBest();
+    // The finished game's last step: its end said, the next game dealt.
+    void EndFinishedGame(bool newBest);
     void ShowTarget();
     // The whole design at the scale, its top-left corner at the origin: the controls, the hand
     // cursor, the Find box's picture and the counters.
@@ -179,6 +212,7 @@ private:
     bool m_childLock = false;
     // Between the first activation's read of the store and the first paint after it.
     bool m_storeKeyPending = false;
+    bool m_finishing = false;
 };
 
 }  // namespace tandoro

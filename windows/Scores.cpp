@@ -117,13 +117,21 @@ void TdlgScores::btnClearScoresClick()
     if (MessageDlg(tr("Are you sure you want to clear all the scores?"), mtConfirmation, mbYes | mbNo)
         != mrYes)
         return;
-    // The file's table as it is now is cleared; a reset that could not be saved is reported
+    // The file's table as it is then is cleared; a reset that could not be saved is reported
     // once and forgotten, so it never clears a best recorded after it.
-    const StoreSaveResult saved = m_store.ClearScores(m_scores);
-    if (!saved.Ok)
-        MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
+    emit resetConfirmed(m_scores);
     // The grid is not refilled: the dialog closes at once.
     close();
+}
+
+void TdlgScores::ShowScoresCleared(const StoreSaveResult& cleared, const BestScoreTable& scores)
+{
+    m_scores = scores;
+    // Shown again before the outcome came.
+    if (isVisible())
+        FillScoreGrid();
+    if (!cleared.Ok)
+        MessageDlg(QString::fromStdString(cleared.Message), mtError, mbOK);
 }
 
 void TdlgScores::showEvent(QShowEvent* event)

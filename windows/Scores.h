@@ -14,13 +14,14 @@ class QPushButton;
 namespace tandoro {
 
 class SettingsStore;
+struct StoreSaveResult;
 class TDrawGrid;
 
 // Every showing reads the table from the file (another game's bests included) into the dialog's
-// own and rebuilds the grid from it; a confirmed reset clears the file's table, reported in an
-// error box when it could not be saved, and closes the dialog. Nothing else writes, and the
-// game's own table is the game's: it reads the file again once the dialog has closed. Escape
-// closes nothing.
+// own and rebuilds the grid from it; a confirmed reset is said (resetConfirmed) for the file's
+// table to be cleared, and closes the dialog; its outcome comes back later, in an error box
+// when it could not be saved. The dialog writes nothing itself, and the game's own table is
+// the game's: it reads the file again once the dialog has closed. Escape closes nothing.
 class TdlgScores : public QDialog {
     Q_OBJECT
 
@@ -47,6 +48,14 @@ public:
 
     // The text the grid shows in a cell, 0 <= col < ColCount, 0 <= row < RowCount.
     const QString& Cells(int col, int row) const { return m_cells.at(col).at(row); }
+
+    // What the store made of the confirmed reset, and the table after it (the file's, or the
+    // dialog's as it was when the reset failed); an error box says a failure.
+    void ShowScoresCleared(const StoreSaveResult& cleared, const BestScoreTable& scores);
+
+signals:
+    // Reset confirmed, with the table the dialog showed: every entry of the file is to be cleared.
+    void resetConfirmed(const tandoro::BestScoreTable& scores);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -152,6 +152,7 @@ TEST_F(ChildLockTest, F11DoesNothingUnderTheLockAndTurnsFullScreenOverOtherwise)
         form.SetChildLock(locked);
         form.show();
         QTest::keyClick(&form, Qt::Key_F11);
+        rig.Settle();
         EXPECT_EQ(form.fullScreen().isOn(), !locked) << what;
         // The store's file is made after the first frame; a game that saved nothing may have none.
         QFile stored(QString::fromStdString(rig.File().string()));
@@ -159,6 +160,7 @@ TEST_F(ChildLockTest, F11DoesNothingUnderTheLockAndTurnsFullScreenOverOtherwise)
         EXPECT_EQ(bytes.contains("\"FullScreen\"=\"1\""), !locked) << what;
         form.fullScreen().Enter();
         QTest::keyClick(&form, Qt::Key_F11);
+        rig.Settle();
         EXPECT_EQ(form.fullScreen().isOn(), locked) << what;
     }
 }

@@ -79,7 +79,6 @@ protected:
 
     TGameForm& form() { return *windows.GameForm; }
     std::string States() const { return test::States(state.model); }
-    void Tick() { form().TimerTimer(); }
 };
 
 TEST_F(KeyboardPlayTest, AGameToItsEndAndTheScoresWithKeysAlone)
@@ -184,6 +183,7 @@ TEST_F(KeyboardPlayTest, TheSetupDialogAndTheColourMenuWithKeysAlone)
     script.OnModal<TdlgSetup>([](TdlgSetup&) { Press(Qt::Key_Return); });  // OK, the default
     TabTo(form().btnSetup);
     Press(Qt::Key_Return);
+    Settle();
 
     EXPECT_EQ(script.StepsMet(), 3u);
     EXPECT_EQ(state.settings.Cols, 2);

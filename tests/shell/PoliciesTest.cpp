@@ -98,6 +98,7 @@ TEST(PoliciesTest, EveryFixedValueHoldsInTheGameAndItsSetupDialogAndOkWritesNone
             QTest::mouseClick(setup.btnOK, Qt::LeftButton);
         });
         QTest::mouseClick(form.btnSetup, Qt::LeftButton);
+        rig.Settle();
         EXPECT_TRUE(shown) << name;
         EXPECT_EQ(row.Get(rig.state.settings, 0), fixed) << name << " after OK";
         const std::string stored = ReadAll(rig.File());
@@ -124,6 +125,7 @@ TEST(PoliciesTest, AFixedFullScreenGivesNoWayToF11OrToTheOption)
         form.show();
         EXPECT_EQ(form.fullScreen().isOn(), on) << value;
         QTest::keyClick(&form, Qt::Key_F11);
+        rig.Settle();
         EXPECT_EQ(form.fullScreen().isOn(), on) << value << " after F11";
         EXPECT_EQ(ReadAll(rig.File()).find("FullScreen"), std::string::npos) << value;
     }

@@ -3,6 +3,7 @@
 
 #include "HeldClock.h"
 #include "ScriptedRandom.h"
+#include "SettleStore.h"
 #include "shell/ProgramWindows.h"
 #include "windows/GameState.h"
 
@@ -37,6 +38,15 @@ public:
         board.Rows = 1;
         ASSERT_TRUE(store().SaveSettings(board).Ok);
     }
+
+    // One tick of the game window's timer; a tick that ends a game returns once the game's
+    // operations on the store have ended and what they opened has closed.
+    void Tick()
+    {
+        windows.GameForm->TimerTimer();
+        Settle();
+    }
+    void Settle() const { SettleStore(windows.Operations); }
 
     QTemporaryDir dir;
     GameState state;

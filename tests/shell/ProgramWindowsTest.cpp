@@ -64,7 +64,7 @@ TEST_F(ProgramWindowsTest, ANewBestAsksTheNameShowsTheTableAndStoresIt)
     });
     for (int cell = 0; cell < 4; ++cell) {
         Pick(cell);
-        windows.GameForm->TimerTimer();
+        Tick();
     }
     EXPECT_EQ(script.StepsMet(), 2u);
     EXPECT_EQ(shownName, "Ann");
@@ -78,7 +78,7 @@ TEST_F(ProgramWindowsTest, AGameEndingWhileTheScoresDialogIsOpenRefillsItsGrid)
 {
     for (int cell = 0; cell < 3; ++cell) {
         Pick(cell);
-        windows.GameForm->TimerTimer();
+        Tick();
     }
     Pick(3);  // the last target, uncovered just before the Scores button is pressed
 
@@ -88,18 +88,20 @@ TEST_F(ProgramWindowsTest, AGameEndingWhileTheScoresDialogIsOpenRefillsItsGrid)
     script.OnModal<TdlgScores>([&](TdlgScores& scores) {
         ++showings;
         ASSERT_TRUE(scores.Cells(3, 1).isEmpty());
-        windows.GameForm->TimerTimer();  // the tick that arrives while the dialog is open
+        Tick();  // the tick that arrives while the dialog is open
         nameAfterTheTick = scores.Cells(3, 1);
         EXPECT_TRUE(scores.isVisible());
         QTest::mouseClick(scores.btnOK, Qt::LeftButton);
+        // Only a showing after this one counts: while the name's save runs the open dialog is
+        // the active one again.
+        script.OnModal<TdlgScores>([&](TdlgScores& again) {
+            ++showings;
+            again.reject();
+        });
     });
     script.OnModal<TdlgAskName>([](TdlgAskName& prompt) {
         QTest::keyClicks(prompt.edName, "Bo");
         QTest::mouseClick(prompt.btnOK, Qt::LeftButton);
-    });
-    script.OnModal<TdlgScores>([&](TdlgScores& scores) {
-        ++showings;
-        scores.reject();
     });
     QTest::mouseClick(windows.GameForm->btnScores, Qt::LeftButton);
 
@@ -108,6 +110,30 @@ TEST_F(ProgramWindowsTest, AGameEndingWhileTheScoresDialogIsOpenRefillsItsGrid)
     EXPECT_EQ(nameAfterTheTick, "Bo");
     EXPECT_EQ(Stored(4).Name, "Bo");
     EXPECT_EQ(windows.GameForm->lblBestScore->text(), "4");
+}
+
+// Reset is kept in the store off the window's thread; once kept, the window's best is the
+// cleared table's too.
+TEST_F(ProgramWindowsTest, AConfirmedResetClearsTheFileAndTheBestTheWindowShows)
+{
+    BestScoreTable table;
+    table.SetEntry(4, 5, "Zoe");
+    ASSERT_TRUE(store().SaveScores(table).Ok);
+    ModalScript script;
+    script.OnModal<TdlgScores>([](TdlgScores& scores) {
+        EXPECT_EQ(scores.Cells(2, 1), "5");
+        scores.btnClearScores->click();
+    });
+    script.OnModal<QMessageBox>([](QMessageBox& question) {
+        EXPECT_EQ(question.text(), "Are you sure you want to clear all the scores?");
+        question.button(QMessageBox::Yes)->click();
+    });
+    QTest::mouseClick(windows.GameForm->btnScores, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(script.StepsMet(), 2u);
+    EXPECT_EQ(Stored(4).Score, 0);
+    EXPECT_EQ(state.scores.Entry(4).Score, 0);
+    EXPECT_EQ(windows.GameForm->lblBestScore->text(), "0");
 }
 
 TEST_F(ProgramWindowsTest, TheAboutAndSetupButtonsOpenTheirDialogs)
@@ -123,6 +149,7 @@ TEST_F(ProgramWindowsTest, TheAboutAndSetupButtonsOpenTheirDialogs)
         QTest::mouseClick(setup.btnCancel, Qt::LeftButton);
     });
     QTest::mouseClick(windows.GameForm->btnSetup, Qt::LeftButton);
+    Settle();
     EXPECT_EQ(script.StepsMet(), 2u);
     EXPECT_EQ(state.settings.Cols, 1) << "Cancel changes no setting";
     EXPECT_EQ(state.model.Tries, 1) << "and the game in play goes on";
@@ -132,6 +159,7 @@ TEST_F(ProgramWindowsTest, TheAboutAndSetupButtonsOpenTheirDialogs)
         QTest::mouseClick(setup.btnOK, Qt::LeftButton);
     });
     QTest::mouseClick(windows.GameForm->btnSetup, Qt::LeftButton);
+    Settle();
     EXPECT_EQ(script.StepsMet(), 3u);
     EXPECT_EQ(windows.GameForm->GameGrid->colCount(), 4);
     EXPECT_EQ(state.model.Tries, 0);
@@ -192,7 +220,7 @@ TEST_P(ProgramEndTest, ASignalDuringANewBestClosesThePromptAndTheScoresDialogAnd
     QTimer::singleShot(0, [this] {
         for (int cell = 0; cell < 4; ++cell) {
             Pick(cell);
-            windows.GameForm->TimerTimer();
+            Tick();
         }
     });
     EXPECT_EQ(RunUntilTheEnd(), 0);

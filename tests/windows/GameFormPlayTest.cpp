@@ -178,8 +178,9 @@ TEST_F(GameFormTest, ANewBestAsksTheNameThenShowsTheScoresThenDealsAgain)
 }
 
 // Another program holds the store's lock for the whole finished game: the score's save waits for
-// it once and says so at once, before the name prompt, and the name, never saved either, waits
-// for nothing and says nothing more.
+// it once, off the window's thread, the board painted and answering keys meanwhile, and says so
+// at once, before the name prompt, and the name, never saved either, waits for nothing and says
+// nothing more.
 TEST_F(GameFormTest, AHeldLockIsSaidAtOnceBeforeTheNamePromptAndOnlyOnce)
 {
     StoreBoard(2, 2);
@@ -202,7 +203,21 @@ TEST_F(GameFormTest, AHeldLockIsSaidAtOnceBeforeTheNamePromptAndOnlyOnce)
     form.setDialogs(dialogs);
     Show();
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    PlayCells({0, 1, 2, 3});
+    PlayCells({0, 1, 2});
+    Click(3);
+    form.TimerTimer();
+    // The last find is judged and the score's save waits for the lock, which stays held.
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(Text(form.lblFound), "4");
+    const PaintCounter board(form.GameGrid);
+    form.GameGrid->update();
+    QCoreApplication::processEvents();
+    EXPECT_GT(board.paints, 0) << "the board is painted while the save waits";
+    ASSERT_EQ(form.GameGrid->row(), 1);
+    QTest::keyClick(form.GameGrid, Qt::Key_Up);
+    EXPECT_EQ(form.GameGrid->row(), 0) << "and answers a key";
+    EXPECT_TRUE(steps.empty()) << "still waiting";
+    Settle();
     ::close(held);
     EXPECT_EQ(steps, (std::vector<std::string>{"box", "name asked"}));
     ASSERT_EQ(boxes.size(), 1u);

@@ -107,6 +107,7 @@ TEST_F(GameFormTest, SetupOkSavesAndDealsAGameOnTheNewSizeFromACellOutsideIt)
     QTest::mouseClick(form.GameGrid, Qt::LeftButton, {}, CellPoint(4, 4));
     ASSERT_EQ(state.model.Tries, 1);
     QTest::mouseClick(form.btnSetup, Qt::LeftButton);
+    Settle();
     EXPECT_EQ(script.StepsMet(), 1u);
     EXPECT_EQ(form.GameGrid->colCount(), 2);
     EXPECT_EQ(form.GameGrid->rowCount(), 2);
@@ -144,6 +145,7 @@ TEST_F(GameFormTest, SetupCancelledLeavesTheGameInPlayAndTheStore)
     // Settings unlike the stored ones, so that a save would change the file.
     state.settings.Cols = 1;
     QTest::mouseClick(form.btnSetup, Qt::LeftButton);
+    Settle();
     EXPECT_EQ(script.StepsMet(), 1u);
     EXPECT_EQ(States(), "....S....");
     EXPECT_EQ(state.model.Tries, 1);
@@ -172,6 +174,7 @@ TEST(GameFormStoreTest, AFailedSaveIsReportedAndTheNewGameStillStarts)
     rig.Show();
     rig.Click(0);
     QTest::mouseClick(rig.form.btnSetup, Qt::LeftButton);
+    rig.Settle();
     ASSERT_EQ(rig.boxes.size(), 1U);
     EXPECT_EQ(rig.boxes[0].title, "Error");
     EXPECT_NE(rig.boxes[0].text.find(storeFile.toStdString()), std::string::npos) << rig.boxes[0].text;

@@ -1,5 +1,6 @@
 // The scores dialog: the grid from the table, the reset, and the table saved at every closing.
 #include "ModalDriver.h"
+#include "SettleStore.h"
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
 #include "store/SettingsStore.h"
@@ -81,9 +82,11 @@ Settings Board(int cols, int rows)
     return settings;
 }
 
-// A table, a store on a file of the test's own, and the dialog over them.
+// A table, a store on a file of the test's own, and the dialog over them, its Reset kept in the
+// store as the program keeps it.
 class ScoresDialogTest : public ::testing::Test {
 protected:
+    void SetUp() override { operations.Serve(dialog); }
     void TearDown() override { SetMessageDlgHook({}); }
 
     // The table as the next run would load it from the store file.
@@ -103,6 +106,7 @@ protected:
     BestScoreTable scores;
     SettingsStore store{storeFile};
     TdlgScores dialog{store};
+    StoreOperations operations{store};
 };
 
 TEST_F(ScoresDialogTest, TheGridListsEveryShapeInOrderWithItsBest)
@@ -207,6 +211,8 @@ TEST_F(ScoresDialogTest, ResetNotConfirmedChangesNothingAndStaysOpen)
         // A store and dialog of each round's own, as the file is removed between rounds.
         SettingsStore roundStore(storeFile);
         TdlgScores roundDialog(roundStore);
+        StoreOperations roundOperations(roundStore);
+        roundOperations.Serve(roundDialog);
         int asked = 0;
         SetMessageDlgHook([&](QMessageBox& box) {
             ++asked;
@@ -240,6 +246,7 @@ TEST_F(ScoresDialogTest, ResetConfirmedClearsEveryEntryClosesAndSaves)
     Save();
     SetMessageDlgHook([](QMessageBox&) { return mrYes; });
     const int result = ExecWith(dialog, [&](QDialog&) { dialog.btnClearScores->click(); });
+    test::SettleStore(operations);
     SetMessageDlgHook({});
 
     EXPECT_EQ(result, QDialog::Rejected);
@@ -262,6 +269,8 @@ TEST_F(ScoresDialogTest, AFailedResetIsReportedAndTheTableKept)
     std::ofstream(blocker) << "x";
     SettingsStore badStore(blocker / "Tandoro" / "Tandoro.reg");
     TdlgScores badDialog(badStore);
+    StoreOperations badOperations(badStore);
+    badOperations.Serve(badDialog);
     scores.SetEntry(12, 17, "Ann");
     const std::vector<EntryValue> before = AllEntries(scores);
 
@@ -276,6 +285,7 @@ TEST_F(ScoresDialogTest, AFailedResetIsReportedAndTheTableKept)
         return mrOK;
     });
     ExecWith(badDialog, [&](QDialog&) { badDialog.btnClearScores->click(); });
+    test::SettleStore(badOperations);
 
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(title, "Error");

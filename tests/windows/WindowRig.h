@@ -5,6 +5,7 @@
 #include "BoardFixture.h"
 #include "HeldClock.h"
 #include "ScriptedRandom.h"
+#include "SettleStore.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/MessageDlg.h"
 #include "windows/GameForm.h"
@@ -93,8 +94,10 @@ public:
         : draws(new ScriptedRandom),
           state(std::unique_ptr<Random>(draws),
                 SettingsStore((storeFile.isEmpty() ? StoreFile() : storeFile).toStdString())),
-          form(state)
+          form(state),
+          operations(state.store)
     {
+        operations.Serve(form);
         form.setScreenWidthSource([this] { return screenWidth; });
         designedTickInterval = form.Timer->interval();
         HoldTheClock(*form.Timer);
@@ -147,7 +150,15 @@ public:
     {
         QTest::mouseClick(form.GameGrid, Qt::LeftButton, {}, CellPoint(cell / Rows(), cell % Rows()));
     }
-    void Tick() { form.TimerTimer(); }
+    // A tick that ends a game returns with the game's operations on the store still running.
+    void Tick()
+    {
+        form.TimerTimer();
+        Settle();
+    }
+    // Until every operation on the store said so far has ended and the window has shown its
+    // outcome, with whatever that opened closed again.
+    void Settle() { SettleStore(operations); }
     // Uncovers each cell and lets the timer judge it.
     void PlayCells(std::initializer_list<int> cells)
     {
@@ -170,6 +181,7 @@ public:
     ScriptedRandom* draws;  // owned by the state
     GameState state;
     TGameForm form;
+    StoreOperations operations;    // after the form: it ends first, and serves the form until then
     int designedTickInterval = 0;  // the clock's interval as the window set it, in ms
     std::vector<Box> boxes;
     std::deque<ModalResult> answers;  // mrOK once they run out

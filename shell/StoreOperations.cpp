@@ -1,0 +1,139 @@
+// Each operation of the player's: the store's call on its thread, the outcome on the window's.
+#include "shell/StoreOperations.h"
+
+#include "rules/BestScores.h"
+#include "rules/Settings.h"
+#include "store/SettingsStore.h"
+#include "windows/GameForm.h"
+#include "windows/Scores.h"
+
+#include <QPointer>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace tandoro {
+
+StoreOperations::StoreOperations(SettingsStore& store, QObject* parent)
+    : QObject(parent), m_store(store), m_worker(new QObject)
+{
+    m_thread.setObjectName(QStringLiteral("store"));
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread.start();
+}
+
+StoreOperations::~StoreOperations()
+{
+    Finish();
+}
+
+void StoreOperations::Finish()
+{
+    if (!m_thread.isRunning())
+        return;
+    // Queued behind every operation said, so each of them runs first.
+    QMetaObject::invokeMethod(
+        m_worker, [this] { m_thread.quit(); }, Qt::QueuedConnection);
+    m_thread.wait();
+}
+
+template <typename Work, typename Deliver> void StoreOperations::Run(Work work, Deliver deliver)
+{
+    if (!m_thread.isRunning())
+        return;
+    ++m_pending;
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, work = std::move(work), deliver = std::move(deliver)]() mutable {
+            auto result = work();
+            QMetaObject::invokeMethod(
+                this,
+                [this, result = std::move(result), deliver = std::move(deliver)] {
+                    --m_pending;
+                    deliver(result);
+                    emit operationEnded();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void StoreOperations::Serve(TGameForm& form)
+{
+    m_form = &form;
+    connect(&form, &TGameForm::setupChosen, this, [this](const Settings& chosen) {
+        Run(
+            [this, chosen] {
+                // On success the file's settings, another game's values of the rest included.
+                Settings saving = chosen;
+                StoreSaveResult saved = m_store.SaveSettings(saving);
+                return std::make_pair(saving, saved);
+            },
+            [this](const std::pair<Settings, StoreSaveResult>& result) {
+                if (m_form != nullptr)
+                    m_form->ShowSetupSaved(result.first, result.second);
+            });
+    });
+    connect(&form, &TGameForm::fullScreenChosen, this, [this](const Settings& settings) {
+        Run(
+            [this, settings] {
+                // The one value alone; what the copy takes of the file is not the game's.
+                Settings saving = settings;
+                return m_store.SaveSettings(saving, Only(SettingId::FullScreen));
+            },
+            [this](const StoreSaveResult& saved) {
+                if (m_form != nullptr)
+                    m_form->ShowFullScreenSaved(saved);
+            });
+    });
+    connect(&form, &TGameForm::gameFinished, this,
+            [this](const Settings& settings, std::int32_t tries, const BestScoreTable& scores) {
+                Run(
+                    [this, settings, tries, scores] {
+                        BestScoreTable table = scores;
+                        RecordedScore score = m_store.RecordScore(table, settings, tries);
+                        return std::make_pair(score, table);
+                    },
+                    [this](const std::pair<RecordedScore, BestScoreTable>& result) {
+                        if (m_form != nullptr)
+                            m_form->ShowScoreRecorded(result.first, result.second);
+                    });
+            });
+    connect(&form, &TGameForm::nameGiven, this,
+            [this](const RecordedScore& score, const std::string& name, const BestScoreTable& scores) {
+                Run(
+                    [this, score, name, scores] {
+                        BestScoreTable table = scores;
+                        StoreSaveResult named = m_store.RecordName(table, score, name);
+                        return std::make_pair(named, table);
+                    },
+                    [this](const std::pair<StoreSaveResult, BestScoreTable>& result) {
+                        if (m_form != nullptr)
+                            m_form->ShowNameRecorded(result.first, result.second);
+                    });
+            });
+}
+
+void StoreOperations::Serve(TdlgScores& dialog)
+{
+    const QPointer<TdlgScores> shown = &dialog;
+    connect(&dialog, &TdlgScores::resetConfirmed, this, [this, shown](const BestScoreTable& scores) {
+        Run(
+            [this, scores] {
+                BestScoreTable table = scores;
+                StoreSaveResult cleared = m_store.ClearScores(table);
+                return std::make_pair(cleared, table);
+            },
+            [this, shown](const std::pair<StoreSaveResult, BestScoreTable>& result) {
+                // Only a saved reset changes the window's best; the dialog says a failure.
+                if (m_form != nullptr && result.first.Ok)
+                    m_form->ShowScoresCleared(result.second);
+                if (shown != nullptr)
+                    shown->ShowScoresCleared(result.first, result.second);
+            });
+    });
+}
+
+}  // namespace tandoro

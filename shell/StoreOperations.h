@@ -1,0 +1,62 @@
+// The player's operations on the store, run off the window's thread one at a time.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QThread>
+
+namespace tandoro {
+
+class SettingsStore;
+class TdlgScores;
+class TGameForm;
+
+// Hears what the game window and the scores dialog say the player did (Setup OK, F11, a
+// finished game and the name for its new best, a confirmed Reset) and applies each as one operation of the
+// store's, in the order said, on a thread of its own, so the window paints and answers while a save waits for
+// another game's lock or for the disk. Each outcome goes back to the windows on their thread, as a queued
+// call, in the same order. The store is only read on the window's thread meanwhile, and the
+// settings the store keeps from its load are set before the first operation: nothing the two
+// threads share is written by both.
+class StoreOperations : public QObject {
+    Q_OBJECT
+
+public:
+    // The store must outlive this.
+    explicit StoreOperations(SettingsStore& store, QObject* parent = nullptr);
+    ~StoreOperations() override;
+    StoreOperations(const StoreOperations&) = delete;
+    StoreOperations& operator=(const StoreOperations&) = delete;
+
+    // Connects the window's signals to the store and its outcomes back to the window's
+    // Show...(); one window at a time. An outcome that arrives after the window is gone is
+    // dropped.
+    void Serve(TGameForm& form);
+    // The same for the scores dialog's Reset: its outcome goes to the dialog, and the table
+    // cleared to the window served, if any.
+    void Serve(TdlgScores& dialog);
+
+    // Operations said whose outcome has not yet been handed to the window.
+    int pending() const { return m_pending; }
+
+    // Waits until every operation said has ended, so nothing the player did is lost when the
+    // program ends; the outcomes still queued are not handed on. Afterwards nothing runs.
+    void Finish();
+
+signals:
+    // After an outcome has been handed to the window (and whatever it opened has closed).
+    void operationEnded();
+
+private:
+    // Runs work on the store's thread, then hands its result to deliver on this one.
+    template <typename Work, typename Deliver> void Run(Work work, Deliver deliver);
+
+    SettingsStore& m_store;
+    QThread m_thread;
+    // Lives on m_thread: the context the work is queued to.
+    QObject* m_worker = nullptr;
+    QPointer<TGameForm> m_form;
+    int m_pending = 0;
+};
+
+}  // namespace tandoro
