@@ -9,9 +9,10 @@ It starts PulseAudio with a null sink on a private socket (never the user's own 
 of its own, and the game in a fresh config folder on a 2 x 2 board, and plays whole games with
 xdotool while parec records the sink's monitor:
 
-- sound on: a phrase is heard after the start, a sound starts within 150 ms of each find, a
-  wrong pick stays silent, and a press on the Find box says the phrase again, a second press
-  cutting off the first;
+- sound on, in English and in German: a phrase is heard after the start; the find's sound
+  starts within 150 ms of the click that uncovers it for 95 % of the finds, and the phrase
+  after it follows it rather than covering it; a wrong pick stays silent; and a press on the
+  Find box says the phrase again, a second press cutting off the first;
 - --mute, and the Sounds and Voice settings both off: the recording holds silence;
 - PULSE_SERVER pointing at nothing, and at a socket whose server never answers: the game plays
   a whole game, and SIGTERM ends it within a second; without QT_LOGGING_RULES it prints nothing.
@@ -43,6 +44,13 @@ FIND_BOX = (516, 44)
 
 EVENT = re.compile(r"tandoro\.sound: event (\w+): effect (\w+), (.*) at (\d+)")
 SAY = re.compile(r"tandoro\.sound: say at (\d+)")
+PLAY = re.compile(r"tandoro\.sound: play (\w+) at (\d+) for (\d+) ms")
+# Games played with sound on, in each language; the finds of all of them are timed together.
+HEARD_GAMES = [("en", 3), ("de", 2)]
+# The share of finds whose sound may start later than LATENCY_LIMIT after the click.
+LATE_SHARE = 0.05
+# How much of an effect's end a phrase may come before, for the server's and the log's jitter.
+FOLLOW_TOLERANCE = 0.05
 
 
 def fail(message):
@@ -177,7 +185,7 @@ class Recording:
 
 
 class Game:
-    def __init__(self, program, display, folder, pulse_server, store, arguments=(), logging=True):
+    def __init__(self, program, display, folder, pulse_server, store, arguments=(), logging=True, language="en"):
         config = os.path.join(folder, "config")
         os.makedirs(os.path.join(config, "Tandoro"), exist_ok=True)
         # The runtime folder as a session has it: private, or Qt warns of it.
@@ -185,7 +193,7 @@ class Game:
         with open(os.path.join(config, "Tandoro", "Tandoro.reg"), "w") as f:
             f.write(store)
         env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=config, HOME=folder, XDG_RUNTIME_DIR=folder,
-                   QT_LOGGING_RULES="tandoro.sound.debug=true", QT_QPA_PLATFORM="xcb", LANGUAGE="en")
+                   QT_LOGGING_RULES="tandoro.sound.debug=true", QT_QPA_PLATFORM="xcb", LANGUAGE=language)
         env.pop("WAYLAND_DISPLAY", None)
         if not logging:
             env.pop("QT_LOGGING_RULES")
@@ -219,6 +227,12 @@ class Game:
         with open(self.log_path) as f:
             return [(m.group(1), m.group(2), m.group(3) != "nothing said", int(m.group(4)) / 1000)
                     for m in map(EVENT.search, f) if m]
+
+    def plays(self):
+        """(effect, clock time, seconds long) of each effect handed to the sound server."""
+        self.log.flush()
+        with open(self.log_path) as f:
+            return [(m.group(1), int(m.group(2)) / 1000, int(m.group(3)) / 1000) for m in map(PLAY.search, f) if m]
 
     def says(self):
         """The clock time of each phrase handed to the sound server."""
@@ -257,12 +271,14 @@ def store(sounds=None, voice=None):
 
 
 def play_game(game, recording=None, on_click=None):
-    """Uncovers squares until the last is found; returns the clock time of each click."""
+    """Uncovers squares until the last is found; returns the clock time of each click that
+    uncovered a find, in order."""
     cleared = set()
     clicks = []
+    ended = len([e for e in game.events() if e[0] in ("allfound", "newbest")])
     deadline = time.monotonic() + 60
     while time.monotonic() < deadline:
-        if any(e[0] in ("allfound", "newbest") for e in game.events()):
+        if len([e for e in game.events() if e[0] in ("allfound", "newbest")]) > ended:
             return clicks
         for square in range(4):
             if square in cleared:
@@ -273,12 +289,12 @@ def play_game(game, recording=None, on_click=None):
             before = len([e for e in game.events() if e[0] in ("found", "allfound", "newbest")])
             clicked = time.monotonic()
             game.click(square)
-            clicks.append(clicked)
             # Judged at the next tick of the game's 250 ms timer.
             time.sleep(0.45)
             finds = [e for e in game.events() if e[0] in ("found", "allfound", "newbest")]
             if len(finds) > before:
                 cleared.add(square)
+                clicks.append(clicked)
             elif on_click is not None:
                 on_click(clicked)
             if len(cleared) == 4:
@@ -286,72 +302,136 @@ def play_game(game, recording=None, on_click=None):
     fail("the game did not end within a minute")
 
 
+def play_heard_games(game, recording, games, silent_picks):
+    """Plays the games with sound on; (find event, click time) of each find, in order."""
+    found = []
+
+    def wrong_pick(clicked):
+        # Nothing was found: the pick stays silent.
+        silent_picks.append(recording.sound_between(clicked, clicked + 0.4))
+
+    for number in range(games):
+        if number > 0:
+            # "All done!" closes with Enter, and the next game starts.
+            started = len([e for e in game.events() if e[0] == "started"])
+            time.sleep(1.0)
+            subprocess.run(["xdotool", "key", "Return"], env=game.env, check=True)
+            wait_for(lambda: len([e for e in game.events() if e[0] == "started"]) > started, 10, "the next game")
+            # Its phrase is under way before the first pick waits for silence.
+            dealt = [e for e in game.events() if e[0] == "started"][-1][3]
+            wait_for(lambda: recording.sound_between(dealt, dealt + 5) > 0.3, 5, "the next game's phrase")
+        before = len([e for e in game.events() if e[0] in ("found", "allfound", "newbest")])
+        clicks = play_game(game, recording, wrong_pick)
+        time.sleep(1.5)
+        finds = [e for e in game.events() if e[0] in ("found", "allfound", "newbest")][before:]
+        if len(finds) != 4 or len(clicks) != 4:
+            fail("expected four finds on a 2 x 2 board, the log shows %d, the clicks %d" % (len(finds), len(clicks)))
+        found += list(zip(finds, clicks))
+    return found
+
+
+def check_finds(game, recording, found, language, covered):
+    """The sound of each find against the click that uncovered it, and the phrase after it
+    against the effect, each phrase that sounded over its effect added to covered; returns the
+    number of finds whose sound came late."""
+    late = 0
+    plays = game.plays()
+    says = game.says()
+    for (name, effect, spoken, at), clicked in found:
+        onset = recording.onset_after(clicked, 1.0)
+        if onset is None:
+            fail("%s: no sound within a second of the click that found (%s) at %.3f" % (language, name, clicked))
+        late += onset > LATENCY_LIMIT
+        print("%s: find (%s): sound %.0f ms after the click, %.0f ms after the tick that judged it"
+              % (language, name, onset * 1000, (clicked + onset - at) * 1000))
+        if not spoken:
+            continue
+        if recording.sound_between(at, at + 3) < 0.5:
+            fail("%s: the phrase after the find at %.3f was not heard" % (language, at))
+        # The effect that sounded for this find, and the phrase said after it.
+        played = [p for p in plays if p[1] >= clicked]
+        said = [t for t in says if t >= clicked]
+        if not played or not said:
+            covered.append("%s: the find at %.3f logged no effect with its length, or no phrase" % (language, at))
+            continue
+        _, _, length = played[0]
+        chime = clicked + onset
+        phrase = recording.onset_after(said[0], 3.0)
+        if phrase is None:
+            fail("%s: the phrase after the find at %.3f was not heard" % (language, at))
+        phrase += said[0]
+        print("%s:   the phrase starts %.0f ms after the %.0f ms effect's start" % (language, (phrase - chime) * 1000,
+                                                                                 length * 1000))
+        if phrase < chime + length - FOLLOW_TOLERANCE:
+            covered.append("%s: the phrase after the find at %.3f started %.0f ms into the %.0f ms effect"
+                           % (language, at, (phrase - chime) * 1000, length * 1000))
+    return late
+
+
 def check_heard(program, display, folder, pulse):
     recording = Recording(pulse.server)
     try:
-        game = Game(program, display, folder, pulse.server, store())
-        wait_for(lambda: any(e[0] == "started" for e in game.events()), 10, "the first game")
-        started = [e for e in game.events() if e[0] == "started"][0][3]
-        wait_for(lambda: recording.sound_between(started, started + 5) > 0.3, 5, "the first phrase")
-
-        # A press on the Find box says the thing to find again; a second press cuts that off
-        # and says it anew. The game logs when it hands each phrase to the sound server; a
-        # stretch of the second phrase holds the energy of the same stretch of the phrase alone
-        # when the first was cut off, and more when the two play over each other.
-        wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
-        said = len(game.says())
-        game.click_at(*FIND_BOX)
-        wait_for(lambda: len(game.says()) > said, 5, "the phrase asked for")
-        alone = game.says()[-1]
-        time.sleep(0.2)
-        wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
-        length = recording.span_after(alone)
-        if length is None or length < 0.6:
-            fail("a press on the Find box was not answered: %s; the game logged %s" % (length, game.events()))
-        said = len(game.says())
-        game.click_at(*FIND_BOX)
-        time.sleep(0.2)
-        game.click_at(*FIND_BOX)
-        wait_for(lambda: len(game.says()) >= said + 2, 5, "both phrases asked for")
-        second = game.says()[-1]
-        time.sleep(0.2)
-        wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
-        body = (0.25, length - 0.1)
-        ratio = recording.energy_between(second + body[0], second + body[1]) / recording.energy_between(
-            alone + body[0], alone + body[1])
-        print("the Find box: a phrase of %.2f s; pressed again twice, the second phrase holds %.2f times the "
-              "energy of the phrase alone" % (length, ratio))
-        # Cut off, the ratio is near 1; two phrases over each other come to nearly 2. The log's
-        # times are the game's, not the server's, so a busy machine shifts the two stretches
-        # against each other by some tens of milliseconds.
-        if ratio > 1.6 or ratio < 0.6:
-            fail("the second press did not cut off the first phrase")
+        late = 0
+        finds = 0
         silent_picks = []
-
-        def wrong_pick(clicked):
-            # Nothing was found: the pick stays silent.
-            silent_picks.append(recording.sound_between(clicked, clicked + 0.4))
-
-        play_game(game, recording, wrong_pick)
-        time.sleep(1.0)
-        finds = [e for e in game.events() if e[0] in ("found", "allfound", "newbest")]
-        if len(finds) != 4:
-            fail("expected four finds on a 2 x 2 board, the log shows %d" % len(finds))
-        for name, effect, spoken, at in finds:
-            onset = recording.onset_after(at, LATENCY_LIMIT)
-            if onset is None:
-                fail("no sound within %d ms of the find (%s) at %.3f" % (LATENCY_LIMIT * 1000, name, at))
-            print("find (%s, effect %s): sound after %.0f ms" % (name, effect, onset * 1000))
-            if spoken and recording.sound_between(at, at + 3) < 0.5:
-                fail("the phrase after the find at %.3f was not heard" % at)
+        covered = []
+        for language, games in HEARD_GAMES:
+            game = Game(program, display, os.path.join(folder, language), pulse.server, store(), language=language)
+            wait_for(lambda: any(e[0] == "started" for e in game.events()), 10, "the first game")
+            started = [e for e in game.events() if e[0] == "started"][0][3]
+            wait_for(lambda: recording.sound_between(started, started + 5) > 0.3, 5, "the first phrase")
+            if language == HEARD_GAMES[0][0]:
+                check_find_box(game, recording)
+            found = play_heard_games(game, recording, games, silent_picks)
+            late += check_finds(game, recording, found, language, covered)
+            finds += len(found)
+            if not game.terminate_within(1.0):
+                fail("the game did not end within a second of SIGTERM")
+        print("%d of %d finds sounded later than %d ms after the click" % (late, finds, LATENCY_LIMIT * 1000))
+        if late > finds * LATE_SHARE:
+            fail("%d of %d finds sounded later than %d ms after the click" % (late, finds, LATENCY_LIMIT * 1000))
+        if covered:
+            fail("phrases sounded over the effect before them:\n" + "\n".join(covered))
         if any(seconds > 0 for seconds in silent_picks):
             fail("a wrong pick was heard: %s" % silent_picks)
         print("%d wrong picks, all silent" % len(silent_picks))
-
-        if not game.terminate_within(1.0):
-            fail("the game did not end within a second of SIGTERM")
     finally:
         recording.stop()
+
+
+def check_find_box(game, recording):
+    # A press on the Find box says the thing to find again; a second press cuts that off
+    # and says it anew. The game logs when it hands each phrase to the sound server; a
+    # stretch of the second phrase holds the energy of the same stretch of the phrase alone
+    # when the first was cut off, and more when the two play over each other.
+    wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
+    said = len(game.says())
+    game.click_at(*FIND_BOX)
+    wait_for(lambda: len(game.says()) > said, 5, "the phrase asked for")
+    alone = game.says()[-1]
+    time.sleep(0.2)
+    wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
+    length = recording.span_after(alone)
+    if length is None or length < 0.6:
+        fail("a press on the Find box was not answered: %s; the game logged %s" % (length, game.events()))
+    said = len(game.says())
+    game.click_at(*FIND_BOX)
+    time.sleep(0.2)
+    game.click_at(*FIND_BOX)
+    wait_for(lambda: len(game.says()) >= said + 2, 5, "both phrases asked for")
+    second = game.says()[-1]
+    time.sleep(0.2)
+    wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
+    body = (0.25, length - 0.1)
+    ratio = recording.energy_between(second + body[0], second + body[1]) / recording.energy_between(
+        alone + body[0], alone + body[1])
+    print("the Find box: a phrase of %.2f s; pressed again twice, the second phrase holds %.2f times the "
+          "energy of the phrase alone" % (length, ratio))
+    # Cut off, the ratio is near 1; two phrases over each other come to nearly 2. The log's
+    # times are the game's, not the server's, so a busy machine shifts the two stretches
+    # against each other by some tens of milliseconds.
+    if ratio > 1.6 or ratio < 0.6:
+        fail("the second press did not cut off the first phrase")
 
 
 def check_silent(program, display, folder, pulse, what, game_store, arguments=()):
