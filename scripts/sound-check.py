@@ -3,7 +3,8 @@
 
     scripts/sound-check.py build/shell/tandoro [SCENARIO]
 
-SCENARIO is one of heard, mute, switched-off, no-server and silent-server; without one, all run.
+SCENARIO is one of heard, mute, switched-off, no-server, silent-server and screen-reader; without
+one, all run.
 
 It starts PulseAudio with a null sink on a private socket (never the user's own server), an Xvfb
 of its own, and the game in a fresh config folder on a 2 x 2 board, and plays whole games with
@@ -14,12 +15,15 @@ xdotool while parec records the sink's monitor:
   after it follows it rather than covering it; a wrong pick stays silent; and a press on the
   Find box says the phrase again, a second press cutting off the first;
 - --mute, and the Sounds and Voice settings both off: the recording holds silence;
+- a screen reader flagged on an AT-SPI bus of the script's own: the first game is silent, and
+  the listener hears its "New game" announcement;
 - PULSE_SERVER pointing at nothing, and at a socket whose server never answers: the game plays
   a whole game, and SIGTERM ends it within a second; without QT_LOGGING_RULES it prints nothing.
 
 The game logs its cues with the monotonic clock (QT_LOGGING_RULES tandoro.sound.debug), which
 this script reads too; the recording's samples are put on the same clock by the times its
-chunks arrive. Needs pulseaudio, pulseaudio-utils, xvfb and xdotool (Debian packages).
+chunks arrive. Needs pulseaudio, pulseaudio-utils, xvfb and xdotool (Debian packages), and for
+the screen reader dbus-daemon, at-spi2-core and python3-pyatspi.
 """
 
 import os
@@ -185,7 +189,8 @@ class Recording:
 
 
 class Game:
-    def __init__(self, program, display, folder, pulse_server, store, arguments=(), logging=True, language="en"):
+    def __init__(self, program, display, folder, pulse_server, store, arguments=(), logging=True, language="en",
+                 environment=None):
         config = os.path.join(folder, "config")
         os.makedirs(os.path.join(config, "Tandoro"), exist_ok=True)
         # The runtime folder as a session has it: private, or Qt warns of it.
@@ -198,6 +203,7 @@ class Game:
         if not logging:
             env.pop("QT_LOGGING_RULES")
         env["PULSE_SERVER"] = pulse_server
+        env.update(environment or {})
         self.log_path = os.path.join(folder, "game.log")
         self.log = open(self.log_path, "w")
         self.env = env
@@ -493,6 +499,94 @@ def check_silent_server(program, display, folder, pulse):
         listener.close()
 
 
+# A screen reader as the game meets it: a session bus, the accessibility bus it launches, the
+# screen-reader flag set on it, and a listener that prints each notification shown.
+LISTENER = r"""
+import sys
+import pyatspi
+from gi.repository import Gio, GLib
+
+bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+              GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))),
+              None, Gio.DBusCallFlags.NONE, 5000, None)
+
+
+def shown(event):
+    try:
+        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            print("notification: " + event.source.name, flush=True)
+    except Exception:
+        pass
+
+
+pyatspi.Registry.registerEventListener(shown, "object:state-changed:showing")
+print("listening", flush=True)
+pyatspi.Registry.start()
+"""
+AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def python_with_pyatspi():
+    """This interpreter, or the system's, which Debian's python3-pyatspi is installed for."""
+    for python in (sys.executable, "/usr/bin/python3"):
+        if subprocess.run([python, "-c", "import pyatspi"], stderr=subprocess.DEVNULL).returncode == 0:
+            return python
+    fail("pyatspi cannot be imported (Debian package python3-pyatspi)")
+
+
+def check_screen_reader(program, display, folder, pulse):
+    if not os.access(AT_SPI_BUS_LAUNCHER, os.X_OK):
+        fail("missing %s (Debian package at-spi2-core)" % AT_SPI_BUS_LAUNCHER)
+    need("dbus-daemon")
+    python = python_with_pyatspi()
+    home = os.path.join(folder, "bus")
+    os.makedirs(home)
+    env = dict(os.environ, DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=home)
+    session = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    processes = [session]
+    recording = None
+    try:
+        env["DBUS_SESSION_BUS_ADDRESS"] = session.stdout.readline().strip()
+        processes.append(subprocess.Popen([AT_SPI_BUS_LAUNCHER, "--launch-immediately"], env=env,
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_for(lambda: subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                         "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0,
+                 10, "the accessibility bus")
+        listener = subprocess.Popen([python, "-c", LISTENER], env=env, stdout=subprocess.PIPE,
+                                    stderr=subprocess.DEVNULL, text=True)
+        processes.append(listener)
+        if listener.stdout.readline().strip() != "listening":
+            fail("the listener did not start on the accessibility bus")
+        heard = []
+        threading.Thread(target=lambda: heard.extend(line.strip() for line in listener.stdout), daemon=True).start()
+
+        recording = Recording(pulse.server)
+        game = Game(program, display, folder, pulse.server, store(),
+                    environment={"DBUS_SESSION_BUS_ADDRESS": env["DBUS_SESSION_BUS_ADDRESS"]})
+        wait_for(lambda: any(e[0] == "started" for e in game.events()), 10, "the first game")
+        wait_for(lambda: any("New game" in line for line in heard), 10, "the reader's \"New game\" announcement")
+        # The first game's phrase would be said as soon as the module is loaded.
+        wait_for(game.has_loaded_sound_module, 10, "the sound module to load")
+        time.sleep(2.0)
+        origin, values = recording.levels()
+        loud = sum(1 for v in values if abs(v) > SOUND_LEVEL)
+        if loud or game.says():
+            fail("with a screen reader the game spoke over it: %d samples of sound, phrases said at %s"
+                 % (loud, game.says()))
+        print("with a screen reader: the reader heard %s; %.1f s recorded, all silent" % (heard, len(values) / RATE))
+        if not game.terminate_within(1.0):
+            fail("the game did not end within a second of SIGTERM")
+    finally:
+        if recording is not None:
+            recording.stop()
+        for process in reversed(processes):
+            process.terminate()
+            process.wait(5)
+
+
 SCENARIOS = {
     "heard": check_heard,
     "mute": lambda program, display, folder, pulse: check_silent(program, display, folder, pulse, "--mute",
@@ -502,6 +596,7 @@ SCENARIOS = {
     "no-server": lambda program, display, folder, pulse: check_no_server(
         program, display, folder, "unix:" + os.path.join(folder, "nothing-here"), "no sound server"),
     "silent-server": check_silent_server,
+    "screen-reader": check_screen_reader,
 }
 
 
