@@ -18,7 +18,8 @@ xdotool while parec records the sink's monitor:
 - a screen reader flagged on an AT-SPI bus of the script's own: the first game is silent, and
   the listener hears its "New game" announcement;
 - PULSE_SERVER pointing at nothing, and at a socket whose server never answers: the game plays
-  a whole game, and SIGTERM ends it within a second; without QT_LOGGING_RULES it prints nothing.
+  a whole game, and SIGTERM ends it within a second; without QT_LOGGING_RULES it prints nothing,
+  and it never loads the sound module.
 
 The game logs its cues with the monotonic clock (QT_LOGGING_RULES tandoro.sound.debug), which
 this script reads too; the recording's samples are put on the same clock by the times its
@@ -471,17 +472,19 @@ def check_no_server(program, display, folder, server, what):
         fail("%s: the game did not end within a second of SIGTERM" % what)
     print("%s: a whole game played, ended %.0f ms after SIGTERM" % (what, (time.monotonic() - started) * 1000))
 
-    # Nor on standard error, unless a developer asks for the sound's messages.
+    # Nor on standard error, unless a developer asks for the sound's messages; and the sound
+    # module, which could not sound, is not loaded, though the first game's phrase has been
+    # asked for since a second after the first frame.
     quiet = Game(program, display, os.path.join(folder, "quiet"), server, store(), logging=False)
-    wait_for(quiet.has_loaded_sound_module, 10, "the sound module to load")
-    # The first phrase, which meets the missing server, is asked for as the module loads.
-    time.sleep(1.0)
+    time.sleep(3.0)
+    if quiet.has_loaded_sound_module():
+        fail("%s: the sound module was loaded with no server to sound on" % what)
     if not quiet.terminate_within(1.0):
         fail("%s: the game did not end within a second of SIGTERM" % what)
     said = quiet.output()
     if said:
         fail("%s: the game printed, with no QT_LOGGING_RULES:\n%s" % (what, said))
-    print("%s: nothing printed" % what)
+    print("%s: nothing printed, the sound module not loaded" % what)
 
 
 # Each scenario on a sound server, an X server and folders of its own, so CTest can run them side

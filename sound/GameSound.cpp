@@ -1,6 +1,7 @@
 // The sound thread, the module's loading and the cues' way to it.
 #include "sound/GameSound.h"
 
+#include "sound/ServerProbe.h"
 #include "sound/SoundOutput.h"
 
 #include <QAccessible>
@@ -28,6 +29,10 @@ namespace {
 constexpr qint64 StaleEffectMs = 500;
 // From the first frame to the loading of the module.
 constexpr int SettleMs = 1000;
+// How long the sound thread waits for a sound server's answer, and how long after a server
+// that did not answer it asks again, at the next sound: one may have started since.
+constexpr std::chrono::milliseconds ServerAnswerWithin{500};
+constexpr qint64 AskServerAgainMs = 5000;
 
 const char* EventName(SoundEvent event)
 {
@@ -115,11 +120,20 @@ public:
     // Drops the player on the thread that made it.
     void Close() { m_output.reset(); }
 
+    // The module, loaded once a sound server answers; false while none does. A missing
+    // module is looked for once.
     bool Load()
     {
-        if (m_tried)
-            return m_output != nullptr;
-        m_tried = true;
+        if (m_output != nullptr)
+            return true;
+        if (m_moduleMissing || (m_askedServerAt != 0 && Now() - m_askedServerAt < AskServerAgainMs))
+            return false;
+        m_askedServerAt = Now();
+        if (AskSoundServer(ServerAnswerWithin) == ServerAnswer::None) {
+            qCDebug(SoundLog, "no sound server answers at %lld: the module is not loaded",
+                    static_cast<long long>(Now()));
+            return false;
+        }
         for (const QString& path : ModulePaths()) {
             QLibrary module(path);
             // Qt Multimedia keeps threads and handlers of its own: never unloaded.
@@ -131,6 +145,7 @@ public:
             m_output->SetLanguage(m_language.toStdString());
             return true;
         }
+        m_moduleMissing = true;
         qCInfo(SoundLog, "The sound module was not found: the game plays silently.");
         return false;
     }
@@ -139,7 +154,9 @@ private:
     QString m_language;
     std::shared_ptr<const std::atomic<std::uint64_t>> m_newestPhrase;
     std::shared_ptr<const std::atomic<bool>> m_screenReader;
-    bool m_tried = false;
+    bool m_moduleMissing = false;
+    // When a sound server was last asked for, on the clock of Now; 0 before the first time.
+    qint64 m_askedServerAt = 0;
     std::unique_ptr<SoundOutput> m_output;
     // When the last effect started ends, on the clock of Now; 0 before the first.
     qint64 m_effectEndsAt = 0;
@@ -197,7 +214,8 @@ void GameSound::Run()
         return;
     m_started = true;
     m_thread->start();
-    // Loaded now rather than at the first find, whose sound would then come late.
+    // Loaded now, if a server answers, rather than at the first find, whose sound would then
+    // come late.
     SoundWorker* const worker = m_worker;
     QMetaObject::invokeMethod(
         worker, [worker] { worker->Load(); }, Qt::QueuedConnection);

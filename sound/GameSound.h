@@ -21,9 +21,10 @@ class ScreenReaderWatch;
 class SoundWorker;
 
 // Nothing of it ever waits on the sound server: the module (Qt Multimedia, the synthesiser) is
-// loaded on the sound thread, and a server that is missing or never answers holds up that
-// thread alone. Cues made before Start wait for it; a phrase overtaken by a newer one is
-// dropped unsaid, and an effect that could not start in time is dropped unplayed.
+// loaded on the sound thread, only once a sound server answers there, and a server that is
+// missing or never answers holds up that thread alone. Cues made before Start wait for it; a
+// phrase overtaken by a newer one is dropped unsaid, and an effect that could not start in time
+// is dropped unplayed.
 class GameSound : public QObject {
     Q_OBJECT
 
@@ -36,8 +37,9 @@ public:
 
     // Lets the sound thread run a second after this call, made once the first frame is on the
     // screen: the module's memory (some 8 MB of Qt Multimedia, the sound server's client and the
-    // voices) and its loading come once the window has settled, not while it starts. Cues made
-    // until then wait; the first game's phrase is said as soon as the module is loaded.
+    // voices) and its loading come once the window has settled, not while it starts, and not at
+    // all while no sound server answers (it is asked again at a sound five seconds on). Cues
+    // made until then wait; the first game's phrase is said as soon as the module is loaded.
     void Start();
     // What the event gives under the settings' switches, a muted run and a screen reader,
     // played and said. target: as CueFor takes it.
