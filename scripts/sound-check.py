@@ -49,9 +49,13 @@ FIND_BOX = (516, 44)
 
 EVENT = re.compile(r"tandoro\.sound: event (\w+): effect (\w+), (.*) at (\d+)")
 SAY = re.compile(r"tandoro\.sound: say at (\d+)")
-PLAY = re.compile(r"tandoro\.sound: play (\w+) at (\d+) for (\d+) ms")
-# Games played with sound on, in each language; the finds of all of them are timed together.
-HEARD_GAMES = [("en", 3), ("de", 2)]
+PLAY = re.compile(r"tandoro\.sound: play (\w+) at (\d+)")
+# The effects' recipe, which the build renders: each effect's notes as frequency, start, length.
+EFFECTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sound", "effects", "effects.txt")
+# Runs with sound on: the language, the games played, and whether the board has a best that
+# cannot be beaten (each game ends "All done!") or none (the one game ends with a new best); the
+# finds of all of them are timed together.
+HEARD_GAMES = [("en", 3, True), ("de", 2, True), ("fr", 1, False)]
 # The share of finds whose sound may start later than LATENCY_LIMIT after the click.
 LATE_SHARE = 0.05
 # How much of an effect's end a phrase may come before, for the server's and the log's jitter.
@@ -236,10 +240,10 @@ class Game:
                     for m in map(EVENT.search, f) if m]
 
     def plays(self):
-        """(effect, clock time, seconds long) of each effect handed to the sound server."""
+        """(effect, clock time) of each effect handed to the sound server."""
         self.log.flush()
         with open(self.log_path) as f:
-            return [(m.group(1), int(m.group(2)) / 1000, int(m.group(3)) / 1000) for m in map(PLAY.search, f) if m]
+            return [(m.group(1), int(m.group(2)) / 1000) for m in map(PLAY.search, f) if m]
 
     def says(self):
         """The clock time of each phrase handed to the sound server."""
@@ -265,7 +269,7 @@ class Game:
         return True
 
 
-def store(sounds=None, voice=None):
+def store(sounds=None, voice=None, best=True):
     lines = ["Windows Registry Editor Version 5.00", "", r"[HKEY_CURRENT_USER\Tandoro\Settings]",
              '"Cols"="1"', '"Rows"="1"']
     if sounds is not None:
@@ -273,7 +277,9 @@ def store(sounds=None, voice=None):
     if voice is not None:
         lines.append('"Voice"="%d"' % voice)
     # A best of 1 on four squares cannot be beaten: every game ends with "All done!".
-    lines += ["", r"[HKEY_CURRENT_USER\Tandoro\Scores]", '"Score4"="1"', '"Name4"="Sam"', ""]
+    if best:
+        lines += ["", r"[HKEY_CURRENT_USER\Tandoro\Scores]", '"Score4"="1"', '"Name4"="Sam"']
+    lines.append("")
     return "\r\n".join(lines)
 
 
@@ -337,11 +343,23 @@ def play_heard_games(game, recording, games, silent_picks):
     return found
 
 
+def effect_seconds():
+    """Each effect's length in seconds, to the end of its last note, from its recipe."""
+    lengths = {}
+    with open(EFFECTS) as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                name, notes = line.split(None, 1)
+                lengths[name] = max(float(n.split()[1]) + float(n.split()[2]) for n in notes.split("|")) / 1000
+    return lengths
+
+
 def check_finds(game, recording, found, language, covered):
     """The sound of each find against the click that uncovered it, and the phrase after it
     against the effect, each phrase that sounded over its effect added to covered; returns the
     number of finds whose sound came late."""
     late = 0
+    lengths = effect_seconds()
     plays = game.plays()
     says = game.says()
     for (name, effect, spoken, at), clicked in found:
@@ -359,9 +377,8 @@ def check_finds(game, recording, found, language, covered):
         played = [p for p in plays if p[1] >= clicked]
         said = [t for t in says if t >= clicked]
         if not played or not said:
-            covered.append("%s: the find at %.3f logged no effect with its length, or no phrase" % (language, at))
-            continue
-        _, _, length = played[0]
+            fail("%s: the find at %.3f logged no effect or no phrase" % (language, at))
+        length = lengths[played[0][0]]
         chime = clicked + onset
         phrase = recording.onset_after(said[0], 3.0)
         if phrase is None:
@@ -382,8 +399,9 @@ def check_heard(program, display, folder, pulse):
         finds = 0
         silent_picks = []
         covered = []
-        for language, games in HEARD_GAMES:
-            game = Game(program, display, os.path.join(folder, language), pulse.server, store(), language=language)
+        for language, games, best in HEARD_GAMES:
+            game = Game(program, display, os.path.join(folder, language), pulse.server, store(best=best),
+                        language=language)
             wait_for(lambda: any(e[0] == "started" for e in game.events()), 10, "the first game")
             started = [e for e in game.events() if e[0] == "started"][0][3]
             wait_for(lambda: recording.sound_between(started, started + 5) > 0.3, 5, "the first phrase")
@@ -395,10 +413,14 @@ def check_heard(program, display, folder, pulse):
             if not game.terminate_within(1.0):
                 fail("the game did not end within a second of SIGTERM")
         print("%d of %d finds sounded later than %d ms after the click" % (late, finds, LATENCY_LIMIT * 1000))
+        failures = []
         if late > finds * LATE_SHARE:
-            fail("%d of %d finds sounded later than %d ms after the click" % (late, finds, LATENCY_LIMIT * 1000))
+            failures.append("%d of %d finds sounded later than %d ms after the click"
+                            % (late, finds, LATENCY_LIMIT * 1000))
         if covered:
-            fail("phrases sounded over the effect before them:\n" + "\n".join(covered))
+            failures.append("phrases sounded over the effect before them:\n" + "\n".join(covered))
+        if failures:
+            fail("\n".join(failures))
         if any(seconds > 0 for seconds in silent_picks):
             fail("a wrong pick was heard: %s" % silent_picks)
         print("%d wrong picks, all silent" % len(silent_picks))
