@@ -3,8 +3,10 @@
 
 For each program: milliseconds from start until its first complete frame (its 600 x 450 window
 mapped, then painted with no further damage for a quiet spell), and until the mapping alone; the
-resident memory one second after the start; and the CPU time it uses over the following idle
-seconds with the window open. The first two are timed by bench_first_frame over the X DAMAGE
+resident memory three seconds after the start, once the game has loaded its sound module if it
+is to; and the CPU time it uses over the following idle seconds with the window open. The game
+is measured with no sound server (PULSE_SERVER pointing at nothing), and once more, for its
+memory, with a private PulseAudio null sink (Debian pulseaudio), on which it loads the module. The first two are timed by bench_first_frame over the X DAMAGE
 extension. Every run has a fresh, empty config folder; all runs share one Xvfb of the script's
 own, and alternate between the two programs so that a slow stretch of the machine hits both
 alike. Each figure is the median of its runs; the table gives it with its ratio to the floor's,
@@ -36,13 +38,16 @@ WIDTH, HEIGHT = 600, 450
 # The screen of the script's Xvfb: a window in full screen is this large.
 SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
 FRAME_TIMEOUT_MS = 30000
-# The resident memory is read this long after the start, once the window has settled.
-MEMORY_AFTER_SECONDS = 1.0
+# The resident memory is read this long after the start, once the window has settled and the
+# game has loaded its sound module, a second after the first frame, where a server answers.
+MEMORY_AFTER_SECONDS = 3.0
 
 # What the game is held to: its first complete frame as a ratio to the floor's, memory as MB
 # above the floor's, idle CPU in % of one core. The mapping is reported, not held to a limit.
 FIRST_FRAME_RATIO_LIMIT = 1.1
 MEMORY_EXTRA_MB_LIMIT = 5.0
+# With a sound server the game holds its sound module too.
+MEMORY_WITH_SERVER_EXTRA_MB_LIMIT = 10.0
 IDLE_PERCENT_LIMIT = 0.2
 # Fewer runs than this make a median too easily swayed by one slow stretch to check against.
 MIN_CHECKED_RUNS = 9
@@ -63,6 +68,28 @@ def start_xvfb():
         proc.wait()
         sys.exit("Xvfb did not start")
     return proc, f":{display}"
+
+
+def start_pulse(folder):
+    """A PulseAudio of the script's own with a null sink, on a socket in folder; (process,
+    PULSE_SERVER value)."""
+    socket = os.path.join(folder, "native")
+    env = dict(os.environ, HOME=folder, XDG_RUNTIME_DIR=folder, XDG_CONFIG_HOME=folder)
+    env.pop("PULSE_SERVER", None)
+    proc = subprocess.Popen(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                             "--load=module-null-sink sink_name=null",
+                             f"--load=module-native-protocol-unix socket={socket} auth-anonymous=1"],
+                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server = "unix:" + socket
+    deadline = time.monotonic() + 10
+    while subprocess.run(["pactl", "--server", server, "info"], stdout=subprocess.DEVNULL,
+                         stderr=subprocess.DEVNULL).returncode != 0:
+        if time.monotonic() > deadline or proc.poll() is not None:
+            proc.kill()
+            proc.wait()
+            sys.exit("PulseAudio did not start")
+        time.sleep(0.1)
+    return proc, server
 
 
 def tick_cpu_seconds(pid):
@@ -145,10 +172,10 @@ def end(pid):
 def run_once(tool, program, display, quiet_ms, idle_seconds, store=None):
     """(ms to the first complete frame, ms to the mapping, resident MB, idle CPU % or None).
 
-    program is (path, arguments, window size "WxH" or None for the first window of any size);
-    store, when given, is a file copied in as the player's store before the start."""
-    path, arguments, size = program
-    env = dict(os.environ, DISPLAY=display)
+    program is (path, arguments, window size "WxH" or None for the first window of any size,
+    PULSE_SERVER); store, when given, is a file copied in as the player's store before the start."""
+    path, arguments, size, pulse_server = program
+    env = dict(os.environ, DISPLAY=display, PULSE_SERVER=pulse_server)
     env.pop("QT_QPA_PLATFORM", None)
     config = tempfile.mkdtemp(prefix="tandoro-bench-")
     env["XDG_CONFIG_HOME"] = config
@@ -177,8 +204,9 @@ def run_once(tool, program, display, quiet_ms, idle_seconds, store=None):
         shutil.rmtree(config, ignore_errors=True)
 
 
-def measure(tool, programs, display, runs, idle_runs, idle_seconds, quiet_ms):
-    """Every run's figures per program, after one run of each that only warms the caches."""
+def measure(tool, programs, display, runs, idle_runs, idle_seconds, quiet_ms, idle_programs=2):
+    """Every run's figures per program, after one run of each that only warms the caches; the
+    idle CPU of the first idle_programs alone."""
     for program in programs:
         run_once(tool, program, display, quiet_ms, 0)
     figures = {p: ([], [], [], []) for p in programs}
@@ -186,7 +214,8 @@ def measure(tool, programs, display, runs, idle_runs, idle_seconds, quiet_ms):
         for program in programs:
             for column, value in zip(figures[program],
                                      run_once(tool, program, display, quiet_ms,
-                                              idle_seconds if i < idle_runs else 0)):
+                                              idle_seconds if i < idle_runs and program in programs[:idle_programs]
+                                              else 0)):
                 if value is not None:
                     column.append(value)
     return figures
@@ -226,14 +255,21 @@ def main():
     if args.check and (args.runs < MIN_CHECKED_RUNS or args.idle_runs < 1):
         parser.error(f"--check needs --runs >= {MIN_CHECKED_RUNS} and --idle-runs >= 1")
     window = f"{WIDTH}x{HEIGHT}"
-    programs = [(os.path.abspath(args.floor), (), window), (os.path.abspath(args.game), (), window)]
+    if shutil.which("pulseaudio") is None or shutil.which("pactl") is None:
+        parser.error("needs pulseaudio and pactl (Debian pulseaudio, pulseaudio-utils)")
+    folder = tempfile.mkdtemp(prefix="tandoro-bench-pulse-")
+    pulse, server = start_pulse(folder)
+    nowhere = "unix:" + os.path.join(folder, "no-server-here")
+    programs = [(os.path.abspath(args.floor), (), window, nowhere), (os.path.abspath(args.game), (), window, nowhere),
+                (os.path.abspath(args.game), (), window, server)]
     # Of any size: the window manager makes it cover the screen only once it is mapped.
-    full_screen = [programs[1], (programs[1][0], ("--fullscreen",), None)]
+    full_screen = [programs[1], (programs[1][0], ("--fullscreen",), None, nowhere)]
     if args.fullscreen and shutil.which("openbox") is None:
         parser.error("--fullscreen needs openbox")
     tool = os.path.abspath(args.first_frame or os.path.join(os.path.dirname(programs[0][0]), "bench_first_frame"))
     for path in [programs[0][0], programs[1][0], tool]:
         if not os.access(path, os.X_OK):
+            pulse.terminate()
             parser.error(f"{path} is not an executable program")
 
     adopt_orphans()
@@ -243,6 +279,9 @@ def main():
     finally:
         xvfb.terminate()
         xvfb.wait()
+        pulse.terminate()
+        pulse.wait()
+        shutil.rmtree(folder, ignore_errors=True)
     full_figures = None
     if args.fullscreen:
         xvfb, display = start_xvfb()
@@ -269,6 +308,11 @@ def main():
     extra = game[2] - floor[2]
     rows.append(("resident memory (MB)", f"{game[2]:.1f}", f"{floor[2]:.1f}", f"+{extra:.1f}", spread[2],
                  f"<= +{MEMORY_EXTRA_MB_LIMIT:g} MB", extra <= MEMORY_EXTRA_MB_LIMIT))
+    sounding = median(figures[programs[2]][2])
+    sounding_extra = sounding - floor[2]
+    rows.append(("memory, sound server (MB)", f"{sounding:.1f}", f"{floor[2]:.1f}", f"+{sounding_extra:.1f}",
+                 middle_half(figures[programs[2]][2]), f"<= +{MEMORY_WITH_SERVER_EXTRA_MB_LIMIT:g} MB",
+                 sounding_extra <= MEMORY_WITH_SERVER_EXTRA_MB_LIMIT))
     if game[3] is not None:
         rows.append(("idle CPU (% of one core)", f"{game[3]:.3f}", f"{floor[3]:.3f}", "", "",
                      f"< {IDLE_PERCENT_LIMIT} %", game[3] < IDLE_PERCENT_LIMIT))

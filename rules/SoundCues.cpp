@@ -165,6 +165,12 @@ SoundEvent LastFindEvent(std::int32_t tries, std::int32_t bestForBoard)
     return bestForBoard == 0 || tries < bestForBoard ? SoundEvent::NewBest : SoundEvent::AllFound;
 }
 
+SoundEvent UncoveredFindEvent(std::int32_t found, std::int32_t lastCell, std::int32_t tries,
+                              std::int32_t bestForBoard)
+{
+    return found + 1 < lastCell + 1 ? SoundEvent::TargetFound : LastFindEvent(tries, bestForBoard);
+}
+
 SoundCue CueFor(SoundEvent event, const Settings& settings, std::int32_t target,
                 const SoundSwitches& switches)
 {

@@ -66,6 +66,12 @@ std::string EscapeMarkup(std::string_view text);
 // new best), else AllFound. bestForBoard: 0 for none.
 SoundEvent LastFindEvent(std::int32_t tries, std::int32_t bestForBoard);
 
+// What the next judgement makes of the thing sought, uncovered with found squares found before
+// it on a board of lastCell + 1 squares: TargetFound while squares are left after it, else the
+// last find's event.
+SoundEvent UncoveredFindEvent(std::int32_t found, std::int32_t lastCell, std::int32_t tries,
+                              std::int32_t bestForBoard);
+
 // The cue for an event: the effect only with Sounds on, the phrase only with Voice on and no
 // screen reader, neither in a muted run. target is the thing to find after it (the first after GameStarted,
 // the next after TargetFound, the present one for FindAsked), ignored by the other events.

@@ -3,22 +3,28 @@
 
     scripts/sound-check.py build/shell/tandoro [SCENARIO]
 
-SCENARIO is one of heard, mute, switched-off, no-server and silent-server; without one, all run.
+SCENARIO is one of heard, mute, switched-off, no-server, silent-server and screen-reader; without
+one, all run.
 
 It starts PulseAudio with a null sink on a private socket (never the user's own server), an Xvfb
 of its own, and the game in a fresh config folder on a 2 x 2 board, and plays whole games with
 xdotool while parec records the sink's monitor:
 
-- sound on: a phrase is heard after the start, a sound starts within 150 ms of each find, a
-  wrong pick stays silent, and a press on the Find box says the phrase again, a second press
-  cutting off the first;
+- sound on, in English and in German: a phrase is heard after the start; the find's sound
+  starts within 150 ms of the click that uncovers it for 95 % of the finds, and the phrase
+  after it follows it rather than covering it; a wrong pick stays silent; and a press on the
+  Find box says the phrase again, a second press cutting off the first;
 - --mute, and the Sounds and Voice settings both off: the recording holds silence;
+- a screen reader flagged on an AT-SPI bus of the script's own: the first game is silent, and
+  the listener hears its "New game" announcement;
 - PULSE_SERVER pointing at nothing, and at a socket whose server never answers: the game plays
-  a whole game, and SIGTERM ends it within a second; without QT_LOGGING_RULES it prints nothing.
+  a whole game, and SIGTERM ends it within a second; without QT_LOGGING_RULES it prints nothing,
+  and it never loads the sound module.
 
 The game logs its cues with the monotonic clock (QT_LOGGING_RULES tandoro.sound.debug), which
 this script reads too; the recording's samples are put on the same clock by the times its
-chunks arrive. Needs pulseaudio, pulseaudio-utils, xvfb and xdotool (Debian packages).
+chunks arrive. Needs pulseaudio, pulseaudio-utils, xvfb and xdotool (Debian packages), and for
+the screen reader dbus-daemon, at-spi2-core and python3-pyatspi.
 """
 
 import os
@@ -43,6 +49,17 @@ FIND_BOX = (516, 44)
 
 EVENT = re.compile(r"tandoro\.sound: event (\w+): effect (\w+), (.*) at (\d+)")
 SAY = re.compile(r"tandoro\.sound: say at (\d+)")
+PLAY = re.compile(r"tandoro\.sound: play (\w+) at (\d+)")
+# The effects' recipe, which the build renders: each effect's notes as frequency, start, length.
+EFFECTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sound", "effects", "effects.txt")
+# Runs with sound on: the language, the games played, and whether the board has a best that
+# cannot be beaten (each game ends "All done!") or none (the one game ends with a new best); the
+# finds of all of them are timed together.
+HEARD_GAMES = [("en", 3, True), ("de", 2, True), ("fr", 1, False)]
+# The share of finds whose sound may start later than LATENCY_LIMIT after the click.
+LATE_SHARE = 0.05
+# How much of an effect's end a phrase may come before, for the server's and the log's jitter.
+FOLLOW_TOLERANCE = 0.05
 
 
 def fail(message):
@@ -177,7 +194,8 @@ class Recording:
 
 
 class Game:
-    def __init__(self, program, display, folder, pulse_server, store, arguments=(), logging=True):
+    def __init__(self, program, display, folder, pulse_server, store, arguments=(), logging=True, language="en",
+                 environment=None):
         config = os.path.join(folder, "config")
         os.makedirs(os.path.join(config, "Tandoro"), exist_ok=True)
         # The runtime folder as a session has it: private, or Qt warns of it.
@@ -185,11 +203,12 @@ class Game:
         with open(os.path.join(config, "Tandoro", "Tandoro.reg"), "w") as f:
             f.write(store)
         env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=config, HOME=folder, XDG_RUNTIME_DIR=folder,
-                   QT_LOGGING_RULES="tandoro.sound.debug=true", QT_QPA_PLATFORM="xcb", LANGUAGE="en")
+                   QT_LOGGING_RULES="tandoro.sound.debug=true", QT_QPA_PLATFORM="xcb", LANGUAGE=language)
         env.pop("WAYLAND_DISPLAY", None)
         if not logging:
             env.pop("QT_LOGGING_RULES")
         env["PULSE_SERVER"] = pulse_server
+        env.update(environment or {})
         self.log_path = os.path.join(folder, "game.log")
         self.log = open(self.log_path, "w")
         self.env = env
@@ -220,6 +239,12 @@ class Game:
             return [(m.group(1), m.group(2), m.group(3) != "nothing said", int(m.group(4)) / 1000)
                     for m in map(EVENT.search, f) if m]
 
+    def plays(self):
+        """(effect, clock time) of each effect handed to the sound server."""
+        self.log.flush()
+        with open(self.log_path) as f:
+            return [(m.group(1), int(m.group(2)) / 1000) for m in map(PLAY.search, f) if m]
+
     def says(self):
         """The clock time of each phrase handed to the sound server."""
         self.log.flush()
@@ -244,7 +269,7 @@ class Game:
         return True
 
 
-def store(sounds=None, voice=None):
+def store(sounds=None, voice=None, best=True):
     lines = ["Windows Registry Editor Version 5.00", "", r"[HKEY_CURRENT_USER\Tandoro\Settings]",
              '"Cols"="1"', '"Rows"="1"']
     if sounds is not None:
@@ -252,17 +277,21 @@ def store(sounds=None, voice=None):
     if voice is not None:
         lines.append('"Voice"="%d"' % voice)
     # A best of 1 on four squares cannot be beaten: every game ends with "All done!".
-    lines += ["", r"[HKEY_CURRENT_USER\Tandoro\Scores]", '"Score4"="1"', '"Name4"="Sam"', ""]
+    if best:
+        lines += ["", r"[HKEY_CURRENT_USER\Tandoro\Scores]", '"Score4"="1"', '"Name4"="Sam"']
+    lines.append("")
     return "\r\n".join(lines)
 
 
 def play_game(game, recording=None, on_click=None):
-    """Uncovers squares until the last is found; returns the clock time of each click."""
+    """Uncovers squares until the last is found; returns the clock time of each click that
+    uncovered a find, in order."""
     cleared = set()
     clicks = []
+    ended = len([e for e in game.events() if e[0] in ("allfound", "newbest")])
     deadline = time.monotonic() + 60
     while time.monotonic() < deadline:
-        if any(e[0] in ("allfound", "newbest") for e in game.events()):
+        if len([e for e in game.events() if e[0] in ("allfound", "newbest")]) > ended:
             return clicks
         for square in range(4):
             if square in cleared:
@@ -273,12 +302,12 @@ def play_game(game, recording=None, on_click=None):
             before = len([e for e in game.events() if e[0] in ("found", "allfound", "newbest")])
             clicked = time.monotonic()
             game.click(square)
-            clicks.append(clicked)
             # Judged at the next tick of the game's 250 ms timer.
             time.sleep(0.45)
             finds = [e for e in game.events() if e[0] in ("found", "allfound", "newbest")]
             if len(finds) > before:
                 cleared.add(square)
+                clicks.append(clicked)
             elif on_click is not None:
                 on_click(clicked)
             if len(cleared) == 4:
@@ -286,72 +315,152 @@ def play_game(game, recording=None, on_click=None):
     fail("the game did not end within a minute")
 
 
+def play_heard_games(game, recording, games, silent_picks):
+    """Plays the games with sound on; (find event, click time) of each find, in order."""
+    found = []
+
+    def wrong_pick(clicked):
+        # Nothing was found: the pick stays silent.
+        silent_picks.append(recording.sound_between(clicked, clicked + 0.4))
+
+    for number in range(games):
+        if number > 0:
+            # "All done!" closes with Enter, and the next game starts.
+            started = len([e for e in game.events() if e[0] == "started"])
+            time.sleep(1.0)
+            subprocess.run(["xdotool", "key", "Return"], env=game.env, check=True)
+            wait_for(lambda: len([e for e in game.events() if e[0] == "started"]) > started, 10, "the next game")
+            # Its phrase is under way before the first pick waits for silence.
+            dealt = [e for e in game.events() if e[0] == "started"][-1][3]
+            wait_for(lambda: recording.sound_between(dealt, dealt + 5) > 0.3, 5, "the next game's phrase")
+        before = len([e for e in game.events() if e[0] in ("found", "allfound", "newbest")])
+        clicks = play_game(game, recording, wrong_pick)
+        time.sleep(1.5)
+        finds = [e for e in game.events() if e[0] in ("found", "allfound", "newbest")][before:]
+        if len(finds) != 4 or len(clicks) != 4:
+            fail("expected four finds on a 2 x 2 board, the log shows %d, the clicks %d" % (len(finds), len(clicks)))
+        found += list(zip(finds, clicks))
+    return found
+
+
+def effect_seconds():
+    """Each effect's length in seconds, to the end of its last note, from its recipe."""
+    lengths = {}
+    with open(EFFECTS) as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                name, notes = line.split(None, 1)
+                lengths[name] = max(float(n.split()[1]) + float(n.split()[2]) for n in notes.split("|")) / 1000
+    return lengths
+
+
+def check_finds(game, recording, found, language, covered):
+    """The sound of each find against the click that uncovered it, and the phrase after it
+    against the effect, each phrase that sounded over its effect added to covered; returns the
+    number of finds whose sound came late."""
+    late = 0
+    lengths = effect_seconds()
+    plays = game.plays()
+    says = game.says()
+    for (name, effect, spoken, at), clicked in found:
+        onset = recording.onset_after(clicked, 1.0)
+        if onset is None:
+            fail("%s: no sound within a second of the click that found (%s) at %.3f" % (language, name, clicked))
+        late += onset > LATENCY_LIMIT
+        print("%s: find (%s): sound %.0f ms after the click, %.0f ms after the tick that judged it"
+              % (language, name, onset * 1000, (clicked + onset - at) * 1000))
+        if not spoken:
+            continue
+        if recording.sound_between(at, at + 3) < 0.5:
+            fail("%s: the phrase after the find at %.3f was not heard" % (language, at))
+        # The effect that sounded for this find, and the phrase said after it.
+        played = [p for p in plays if p[1] >= clicked]
+        said = [t for t in says if t >= clicked]
+        if not played or not said:
+            fail("%s: the find at %.3f logged no effect or no phrase" % (language, at))
+        length = lengths[played[0][0]]
+        chime = clicked + onset
+        phrase = recording.onset_after(said[0], 3.0)
+        if phrase is None:
+            fail("%s: the phrase after the find at %.3f was not heard" % (language, at))
+        phrase += said[0]
+        print("%s:   the phrase starts %.0f ms after the %.0f ms effect's start" % (language, (phrase - chime) * 1000,
+                                                                                 length * 1000))
+        if phrase < chime + length - FOLLOW_TOLERANCE:
+            covered.append("%s: the phrase after the find at %.3f started %.0f ms into the %.0f ms effect"
+                           % (language, at, (phrase - chime) * 1000, length * 1000))
+    return late
+
+
 def check_heard(program, display, folder, pulse):
     recording = Recording(pulse.server)
     try:
-        game = Game(program, display, folder, pulse.server, store())
-        wait_for(lambda: any(e[0] == "started" for e in game.events()), 10, "the first game")
-        started = [e for e in game.events() if e[0] == "started"][0][3]
-        wait_for(lambda: recording.sound_between(started, started + 5) > 0.3, 5, "the first phrase")
-
-        # A press on the Find box says the thing to find again; a second press cuts that off
-        # and says it anew. The game logs when it hands each phrase to the sound server; a
-        # stretch of the second phrase holds the energy of the same stretch of the phrase alone
-        # when the first was cut off, and more when the two play over each other.
-        wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
-        said = len(game.says())
-        game.click_at(*FIND_BOX)
-        wait_for(lambda: len(game.says()) > said, 5, "the phrase asked for")
-        alone = game.says()[-1]
-        time.sleep(0.2)
-        wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
-        length = recording.span_after(alone)
-        if length is None or length < 0.6:
-            fail("a press on the Find box was not answered: %s; the game logged %s" % (length, game.events()))
-        said = len(game.says())
-        game.click_at(*FIND_BOX)
-        time.sleep(0.2)
-        game.click_at(*FIND_BOX)
-        wait_for(lambda: len(game.says()) >= said + 2, 5, "both phrases asked for")
-        second = game.says()[-1]
-        time.sleep(0.2)
-        wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
-        body = (0.25, length - 0.1)
-        ratio = recording.energy_between(second + body[0], second + body[1]) / recording.energy_between(
-            alone + body[0], alone + body[1])
-        print("the Find box: a phrase of %.2f s; pressed again twice, the second phrase holds %.2f times the "
-              "energy of the phrase alone" % (length, ratio))
-        # Cut off, the ratio is near 1; two phrases over each other come to nearly 2. The log's
-        # times are the game's, not the server's, so a busy machine shifts the two stretches
-        # against each other by some tens of milliseconds.
-        if ratio > 1.6 or ratio < 0.6:
-            fail("the second press did not cut off the first phrase")
+        late = 0
+        finds = 0
         silent_picks = []
-
-        def wrong_pick(clicked):
-            # Nothing was found: the pick stays silent.
-            silent_picks.append(recording.sound_between(clicked, clicked + 0.4))
-
-        play_game(game, recording, wrong_pick)
-        time.sleep(1.0)
-        finds = [e for e in game.events() if e[0] in ("found", "allfound", "newbest")]
-        if len(finds) != 4:
-            fail("expected four finds on a 2 x 2 board, the log shows %d" % len(finds))
-        for name, effect, spoken, at in finds:
-            onset = recording.onset_after(at, LATENCY_LIMIT)
-            if onset is None:
-                fail("no sound within %d ms of the find (%s) at %.3f" % (LATENCY_LIMIT * 1000, name, at))
-            print("find (%s, effect %s): sound after %.0f ms" % (name, effect, onset * 1000))
-            if spoken and recording.sound_between(at, at + 3) < 0.5:
-                fail("the phrase after the find at %.3f was not heard" % at)
+        covered = []
+        for language, games, best in HEARD_GAMES:
+            game = Game(program, display, os.path.join(folder, language), pulse.server, store(best=best),
+                        language=language)
+            wait_for(lambda: any(e[0] == "started" for e in game.events()), 10, "the first game")
+            started = [e for e in game.events() if e[0] == "started"][0][3]
+            wait_for(lambda: recording.sound_between(started, started + 5) > 0.3, 5, "the first phrase")
+            if language == HEARD_GAMES[0][0]:
+                check_find_box(game, recording)
+            found = play_heard_games(game, recording, games, silent_picks)
+            late += check_finds(game, recording, found, language, covered)
+            finds += len(found)
+            if not game.terminate_within(1.0):
+                fail("the game did not end within a second of SIGTERM")
+        print("%d of %d finds sounded later than %d ms after the click" % (late, finds, LATENCY_LIMIT * 1000))
+        failures = []
+        if late > finds * LATE_SHARE:
+            failures.append("%d of %d finds sounded later than %d ms after the click"
+                            % (late, finds, LATENCY_LIMIT * 1000))
+        if covered:
+            failures.append("phrases sounded over the effect before them:\n" + "\n".join(covered))
+        if failures:
+            fail("\n".join(failures))
         if any(seconds > 0 for seconds in silent_picks):
             fail("a wrong pick was heard: %s" % silent_picks)
         print("%d wrong picks, all silent" % len(silent_picks))
-
-        if not game.terminate_within(1.0):
-            fail("the game did not end within a second of SIGTERM")
     finally:
         recording.stop()
+
+
+def check_find_box(game, recording):
+    # A press on the Find box says the thing to find again; a second press cuts that off
+    # and says it anew. The game logs when it hands each phrase to the sound server; a
+    # stretch of the second phrase holds the energy of the same stretch of the phrase alone
+    # when the first was cut off, and more when the two play over each other.
+    wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
+    said = len(game.says())
+    game.click_at(*FIND_BOX)
+    wait_for(lambda: len(game.says()) > said, 5, "the phrase asked for")
+    alone = game.says()[-1]
+    time.sleep(0.2)
+    wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
+    length = recording.span_after(alone)
+    if length is None or length < 0.6:
+        fail("a press on the Find box was not answered: %s; the game logged %s" % (length, game.events()))
+    said = len(game.says())
+    game.click_at(*FIND_BOX)
+    time.sleep(0.2)
+    game.click_at(*FIND_BOX)
+    wait_for(lambda: len(game.says()) >= said + 2, 5, "both phrases asked for")
+    second = game.says()[-1]
+    time.sleep(0.2)
+    wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
+    body = (0.25, length - 0.1)
+    ratio = recording.energy_between(second + body[0], second + body[1]) / recording.energy_between(
+        alone + body[0], alone + body[1])
+    print("the Find box: a phrase of %.2f s; pressed again twice, the second phrase holds %.2f times the "
+          "energy of the phrase alone" % (length, ratio))
+    # Cut off, the ratio is near 1; two phrases over each other come to nearly 2. The log's
+    # times are the game's, not the server's, so a busy machine shifts the two stretches
+    # against each other by some tens of milliseconds.
+    if ratio > 1.6 or ratio < 0.6:
+        fail("the second press did not cut off the first phrase")
 
 
 def check_silent(program, display, folder, pulse, what, game_store, arguments=()):
@@ -385,17 +494,19 @@ def check_no_server(program, display, folder, server, what):
         fail("%s: the game did not end within a second of SIGTERM" % what)
     print("%s: a whole game played, ended %.0f ms after SIGTERM" % (what, (time.monotonic() - started) * 1000))
 
-    # Nor on standard error, unless a developer asks for the sound's messages.
+    # Nor on standard error, unless a developer asks for the sound's messages; and the sound
+    # module, which could not sound, is not loaded, though the first game's phrase has been
+    # asked for since a second after the first frame.
     quiet = Game(program, display, os.path.join(folder, "quiet"), server, store(), logging=False)
-    wait_for(quiet.has_loaded_sound_module, 30, "the sound module to load")
-    # The first phrase, which meets the missing server, is asked for as the module loads.
-    time.sleep(1.0)
+    time.sleep(3.0)
+    if quiet.has_loaded_sound_module():
+        fail("%s: the sound module was loaded with no server to sound on" % what)
     if not quiet.terminate_within(1.0):
         fail("%s: the game did not end within a second of SIGTERM" % what)
     said = quiet.output()
     if said:
         fail("%s: the game printed, with no QT_LOGGING_RULES:\n%s" % (what, said))
-    print("%s: nothing printed" % what)
+    print("%s: nothing printed, the sound module not loaded" % what)
 
 
 # Each scenario on a sound server, an X server and folders of its own, so CTest can run them side
@@ -413,6 +524,94 @@ def check_silent_server(program, display, folder, pulse):
         listener.close()
 
 
+# A screen reader as the game meets it: a session bus, the accessibility bus it launches, the
+# screen-reader flag set on it, and a listener that prints each notification shown.
+LISTENER = r"""
+import sys
+import pyatspi
+from gi.repository import Gio, GLib
+
+bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+              GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))),
+              None, Gio.DBusCallFlags.NONE, 5000, None)
+
+
+def shown(event):
+    try:
+        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            print("notification: " + event.source.name, flush=True)
+    except Exception:
+        pass
+
+
+pyatspi.Registry.registerEventListener(shown, "object:state-changed:showing")
+print("listening", flush=True)
+pyatspi.Registry.start()
+"""
+AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def python_with_pyatspi():
+    """This interpreter, or the system's, which Debian's python3-pyatspi is installed for."""
+    for python in (sys.executable, "/usr/bin/python3"):
+        if subprocess.run([python, "-c", "import pyatspi"], stderr=subprocess.DEVNULL).returncode == 0:
+            return python
+    fail("pyatspi cannot be imported (Debian package python3-pyatspi)")
+
+
+def check_screen_reader(program, display, folder, pulse):
+    if not os.access(AT_SPI_BUS_LAUNCHER, os.X_OK):
+        fail("missing %s (Debian package at-spi2-core)" % AT_SPI_BUS_LAUNCHER)
+    need("dbus-daemon")
+    python = python_with_pyatspi()
+    home = os.path.join(folder, "bus")
+    os.makedirs(home)
+    env = dict(os.environ, DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=home)
+    session = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    processes = [session]
+    recording = None
+    try:
+        env["DBUS_SESSION_BUS_ADDRESS"] = session.stdout.readline().strip()
+        processes.append(subprocess.Popen([AT_SPI_BUS_LAUNCHER, "--launch-immediately"], env=env,
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_for(lambda: subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                         "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0,
+                 10, "the accessibility bus")
+        listener = subprocess.Popen([python, "-c", LISTENER], env=env, stdout=subprocess.PIPE,
+                                    stderr=subprocess.DEVNULL, text=True)
+        processes.append(listener)
+        if listener.stdout.readline().strip() != "listening":
+            fail("the listener did not start on the accessibility bus")
+        heard = []
+        threading.Thread(target=lambda: heard.extend(line.strip() for line in listener.stdout), daemon=True).start()
+
+        recording = Recording(pulse.server)
+        game = Game(program, display, folder, pulse.server, store(),
+                    environment={"DBUS_SESSION_BUS_ADDRESS": env["DBUS_SESSION_BUS_ADDRESS"]})
+        wait_for(lambda: any(e[0] == "started" for e in game.events()), 10, "the first game")
+        wait_for(lambda: any("New game" in line for line in heard), 10, "the reader's \"New game\" announcement")
+        # The first game's phrase would be said as soon as the module is loaded.
+        wait_for(game.has_loaded_sound_module, 10, "the sound module to load")
+        time.sleep(2.0)
+        origin, values = recording.levels()
+        loud = sum(1 for v in values if abs(v) > SOUND_LEVEL)
+        if loud or game.says():
+            fail("with a screen reader the game spoke over it: %d samples of sound, phrases said at %s"
+                 % (loud, game.says()))
+        print("with a screen reader: the reader heard %s; %.1f s recorded, all silent" % (heard, len(values) / RATE))
+        if not game.terminate_within(1.0):
+            fail("the game did not end within a second of SIGTERM")
+    finally:
+        if recording is not None:
+            recording.stop()
+        for process in reversed(processes):
+            process.terminate()
+            process.wait(5)
+
+
 SCENARIOS = {
     "heard": check_heard,
     "mute": lambda program, display, folder, pulse: check_silent(program, display, folder, pulse, "--mute",
@@ -422,6 +621,7 @@ SCENARIOS = {
     "no-server": lambda program, display, folder, pulse: check_no_server(
         program, display, folder, "unix:" + os.path.join(folder, "nothing-here"), "no sound server"),
     "silent-server": check_silent_server,
+    "screen-reader": check_screen_reader,
 }
 
 

@@ -6,10 +6,11 @@ cd "$(dirname "$0")/.."
 
 # The placement tests run the game on an X server of their own under a real window manager;
 # strace is for the store's tests; the validators check the desktop entry and the metainfo; the
-# sound's smoke test plays the game against a private PulseAudio with xdotool; the Flatpak
-# manifest's check reads YAML.
+# sound's smoke test plays the game against a private PulseAudio with xdotool, and with a screen
+# reader on an accessibility bus of its own, heard through pyatspi; the Flatpak manifest's check
+# reads YAML.
 scripts/deps.sh xvfb openbox strace appstream desktop-file-utils python3 python3-yaml pulseaudio \
-    pulseaudio-utils xdotool
+    pulseaudio-utils xdotool dbus at-spi2-core python3-pyatspi
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANDORO_WERROR=ON "$@"
 cmake --build "$build"

@@ -78,6 +78,8 @@ int main(int argc, char** argv)
     windows.GameForm->SetChildLock(start.ChildLock);
     QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::gameEvent, &sound,
                      &tandoro::GameSound::Cue);
+    QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::findUncovered, &sound,
+                     &tandoro::GameSound::FindUncovered);
     QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::firstFramePainted, &sound,
                      &tandoro::GameSound::Start);
     windows.GameForm->setFullScreenAtStart(start.FullScreen);

@@ -1,6 +1,7 @@
 // The sound thread, the module's loading and the cues' way to it.
 #include "sound/GameSound.h"
 
+#include "sound/ServerProbe.h"
 #include "sound/SoundOutput.h"
 
 #include <QAccessible>
@@ -11,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
 
 // Each cue as it is made and as it is played, with the monotonic clock's milliseconds, for
@@ -27,6 +29,10 @@ namespace {
 constexpr qint64 StaleEffectMs = 500;
 // From the first frame to the loading of the module.
 constexpr int SettleMs = 1000;
+// How long the sound thread waits for a sound server's answer, and how long after a server
+// that did not answer it asks again, at the next sound: one may have started since.
+constexpr std::chrono::milliseconds ServerAnswerWithin{500};
+constexpr qint64 AskServerAgainMs = 5000;
 
 const char* EventName(SoundEvent event)
 {
@@ -75,21 +81,38 @@ QStringList ModulePaths()
 // Lives on the sound thread; loads the module at the first request, once, and keeps it.
 class SoundWorker : public QObject {
 public:
-    explicit SoundWorker(QString language) : m_language(std::move(language)) {}
+    SoundWorker(QString language, std::shared_ptr<const std::atomic<std::uint64_t>> newestPhrase,
+                std::shared_ptr<const std::atomic<bool>> screenReader)
+        : m_language(std::move(language)),
+          m_newestPhrase(std::move(newestPhrase)),
+          m_screenReader(std::move(screenReader))
+    {
+    }
     ~SoundWorker() override { m_output.reset(); }
 
     void Play(SoundEffect effect, qint64 madeAt)
     {
         if (Now() - madeAt > StaleEffectMs || !Load())
             return;
-        qCDebug(SoundLog, "play %s at %lld", EffectName(effect), static_cast<long long>(Now()));
-        m_output->Play(effect);
+        const qint64 now = Now();
+        const int length = m_output->Play(effect);
+        m_effectEndsAt = std::max(m_effectEndsAt, now + length);
+        qCDebug(SoundLog, "play %s at %lld for %d ms", EffectName(effect), static_cast<long long>(now),
+                length);
     }
 
-    void Say(const std::string& phrase, std::uint64_t number, const std::atomic<std::uint64_t>& newest)
+    // Said once the effect sounding has ended, so that the phrase follows it, and only while
+    // it is still the newest and no screen reader speaks: one that started since the phrase was
+    // asked for, as at start-up, announces the same news itself.
+    void Say(const std::string& phrase, std::uint64_t number)
     {
-        if (number != newest.load() || !Load())
+        if (number != m_newestPhrase->load() || m_screenReader->load() || !Load())
             return;
+        if (const qint64 wait = m_effectEndsAt - Now(); wait > 0) {
+            QTimer::singleShot(std::chrono::milliseconds(wait), this,
+                               [this, phrase, number] { Say(phrase, number); });
+            return;
+        }
         qCDebug(SoundLog, "say at %lld: %s", static_cast<long long>(Now()), phrase.c_str());
         m_output->Say(phrase);
     }
@@ -97,11 +120,20 @@ public:
     // Drops the player on the thread that made it.
     void Close() { m_output.reset(); }
 
+    // The module, loaded once a sound server answers; false while none does. A missing
+    // module is looked for once.
     bool Load()
     {
-        if (m_tried)
-            return m_output != nullptr;
-        m_tried = true;
+        if (m_output != nullptr)
+            return true;
+        if (m_moduleMissing || (m_askedServerAt != 0 && Now() - m_askedServerAt < AskServerAgainMs))
+            return false;
+        m_askedServerAt = Now();
+        if (AskSoundServer(ServerAnswerWithin) == ServerAnswer::None) {
+            qCDebug(SoundLog, "no sound server answers at %lld: the module is not loaded",
+                    static_cast<long long>(Now()));
+            return false;
+        }
         for (const QString& path : ModulePaths()) {
             QLibrary module(path);
             // Qt Multimedia keeps threads and handlers of its own: never unloaded.
@@ -113,27 +145,55 @@ public:
             m_output->SetLanguage(m_language.toStdString());
             return true;
         }
+        m_moduleMissing = true;
         qCInfo(SoundLog, "The sound module was not found: the game plays silently.");
         return false;
     }
 
 private:
     QString m_language;
-    bool m_tried = false;
+    std::shared_ptr<const std::atomic<std::uint64_t>> m_newestPhrase;
+    std::shared_ptr<const std::atomic<bool>> m_screenReader;
+    bool m_moduleMissing = false;
+    // When a sound server was last asked for, on the clock of Now; 0 before the first time.
+    qint64 m_askedServerAt = 0;
     std::unique_ptr<SoundOutput> m_output;
+    // When the last effect started ends, on the clock of Now; 0 before the first.
+    qint64 m_effectEndsAt = 0;
+};
+
+// Keeps the flag that tells the sound thread whether a screen reader runs: Qt's bridge to it
+// turns active some time after start-up, and again whenever a reader comes or goes.
+class ScreenReaderWatch : public QAccessible::ActivationObserver {
+public:
+    explicit ScreenReaderWatch(std::shared_ptr<std::atomic<bool>> active) : m_active(std::move(active))
+    {
+        m_active->store(QAccessible::isActive());
+        QAccessible::installActivationObserver(this);
+    }
+    ~ScreenReaderWatch() override { QAccessible::removeActivationObserver(this); }
+    ScreenReaderWatch(const ScreenReaderWatch&) = delete;
+    ScreenReaderWatch& operator=(const ScreenReaderWatch&) = delete;
+
+    void accessibilityActiveChanged(bool active) override { m_active->store(active); }
+
+private:
+    std::shared_ptr<std::atomic<bool>> m_active;
 };
 
 GameSound::GameSound(bool muted, const QString& language, QObject* parent)
     : QObject(parent),
       m_muted(muted),
       m_language(language),
-      m_newestPhrase(std::make_shared<std::atomic<std::uint64_t>>(0))
+      m_newestPhrase(std::make_shared<std::atomic<std::uint64_t>>(0)),
+      m_screenReader(std::make_shared<std::atomic<bool>>(false))
 {
     if (m_muted)
         return;
+    m_screenReaderWatch = std::make_unique<ScreenReaderWatch>(m_screenReader);
     m_thread = new QThread();
     m_thread->setObjectName(QStringLiteral("sound"));
-    m_worker = new SoundWorker(m_language);
+    m_worker = new SoundWorker(m_language, m_newestPhrase, m_screenReader);
     m_worker->moveToThread(m_thread);
 }
 
@@ -154,7 +214,8 @@ void GameSound::Run()
         return;
     m_started = true;
     m_thread->start();
-    // Loaded now rather than at the first find, whose sound would then come late.
+    // Loaded now, if a server answers, rather than at the first find, whose sound would then
+    // come late.
     SoundWorker* const worker = m_worker;
     QMetaObject::invokeMethod(
         worker, [worker] { worker->Load(); }, Qt::QueuedConnection);
@@ -163,25 +224,43 @@ void GameSound::Run()
 void GameSound::Cue(SoundEvent event, const Settings& settings, std::int32_t target)
 {
     const qint64 now = Now();
-    const SoundCue cue = CueFor(event, settings, target, {m_muted, QAccessible::isActive()});
+    SoundCue cue = CueFor(event, settings, target, {m_muted, QAccessible::isActive()});
+    const bool find =
+        event == SoundEvent::TargetFound || event == SoundEvent::AllFound || event == SoundEvent::NewBest;
+    // The find's effect started at the press that uncovered it.
+    if (find && m_findEffectPlayed)
+        cue.Effect = SoundEffect::None;
+    if (find || event == SoundEvent::GameStarted)
+        m_findEffectPlayed = false;
     qCDebug(SoundLog, "event %s: effect %s, %s at %lld", EventName(event), EffectName(cue.Effect),
             cue.Phrase.empty() ? "nothing said" : "a phrase", static_cast<long long>(now));
-    if (m_worker == nullptr || m_finished)
+    PlayEffect(cue.Effect, now);
+    if (cue.Phrase.empty() || m_worker == nullptr || m_finished)
         return;
     SoundWorker* const worker = m_worker;
-    if (cue.Effect != SoundEffect::None) {
-        const SoundEffect effect = cue.Effect;
-        // Before start-up lets the thread run, the effect would be stale when it could play.
-        QMetaObject::invokeMethod(
-            worker, [worker, effect, now] { worker->Play(effect, now); }, Qt::QueuedConnection);
-    }
-    if (!cue.Phrase.empty()) {
-        const std::uint64_t number = ++*m_newestPhrase;
-        const std::shared_ptr<std::atomic<std::uint64_t>> newest = m_newestPhrase;
-        QMetaObject::invokeMethod(
-            worker, [worker, phrase = cue.Markup, number, newest] { worker->Say(phrase, number, *newest); },
-            Qt::QueuedConnection);
-    }
+    const std::uint64_t number = ++*m_newestPhrase;
+    QMetaObject::invokeMethod(
+        worker, [worker, phrase = cue.Markup, number] { worker->Say(phrase, number); }, Qt::QueuedConnection);
+}
+
+void GameSound::FindUncovered(SoundEvent find, const Settings& settings)
+{
+    const qint64 now = Now();
+    const SoundEffect effect = CueFor(find, settings, -1, {m_muted, false}).Effect;
+    qCDebug(SoundLog, "uncovered %s: effect %s at %lld", EventName(find), EffectName(effect),
+            static_cast<long long>(now));
+    PlayEffect(effect, now);
+    m_findEffectPlayed = true;
+}
+
+void GameSound::PlayEffect(SoundEffect effect, qint64 madeAt)
+{
+    if (effect == SoundEffect::None || m_worker == nullptr || m_finished)
+        return;
+    SoundWorker* const worker = m_worker;
+    // Before start-up lets the thread run, the effect would be stale when it could play.
+    QMetaObject::invokeMethod(
+        worker, [worker, effect, madeAt] { worker->Play(effect, madeAt); }, Qt::QueuedConnection);
 }
 
 bool GameSound::Finish(std::chrono::milliseconds within)

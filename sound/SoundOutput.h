@@ -15,7 +15,8 @@ namespace tandoro {
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    virtual void Play(SoundEffect effect) = 0;
+    // Starts the effect; its length in milliseconds, 0 for None.
+    virtual int Play(SoundEffect effect) = 0;
     // The language of the phrases, as the translations name it ("de", "pt_BR"; empty for English).
     virtual void SetLanguage(const std::string& language) = 0;
     // Cuts off the phrase still sounding, if any, and says this one: a sentence in SSML, as

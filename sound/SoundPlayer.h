@@ -1,5 +1,5 @@
-// The sound module's player: the effects through QSoundEffect, the phrases synthesised into
-// memory and played through a QAudioSink.
+// The sound module's player: the effects and the phrases, synthesised into memory, each played
+// through a QAudioSink of its own.
 #pragma once
 
 #include "sound/SoundOutput.h"
@@ -15,37 +15,55 @@
 #include <memory>
 
 class QAudioSink;
-class QSoundEffect;
 
 namespace tandoro {
+
+// One sound at a time on a stream of the server's: a new one cuts off the one before it.
+class SoundStream : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SoundStream(QObject* parent) : QObject(parent) {}
+    ~SoundStream() override;
+
+    // Mono 16-bit samples at sampleRate per second; false without a device.
+    bool Start(QByteArray samples, int sampleRate);
+    // Cuts off the sound playing, if any, and lets go of its sink.
+    void End();
+
+private:
+    // The sound's sink, while it plays; null before the first and after each has ended.
+    QAudioSink* m_sink = nullptr;
+    QByteArray m_samples;
+    QBuffer m_buffer;
+    // The sound playing: its length and the time since it started.
+    qint64 m_soundMs = 0;
+    QElapsedTimer m_clock;
+};
 
 class SoundPlayer : public QObject, public SoundOutput {
     Q_OBJECT
 
 public:
     SoundPlayer();
-    ~SoundPlayer() override;
 
-    void Play(SoundEffect effect) override;
+    int Play(SoundEffect effect) override;
     void SetLanguage(const std::string& language) override;
     void Say(const std::string& sentence) override;
 
 private:
-    // A new sink for the next phrase, at the synthesiser's sample rate; false without a device.
-    bool MakeSink(int sampleRate);
-    // Cuts off the phrase playing, if any, and lets go of its sink.
-    void EndPhrase();
+    // A built-in effect: its samples and their rate.
+    struct Effect {
+        QByteArray Samples;
+        int SampleRate = 0;
+        int Milliseconds = 0;
+    };
 
-    // Index SoundEffect - 1; each loaded from the built-in WAV at creation.
-    std::array<QSoundEffect*, 3> m_effects{};
+    // Index SoundEffect - 1; each read from the built-in WAV at creation.
+    std::array<Effect, 3> m_effects{};
     Speech m_speech;
-    // The phrase's sink, while it plays; null before the first and after each has ended.
-    QAudioSink* m_sink = nullptr;
-    QByteArray m_samples;
-    QBuffer m_buffer;
-    // The phrase playing: its length and the time since it started.
-    qint64 m_phraseMs = 0;
-    QElapsedTimer m_phraseClock;
+    SoundStream* m_effectStream;
+    SoundStream* m_phraseStream;
 };
 
 }  // namespace tandoro

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
 
 namespace tandoro {
 
@@ -37,13 +38,35 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    QAccessible::installActivationObserver(this);
+}
+
+Announcer::~Announcer()
+{
+    QAccessible::removeActivationObserver(this);
 }
 
 void Announcer::announce(const QString& message)
 {
     m_message = message;
+    m_unheard = !QAccessible::isActive();
     // The new name first, so that a reader who looks when it is shown reads this message.
     setAccessibleName(message);
+    Show();
+}
+
+void Announcer::accessibilityActiveChanged(bool active)
+{
+    if (!active || !m_unheard || m_message.isEmpty())
+        return;
+    m_unheard = false;
+    // Qt tells the observers before its bridge has the window's objects: shown once this change
+    // is through.
+    QTimer::singleShot(0, this, &Announcer::Show);
+}
+
+void Announcer::Show()
+{
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     NotifyAccessibility(shown);
 }

@@ -391,7 +391,11 @@ bool TGameForm::GameGridSelectCell(int col, int row)
 
 void TGameForm::TryCounted()
 {
-    SetCounter(*lblTries, *lblTriesCaption, m_state.model.Tries);
+    const BoardModel& model = m_state.model;
+    SetCounter(*lblTries, *lblTriesCaption, model.Tries);
+    if (std::int32_t shown = 0; model.FindShownCell(shown) && shown == model.TargetCell)
+        emit findUncovered(UncoveredFindEvent(model.Found, model.LastCell, model.Tries, model.BestForBoard),
+                           m_state.settings);
 }
 
 void TGameForm::TimerTimer()

@@ -143,6 +143,10 @@ signals:
     // Find box), as it happens, with the settings of the game in play and the thing to find
     // after it (as CueFor takes it).
     void gameEvent(tandoro::SoundEvent event, const tandoro::Settings& settings, std::int32_t target);
+    // A pick has uncovered the square that holds the thing sought, which the next tick judges to
+    // be find (TargetFound, AllFound or NewBest, as UncoveredFindEvent gives it): the sound of
+    // the find may start at the press, the judgement's gameEvent following.
+    void findUncovered(tandoro::SoundEvent find, const tandoro::Settings& settings);
     // Once, when the first frame is on its way to the screen: what start-up puts off until the
     // board is there may begin.
     void firstFramePainted();

@@ -102,14 +102,30 @@ TEST_F(GameFormTest, TheSoundHearsOfEachEventInPlayAndOfEachPressOnTheFindBox)
     EXPECT_TRUE(form.btnNewGame->hasFocus());
     EXPECT_EQ(form.bvlTarget->frameShape(), QFrame::Panel);
 
-    // Five tries against a best of 4: the end, with no new best, then the next game.
+    // Five tries against a best of 4: the end, with no new best, then the next game. The press
+    // that uncovers each find tells of it before the tick judges it.
+    std::vector<SoundEvent> uncovered;
+    QObject::connect(&form, &TGameForm::findUncovered,
+                     [&uncovered](SoundEvent find, const Settings&) { uncovered.push_back(find); });
     events.clear();
-    PlayCells({1, 2});
+    Click(1);
+    EXPECT_EQ(uncovered, std::vector<SoundEvent>{SoundEvent::TargetFound});
+    EXPECT_TRUE(events.empty()) << "the tick judges the find";
+    EXPECT_EQ(Text(form.lblFound), "1") << "the count changes at the tick";
+    Tick();
+    PlayCells({2});
     Click(3);
+    EXPECT_EQ(
+        uncovered,
+        (std::vector<SoundEvent>{SoundEvent::TargetFound, SoundEvent::TargetFound, SoundEvent::AllFound}));
     Tick();
     EXPECT_EQ(events,
               (std::vector<SoundEvent>{SoundEvent::TargetFound, SoundEvent::TargetFound, SoundEvent::AllFound,
                                        SoundEvent::GameStarted}));
+    // A wrong pick tells of nothing.
+    uncovered.clear();
+    Click(state.model.TargetCell == 0 ? 1 : 0);
+    EXPECT_TRUE(uncovered.empty());
 }
 
 TEST_F(GameFormTest, TheLastSquareShowsClearedUnderTheEndOfGameBox)
