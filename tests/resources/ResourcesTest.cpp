@@ -83,9 +83,9 @@ void PrintTo(const Picture& picture, std::ostream* out)
     *out << picture.name;
 }
 
-class EveryPicture : public ::testing::TestWithParam<Picture> {};
+class ResourcesTestEveryPicture : public ::testing::TestWithParam<Picture> {};
 
-TEST_P(EveryPicture, LoadsAtItsSizeInItsColoursWithAOneBitMask)
+TEST_P(ResourcesTestEveryPicture, LoadsAtItsSizeInItsColoursWithAOneBitMask)
 {
     const Picture& picture = GetParam();
     const QImage image = load(picture.name);
@@ -112,10 +112,10 @@ TEST_P(EveryPicture, LoadsAtItsSizeInItsColoursWithAOneBitMask)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Resources, EveryPicture, ::testing::ValuesIn(allPictures()),
+INSTANTIATE_TEST_SUITE_P(Resources, ResourcesTestEveryPicture, ::testing::ValuesIn(allPictures()),
                          [](const ::testing::TestParamInfo<Picture>& info) { return info.param.name; });
 
-TEST(PictureMasks, CheckerboardAndWindowBitmapsAreFullyOpaque)
+TEST(ResourcesTest, CheckerboardAndWindowBitmapsAreFullyOpaque)
 {
     for (const char* name : {"PICICON24", "IMAGE_WIDTH", "IMAGE_HEIGHT", "IMAGE_COLORS", "ABOUT_PHOTO"}) {
         const QImage image = load(name);
@@ -127,7 +127,7 @@ TEST(PictureMasks, CheckerboardAndWindowBitmapsAreFullyOpaque)
     }
 }
 
-TEST(PictureMasks, WalkingFigureIsOpaqueButForFourColumnsAtEachSide)
+TEST(ResourcesTest, WalkingFigureIsOpaqueButForFourColumnsAtEachSide)
 {
     const QImage image = load("PICICON13");
     ASSERT_FALSE(image.isNull());
@@ -149,7 +149,7 @@ QRect opaqueBounds(const QImage& image)
     return bounds;
 }
 
-TEST(ProgramIcon, SolidPanelInsideAClearMarginOfThreeToFourPixels)
+TEST(ResourcesTest, SolidPanelInsideAClearMarginOfThreeToFourPixels)
 {
     const QImage image = load("MAINICON");
     ASSERT_FALSE(image.isNull());
@@ -166,7 +166,7 @@ TEST(ProgramIcon, SolidPanelInsideAClearMarginOfThreeToFourPixels)
     EXPECT_EQ(holes, 0);
 }
 
-TEST(ProgramIcon, SquaresRunRowByRowInPaletteOrder)
+TEST(ResourcesTest, SquaresRunRowByRowInPaletteOrder)
 {
     const QImage image = load("MAINICON");
     ASSERT_FALSE(image.isNull());
@@ -200,7 +200,7 @@ std::vector<int> xpmValues(const QString& resource)
     return values;
 }
 
-TEST(HandCursor, HotSpotIsTheFingertipAndTheHandIsBlackAndWhite)
+TEST(ResourcesTest, HotSpotIsTheFingertipAndTheHandIsBlackAndWhite)
 {
     const std::vector<int> values = xpmValues(QStringLiteral(":/tandoro/HANDCURSOR"));
     ASSERT_EQ(values.size(), 6u);
@@ -239,8 +239,8 @@ std::string glyphName(const ::testing::TestParamInfo<Glyph>& info)
     return info.param.name;
 }
 
-class EveryGlyph : public ::testing::TestWithParam<Glyph> {};
-class EveryTwoImageGlyph : public ::testing::TestWithParam<Glyph> {};
+class ResourcesTestEveryGlyph : public ::testing::TestWithParam<Glyph> {};
+class ResourcesTestEveryTwoImageGlyph : public ::testing::TestWithParam<Glyph> {};
 
 // A button makes every pixel of the bottom-left colour transparent, so that colour must be
 // background only: every pixel of it joined to the image's edge through pixels of it.
@@ -282,7 +282,7 @@ int keyPixelsInsideTheDrawing(const QImage& image, const QRect& half, QRgb key)
     return inside;
 }
 
-TEST_P(EveryGlyph, HalvesAreSquareAndTheBottomLeftColourIsOnlyBackground)
+TEST_P(ResourcesTestEveryGlyph, HalvesAreSquareAndTheBottomLeftColourIsOnlyBackground)
 {
     const Glyph& glyph = GetParam();
     const QImage image = load(glyph.name);
@@ -296,9 +296,9 @@ TEST_P(EveryGlyph, HalvesAreSquareAndTheBottomLeftColourIsOnlyBackground)
         EXPECT_EQ(keyPixelsInsideTheDrawing(image, QRect(i * side, 0, side, side), key), 0) << "image " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Resources, EveryGlyph, ::testing::ValuesIn(Glyphs), glyphName);
+INSTANTIATE_TEST_SUITE_P(Resources, ResourcesTestEveryGlyph, ::testing::ValuesIn(Glyphs), glyphName);
 
-TEST_P(EveryTwoImageGlyph, DisabledImageOnTheRightIsGreyedAndTheNormalOneIsNot)
+TEST_P(ResourcesTestEveryTwoImageGlyph, DisabledImageOnTheRightIsGreyedAndTheNormalOneIsNot)
 {
     const Glyph& glyph = GetParam();
     const QImage image = load(glyph.name);
@@ -315,11 +315,11 @@ TEST_P(EveryTwoImageGlyph, DisabledImageOnTheRightIsGreyedAndTheNormalOneIsNot)
     EXPECT_TRUE(normalHasColour);
 }
 
-INSTANTIATE_TEST_SUITE_P(Resources, EveryTwoImageGlyph, ::testing::ValuesIn(Glyphs + 2, std::end(Glyphs)),
-                         glyphName);
+INSTANTIATE_TEST_SUITE_P(Resources, ResourcesTestEveryTwoImageGlyph,
+                         ::testing::ValuesIn(Glyphs + 2, std::end(Glyphs)), glyphName);
 
 // The loader reads the program's own XPM pictures itself; it reads each as Qt's reader does.
-TEST_P(EveryPicture, TheLoaderReadsItAsQtsReaderDoes)
+TEST_P(ResourcesTestEveryPicture, TheLoaderReadsItAsQtsReaderDoes)
 {
     const std::string& name = GetParam().name;
     const QImage loaded = tandoro::LoadPicture(QString::fromStdString(name));

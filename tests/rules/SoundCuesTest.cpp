@@ -134,7 +134,7 @@ TEST(SoundCuesTest, TheSwitchesMuteAndAScreenReaderSilenceWhatTheyCover)
 
 // A translator as the windows install one, over a small Polish table: its sentences put the
 // colour where Polish wants it, and it inflects the picture's word and the colours.
-class PolishWords : public ::testing::Test {
+class SoundCuesTestInPolish : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -171,7 +171,7 @@ protected:
     }
 };
 
-TEST_F(PolishWords, EachPartTakesTheFormItsSentenceNeeds)
+TEST_F(SoundCuesTestInPolish, EachPartTakesTheFormItsSentenceNeeds)
 {
     // The picture's word as the thing to find; the screen reader keeps the bare word.
     EXPECT_EQ(FindPhrase(Showing("p"), 1).Text, "Znajdź żarówkę.");
@@ -185,7 +185,7 @@ TEST_F(PolishWords, EachPartTakesTheFormItsSentenceNeeds)
     EXPECT_EQ(FindPhrase(Showing("n"), 7).Text, "Find number 7.");
 }
 
-TEST_F(PolishWords, TheMarkupSpellsTheLetterAndEscapesEveryText)
+TEST_F(SoundCuesTestInPolish, TheMarkupSpellsTheLetterAndEscapesEveryText)
 {
     EXPECT_EQ(FindPhrase(RedItemOne("cl", true), 1).Markup,
               "Znajdź literę <say-as interpret-as=\"characters\">B</say-as> na tle w czerwone paski.");

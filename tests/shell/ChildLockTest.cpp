@@ -199,7 +199,7 @@ TEST_F(ChildLockTest, TheAboutBoxsHintTellsGrownUpsTheWayOut)
 
 // The real program on an X server under a real window manager: asked to close the window, the
 // manager sends the game what its close box and Alt+F4 send.
-TEST(ChildLockOnXTest, TheWindowManagersCloseEndsOnlyAnUnlockedGameAndSigtermEndsEither)
+TEST(ChildLockTestOnX, TheWindowManagersCloseEndsOnlyAnUnlockedGameAndSigtermEndsEither)
 {
     test::XServer server(QSize(1024, 768), true);
     ASSERT_TRUE(server.ready());

@@ -170,9 +170,9 @@ TEST_F(ProgramWindowsTest, TheAboutAndSetupButtonsOpenTheirDialogs)
 }
 
 // The program as main() runs it, ended from outside by a signal.
-class ProgramEndTest : public ProgramWindowsTest, public ::testing::WithParamInterface<int> {
+class ProgramWindowsTestEnd : public ProgramWindowsTest, public ::testing::WithParamInterface<int> {
 protected:
-    ProgramEndTest()
+    ProgramWindowsTestEnd()
     {
         QObject::connect(&termination, &SignalNotifier::received, &programEnd, &ProgramEnd::Begin);
     }
@@ -200,9 +200,9 @@ protected:
     SignalNotifier termination{{SIGTERM, SIGINT}};
 };
 
-INSTANTIATE_TEST_SUITE_P(TermAndInt, ProgramEndTest, ::testing::Values(SIGTERM, SIGINT));
+INSTANTIATE_TEST_SUITE_P(TermAndInt, ProgramWindowsTestEnd, ::testing::Values(SIGTERM, SIGINT));
 
-TEST_P(ProgramEndTest, ASignalClosesTheGameWindowAndEndsTheProgramSavingNothing)
+TEST_P(ProgramWindowsTestEnd, ASignalClosesTheGameWindowAndEndsTheProgramSavingNothing)
 {
     ASSERT_TRUE(termination.isCatching());
     const QByteArray before = StoredBytes();
@@ -213,7 +213,7 @@ TEST_P(ProgramEndTest, ASignalClosesTheGameWindowAndEndsTheProgramSavingNothing)
     EXPECT_EQ(StoredBytes(), before);
 }
 
-TEST_P(ProgramEndTest, ASignalDuringANewBestClosesThePromptAndTheScoresDialogAndTheScoreStaysSaved)
+TEST_P(ProgramWindowsTestEnd, ASignalDuringANewBestClosesThePromptAndTheScoresDialogAndTheScoreStaysSaved)
 {
     ModalScript script;
     script.OnModal<TdlgAskName>([](TdlgAskName&) { std::raise(GetParam()); });
@@ -232,7 +232,7 @@ TEST_P(ProgramEndTest, ASignalDuringANewBestClosesThePromptAndTheScoresDialogAnd
 }
 
 // The Exit question is a message box: the window waits for its answer in the box's own loop.
-TEST_P(ProgramEndTest, ASignalWhileTheExitQuestionIsOpenEndsTheProgram)
+TEST_P(ProgramWindowsTestEnd, ASignalWhileTheExitQuestionIsOpenEndsTheProgram)
 {
     ModalScript script;
     script.OnModal<QMessageBox>([](QMessageBox&) { std::raise(GetParam()); });
@@ -243,7 +243,7 @@ TEST_P(ProgramEndTest, ASignalWhileTheExitQuestionIsOpenEndsTheProgram)
     EXPECT_FALSE(windows.GameForm->isVisible());
 }
 
-TEST(SignalNotifierTest, GivesBackThePreviousActionWhenDestroyed)
+TEST(ProgramWindowsTestSignals, GivesBackThePreviousActionWhenDestroyed)
 {
     struct sigaction action {};
     {

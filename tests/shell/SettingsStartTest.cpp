@@ -85,7 +85,7 @@ private:
 
 // Asked to close, the window manager sends what the close box and Alt+F4 send: a locked game
 // stays.
-TEST(SettingsOnXTest, AStoredOrAComputersChildLockLocksAGameStartedWithoutTheOption)
+TEST(SettingsStartTestOnX, AStoredOrAComputersChildLockLocksAGameStartedWithoutTheOption)
 {
     XServer server(QSize(1024, 768), true);
     ASSERT_TRUE(server.ready());
@@ -129,7 +129,7 @@ TEST(SettingsOnXTest, AStoredOrAComputersChildLockLocksAGameStartedWithoutTheOpt
 // The player's store holds a value of the wrong type, so the game opens its error box over the
 // first game: titled in the language asked for, as Qt's own words would be without the
 // translation installed in the application.
-TEST(SettingsOnXTest, WithLanguageDeTheErrorBoxAtStartHasAGermanTitle)
+TEST(SettingsStartTestOnX, WithLanguageDeTheErrorBoxAtStartHasAGermanTitle)
 {
     XServer server(QSize(1024, 768), true);
     ASSERT_TRUE(server.ready());
@@ -142,7 +142,7 @@ TEST(SettingsOnXTest, WithLanguageDeTheErrorBoxAtStartHasAGermanTitle)
 
 // A panel at the top and one at the left reserve their strips: the window and its frame are
 // centred on what is left, the desktop's work area.
-TEST(SettingsOnXTest, TheGameWindowIsCentredInTheWorkAreaBesideADock)
+TEST(SettingsStartTestOnX, TheGameWindowIsCentredInTheWorkAreaBesideADock)
 {
     XServer server(QSize(1024, 768), true);
     ASSERT_TRUE(server.ready());

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, SpeechTest,
                              return std::string(info.param);
                          });
 
-TEST(VoiceForTest, EachTranslationHasItsVoiceAndEverythingElseEnglish)
+TEST(SpeechTestVoices, EachTranslationHasItsVoiceAndEverythingElseEnglish)
 {
     EXPECT_EQ(VoiceFor("pt_BR").Name, "pt-br+klatt3");
     EXPECT_EQ(VoiceFor("de").Name, "de+klatt3");

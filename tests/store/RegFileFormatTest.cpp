@@ -58,7 +58,7 @@ void ExpectValues(const ParsedRegFile& file, const std::vector<Expected>& expect
     }
 }
 
-TEST(RegFileReaderTest, FixtureFilesReadAsTheFormatSays)
+TEST(RegFileFormatTestReading, FixtureFilesReadAsTheFormatSays)
 {
     Bytes counting(32);
     for (std::uint8_t i = 0; i < 32; ++i)
@@ -133,14 +133,14 @@ TEST(RegFileReaderTest, FixtureFilesReadAsTheFormatSays)
     }
 }
 
-TEST(RegFileReaderTest, BadHeaderReadsNothingAndMarksTheFileDamaged)
+TEST(RegFileFormatTestReading, BadHeaderReadsNothingAndMarksTheFileDamaged)
 {
     const ParsedRegFile file = ParseFixture("bad-header.reg");
     EXPECT_TRUE(file.Damaged);
     EXPECT_TRUE(file.Tree.Keys().empty());
 }
 
-TEST(RegFileReaderTest, UndecodableBytesMarkTheFileDamagedAndTheRestIsRead)
+TEST(RegFileFormatTestReading, UndecodableBytesMarkTheFileDamagedAndTheRestIsRead)
 {
     const std::string body = "Windows Registry Editor Version 5.00\n[K]\n\"Name\"=\"Caf";
     const auto utf16 = [](std::string_view utf8) {
@@ -168,7 +168,7 @@ TEST(RegFileReaderTest, UndecodableBytesMarkTheFileDamagedAndTheRestIsRead)
 }
 
 // A value read again is the line that set it last; the lines before stay, as text.
-TEST(RegFileReaderTest, DeletedAndSetAgainValuesAreTheirLastLinesAndAreFoundByAnyCase)
+TEST(RegFileFormatTestReading, DeletedAndSetAgainValuesAreTheirLastLinesAndAreFoundByAnyCase)
 {
     const std::string text = "Windows Registry Editor Version 5.00\n[K]\n\"a\"=\"1\"\n"
                              "\"B\"=\"2\"\n\"c\"=\"3\"\n\"A\"=-\n\"d\"=\"4\"\n\"b\"=\"5\"\n"
@@ -191,7 +191,7 @@ TEST(RegFileReaderTest, DeletedAndSetAgainValuesAreTheirLastLinesAndAreFoundByAn
     EXPECT_FALSE(key->FindValue("c"));
 }
 
-TEST(RegFileReaderTest, LinesThatAreNotUtf8AreReadAsWindows1252)
+TEST(RegFileFormatTestReading, LinesThatAreNotUtf8AreReadAsWindows1252)
 {
     struct Case {
         std::string_view what;
@@ -217,7 +217,7 @@ TEST(RegFileReaderTest, LinesThatAreNotUtf8AreReadAsWindows1252)
     }
 }
 
-TEST(RegFileReaderTest, EmptyOrBlankFileIsAnEmptyStoreNotDamaged)
+TEST(RegFileFormatTestReading, EmptyOrBlankFileIsAnEmptyStoreNotDamaged)
 {
     for (const std::string_view bytes : {"", "\n\r\n  \n", "\xEF\xBB\xBF"}) {
         const ParsedRegFile file = ParseRegFile(bytes);
@@ -229,7 +229,7 @@ TEST(RegFileReaderTest, EmptyOrBlankFileIsAnEmptyStoreNotDamaged)
 // A deletion of a section, whatever its case, would take its values unseen: the file counts as
 // damaged, and the deletion and the lines after it are left out of what is written in its place.
 // A deletion of a key the game does not parse is text like any other.
-TEST(RegFileReaderTest, DeletingASectionMakesTheFileDamagedAndDeletingAnotherKeyIsText)
+TEST(RegFileFormatTestReading, DeletingASectionMakesTheFileDamagedAndDeletingAnotherKeyIsText)
 {
     const ParsedRegFile file = ParseFixture("regedit4.reg");
     EXPECT_TRUE(file.Damaged);
@@ -250,7 +250,7 @@ TEST(RegFileReaderTest, DeletingASectionMakesTheFileDamagedAndDeletingAnotherKey
 
 // Lines kept as they stand come back as they were, at each reading and writing again (inputs the
 // fuzzer found).
-TEST(RegFileWriterTest, KeptLinesReadBackKept)
+TEST(RegFileFormatTestWriting, KeptLinesReadBackKept)
 {
     for (const std::string body : {
              "[K]\n\"a\"=hex:25,0\r\r\r\n\"b\"=\"1\"\n",  // carriage returns at the end
@@ -267,7 +267,7 @@ TEST(RegFileWriterTest, KeptLinesReadBackKept)
     }
 }
 
-TEST(RegFileWriterTest, WritesTheCanonicalFormBackUnchanged)
+TEST(RegFileFormatTestWriting, WritesTheCanonicalFormBackUnchanged)
 {
     // The fixture holds every form the writer produces: quoted text with escapes, text with a
     // control character or without its NUL as hex(1), dword, a wrapped byte list, and other types.
@@ -303,7 +303,7 @@ TEST(RegFileWriterTest, WritesTheCanonicalFormBackUnchanged)
 
 // A value set keeps its line's comment and the file's line breaks; a new value goes after the
 // key's last line, a new key at the end of the file, after one blank line.
-TEST(RegFileWriterTest, ChangesStayInTheirLinesAndNewLinesTakeTheFilesLineBreaks)
+TEST(RegFileFormatTestWriting, ChangesStayInTheirLinesAndNewLinesTakeTheFilesLineBreaks)
 {
     const std::string before = "Windows Registry Editor Version 5.00\r\n\r\n"
                                "[HKEY_CURRENT_USER\\Tandoro\\Settings] ; the board\r\n"

@@ -8,7 +8,7 @@
 namespace tandoro {
 namespace {
 
-TEST(RegIntegerTest, TheIntegerRule)
+TEST(RegistryIntegerTest, TheIntegerRule)
 {
     struct Case {
         std::string_view text;
@@ -56,7 +56,7 @@ TEST(RegIntegerTest, TheIntegerRule)
         EXPECT_EQ(ParseRegInteger(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(RegIntegerTest, WrittenTextReadsBackTheSameValue)
+TEST(RegistryIntegerTest, WrittenTextReadsBackTheSameValue)
 {
     for (const std::int32_t value :
          {0, 1, -1, 42, -2147483647, 2147483647, std::numeric_limits<std::int32_t>::min()}) {

@@ -150,7 +150,7 @@ TEST(StorePromisesTest, SavePastTheFileSizeLimitKeepsTheOldFileAndReports)
     EXPECT_TRUE(test::FilesStartingWith(folder.Path(), "Tandoro.reg.tmp").empty());
 }
 
-class UnprivilegedTest : public ::testing::Test {
+class StorePromisesTestUnprivileged : public ::testing::Test {
 protected:
     // Runs the helper without write rights to its folders: as nobody when this process is
     // root (root ignores file modes), else as this user with the folders' write bits taken off.
@@ -198,7 +198,7 @@ protected:
     test::TempFolder m_folder;
 };
 
-TEST_F(UnprivilegedTest, FolderThatCannotBeMadeStartsWithDefaultsAndReportsOnSave)
+TEST_F(StorePromisesTestUnprivileged, FolderThatCannotBeMadeStartsWithDefaultsAndReportsOnSave)
 {
     ReadOnly(m_folder / "locked");
     const auto file = m_folder / "locked" / "Tandoro" / "Tandoro.reg";
@@ -215,7 +215,7 @@ TEST_F(UnprivilegedTest, FolderThatCannotBeMadeStartsWithDefaultsAndReportsOnSav
     EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
 }
 
-TEST_F(UnprivilegedTest, FileInAFolderWithoutWriteRightsIsReadAndKeptAndTheSaveReports)
+TEST_F(StorePromisesTestUnprivileged, FileInAFolderWithoutWriteRightsIsReadAndKeptAndTheSaveReports)
 {
     const auto file = m_folder / "ro" / "Tandoro.reg";
     SettingsStore first(file);
@@ -241,7 +241,7 @@ TEST_F(UnprivilegedTest, FileInAFolderWithoutWriteRightsIsReadAndKeptAndTheSaveR
     EXPECT_EQ(test::ReadBytes(file), before);
 }
 
-TEST_F(UnprivilegedTest, AStoreTheUserCannotReadIsNeverReplacedAndTheSaveReports)
+TEST_F(StorePromisesTestUnprivileged, AStoreTheUserCannotReadIsNeverReplacedAndTheSaveReports)
 {
     // A folder anyone may write to, holding a store that only its owner may read.
     const auto folder = m_folder / "shared";

@@ -70,7 +70,7 @@ public:
 
 class DrawGridTest : public ::testing::Test, public GridRig {};
 
-TEST(DrawGridSelectTest, SelectEventsFollowTheInput)
+TEST(DrawGridTestSelect, SelectEventsFollowTheInput)
 {
     struct Case {
         const char* what;

@@ -25,12 +25,12 @@ namespace tandoro {
 namespace {
 
 // Sets the hook for one test and takes it away again.
-class HookedMessageDlgTest : public ::testing::Test {
+class MessageDlgTestHooked : public ::testing::Test {
 protected:
     void TearDown() override { SetMessageDlgHook({}); }
 };
 
-TEST_F(HookedMessageDlgTest, TheBoxIsBuiltByKindAndTheHookAnswers)
+TEST_F(MessageDlgTestHooked, TheBoxIsBuiltByKindAndTheHookAnswers)
 {
     struct Case {
         MsgDlgType type;
@@ -68,7 +68,7 @@ TEST_F(HookedMessageDlgTest, TheBoxIsBuiltByKindAndTheHookAnswers)
     }
 }
 
-TEST_F(HookedMessageDlgTest, TextIsPlainAndKeepsItsLineBreaks)
+TEST_F(MessageDlgTestHooked, TextIsPlainAndKeepsItsLineBreaks)
 {
     QString text;
     Qt::TextFormat format = Qt::AutoText;
@@ -84,7 +84,7 @@ TEST_F(HookedMessageDlgTest, TextIsPlainAndKeepsItsLineBreaks)
 
 // A store's message names its file, whose path may be kilobytes long: the box keeps the start
 // and the file's name, says the reason and fits the screen; a path of a usual length stays whole.
-TEST_F(HookedMessageDlgTest, APathTooLongForTheScreenIsShortenedInItsMiddle)
+TEST_F(MessageDlgTestHooked, APathTooLongForTheScreenIsShortenedInItsMiddle)
 {
     QString deep = QStringLiteral("/home/mia");
     while (deep.size() < 4600)
@@ -112,7 +112,7 @@ TEST_F(HookedMessageDlgTest, APathTooLongForTheScreenIsShortenedInItsMiddle)
 
 // A desktop font (qt6ct's, through the platform theme) becomes the application's before the
 // game makes anything; the boxes the game makes keep the game's font and so their size.
-TEST_F(HookedMessageDlgTest, TheBoxesOfTheGameKeepItsFontWhateverTheDesktops)
+TEST_F(MessageDlgTestHooked, TheBoxesOfTheGameKeepItsFontWhateverTheDesktops)
 {
     struct Shown {
         QSize box;

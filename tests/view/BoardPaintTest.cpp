@@ -20,7 +20,7 @@ QImage CellCanvas()
     return Blank(110, 110);
 }
 
-class CellPaintTest : public ViewTest {
+class BoardPaintTestCells : public ViewTest {
 protected:
     // Column 2, row 2: cell 12, item 12.
     QImage Paint(CellStatus state, QImage image = CellCanvas())
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(CellPaintTest, ACoveredCellIsGreyWithTheLogoCentredAndTheGreyShowingThroughIt)
+TEST_F(BoardPaintTestCells, ACoveredCellIsGreyWithTheLogoCentredAndTheGreyShowingThroughIt)
 {
     const QImage image = Paint(CellStatus::Covered);
     // (82 - 32) div 2 = 25, (80 - 32) div 2 = 24.
@@ -45,7 +45,7 @@ TEST_F(CellPaintTest, ACoveredCellIsGreyWithTheLogoCentredAndTheGreyShowingThrou
     EXPECT_EQ(Count(image, image.rect(), Untouched), 110 * 110 - 82 * 80) << "nothing outside the cell";
 }
 
-TEST_F(CellPaintTest, FillsFollowTheStateAndTheColoursChoice)
+TEST_F(BoardPaintTestCells, FillsFollowTheStateAndTheColoursChoice)
 {
     settings.Colors[12] = clRed;
     struct Case {
@@ -70,7 +70,7 @@ TEST_F(CellPaintTest, FillsFollowTheStateAndTheColoursChoice)
     }
 }
 
-TEST_F(CellPaintTest, AnUnknownStateShowsFaceDownAndAMissingLogoLeavesPlainGrey)
+TEST_F(BoardPaintTestCells, AnUnknownStateShowsFaceDownAndAMissingLogoLeavesPlainGrey)
 {
     QImage image = Paint(static_cast<CellStatus>(7));
     EXPECT_EQ(Count(image, CellRect, LogoInk), 20);
@@ -97,7 +97,7 @@ void ExpectHatch(const QImage& image, const QRect& rect, QRgb line, QRgb gap)
     }
 }
 
-TEST_F(CellPaintTest, AHatchPaintsItsLinesOverTheCoveredGreyWhateverWasThereBefore)
+TEST_F(BoardPaintTestCells, AHatchPaintsItsLinesOverTheCoveredGreyWhateverWasThereBefore)
 {
     settings.ShowColors = true;
     settings.Colors[12] = clRed;
@@ -118,7 +118,7 @@ TEST_F(CellPaintTest, AHatchPaintsItsLinesOverTheCoveredGreyWhateverWasThereBefo
     EXPECT_EQ(Count(image, CellRect, Silver), 82 * 80);
 }
 
-TEST_F(CellPaintTest, TextIsCentredInTheBoardFontInBlackOrWhiteByTheFill)
+TEST_F(BoardPaintTestCells, TextIsCentredInTheBoardFontInBlackOrWhiteByTheFill)
 {
     struct Case {
         const char* what;
@@ -160,7 +160,7 @@ TEST_F(CellPaintTest, TextIsCentredInTheBoardFontInBlackOrWhiteByTheFill)
     }
 }
 
-TEST_F(CellPaintTest, OnAHatchTheTextTakesTheInvertedColour)
+TEST_F(BoardPaintTestCells, OnAHatchTheTextTakesTheInvertedColour)
 {
     settings.ShowColors = true;
     settings.ShowLetters = true;
@@ -182,7 +182,7 @@ TEST_F(CellPaintTest, OnAHatchTheTextTakesTheInvertedColour)
     }
 }
 
-TEST_F(CellPaintTest, APictureIsCentredOverTheTextAndItsTransparentPixelsShowTheFill)
+TEST_F(BoardPaintTestCells, APictureIsCentredOverTheTextAndItsTransparentPixelsShowTheFill)
 {
     settings.ShowColors = true;
     settings.ShowLetters = true;
@@ -208,9 +208,9 @@ TEST_F(CellPaintTest, APictureIsCentredOverTheTextAndItsTransparentPixelsShowThe
     EXPECT_EQ(Count(Paint(CellStatus::Shown), CellRect, qRgb(255, 255, 0)), 82 * 80);
 }
 
-class TargetPaintTest : public ViewTest {};
+class BoardPaintTestTarget : public ViewTest {};
 
-TEST_F(TargetPaintTest, TheFindBoxStartsWhiteAndShowsTheItemCentredInItsOwnFont)
+TEST_F(BoardPaintTestTarget, TheFindBoxStartsWhiteAndShowsTheItemCentredInItsOwnFont)
 {
     const QImage& target = view.TargetPicture();
     ASSERT_EQ(target.size(), QSize(57, 49));
@@ -236,7 +236,7 @@ TEST_F(TargetPaintTest, TheFindBoxStartsWhiteAndShowsTheItemCentredInItsOwnFont)
     EXPECT_EQ(Count(view.TargetPicture(), view.TargetPicture().rect(), Aqua), 57 * 49 - 65);
 }
 
-TEST_F(TargetPaintTest, TheFindBoxWithNothingToShowIsItsFillAndAHatchCoversTheLastPicture)
+TEST_F(BoardPaintTestTarget, TheFindBoxWithNothingToShowIsItsFillAndAHatchCoversTheLastPicture)
 {
     settings.ShowPictures = true;
     view.PaintTarget(3);

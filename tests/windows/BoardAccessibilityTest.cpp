@@ -116,12 +116,12 @@ TEST(BoardAccessibilityTest, AnUncoveredSquareAndTheFindBoxSayTheirItemAsItShows
     }
 }
 
-class PlayAccessibilityTest : public ::testing::Test, public BoardRig {
+class BoardAccessibilityTestInPlay : public ::testing::Test, public BoardRig {
 protected:
-    PlayAccessibilityTest() : BoardRig("P", bsSolid, 10) {}
+    BoardAccessibilityTestInPlay() : BoardRig("P", bsSolid, 10) {}
 };
 
-TEST_F(PlayAccessibilityTest, TheFindBoxAndTheCountersFollowThePlay)
+TEST_F(BoardAccessibilityTestInPlay, TheFindBoxAndTheCountersFollowThePlay)
 {
     Show();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Window);
@@ -147,7 +147,7 @@ TEST_F(PlayAccessibilityTest, TheFindBoxAndTheCountersFollowThePlay)
     EXPECT_EQ(Description(form.lblTries), "");
 }
 
-TEST_F(PlayAccessibilityTest, WhatChangesWithoutAKeyIsAnnounced)
+TEST_F(BoardAccessibilityTestInPlay, WhatChangesWithoutAKeyIsAnnounced)
 {
     Listening listening;
     Show();
@@ -185,7 +185,7 @@ TEST_F(PlayAccessibilityTest, WhatChangesWithoutAKeyIsAnnounced)
 }
 
 // A reader keeps the names it was told: after New game the found squares must be told again.
-TEST_F(PlayAccessibilityTest, AfterNewGameFoundSquaresAreToldFaceDownAgain)
+TEST_F(BoardAccessibilityTestInPlay, AfterNewGameFoundSquaresAreToldFaceDownAgain)
 {
     Listening listening;
     Show();

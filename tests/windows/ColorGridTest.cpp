@@ -38,7 +38,10 @@ QImage TextCell(QRgb fill, const QString& text, QRgb ink)
     return cell;
 }
 
-TEST_F(SetupTest, CellsHoldTheItemsColumnByColumnWithTextBlackOrWhiteByTheFill)
+// The setup dialog, for its grid of colours.
+class ColorGridTest : public SetupTest {};
+
+TEST_F(ColorGridTest, CellsHoldTheItemsColumnByColumnWithTextBlackOrWhiteByTheFill)
 {
     struct Case {
         const char* search;
@@ -70,7 +73,7 @@ TEST_F(SetupTest, CellsHoldTheItemsColumnByColumnWithTextBlackOrWhiteByTheFill)
     EXPECT_EQ(Diff(CellImage(1, 0), TextCell(Aqua, QStringLiteral("F"), qRgb(0, 0, 0))), "");
 }
 
-TEST_F(SetupTest, HatchOnACellSetsItsItemsStyleAndIsTickedWhenTheMenuOpensThereAgain)
+TEST_F(ColorGridTest, HatchOnACellSetsItsItemsStyleAndIsTickedWhenTheMenuOpensThereAgain)
 {
     SetSearch(settings, "C");
     Show();
@@ -112,7 +115,7 @@ TEST_F(SetupTest, HatchOnACellSetsItsItemsStyleAndIsTickedWhenTheMenuOpensThereA
     EXPECT_TRUE(hatchTicked);
 }
 
-TEST_F(SetupTest, AnyStyleButSolidTicksHatch)
+TEST_F(ColorGridTest, AnyStyleButSolidTicksHatch)
 {
     settings.Styles[0] = 3;
     settings.Styles[1] = bsSolid;
@@ -136,7 +139,7 @@ TEST_F(SetupTest, AnyStyleButSolidTicksHatch)
     EXPECT_TRUE(solidFor1);
 }
 
-TEST_F(SetupTest, AKeyboardMoveOpensTheMenuAtTheLastPressOrAt200200BeforeAny)
+TEST_F(ColorGridTest, AKeyboardMoveOpensTheMenuAtTheLastPressOrAt200200BeforeAny)
 {
     SetSearch(settings, "C");
     Show();
@@ -164,7 +167,7 @@ TEST_F(SetupTest, AKeyboardMoveOpensTheMenuAtTheLastPressOrAt200200BeforeAny)
     EXPECT_EQ(dialog.ColorsGrid->row(), 1);
 }
 
-TEST_F(SetupTest, TheColourCommandOffersTheItemsColourAndTakesOnlyAConfirmedChoice)
+TEST_F(ColorGridTest, TheColourCommandOffersTheItemsColourAndTakesOnlyAConfirmedChoice)
 {
     SetSearch(settings, "C");
     Show();
@@ -198,7 +201,7 @@ TEST_F(SetupTest, TheColourCommandOffersTheItemsColourAndTakesOnlyAConfirmedChoi
     }
 }
 
-TEST_F(SetupTest, CustomColoursLastForTheRunAndNothingIsWrittenForThem)
+TEST_F(ColorGridTest, CustomColoursLastForTheRunAndNothingIsWrittenForThem)
 {
     // Custom colours that Qt's own settings file holds, left by another program or an earlier run.
     const QDir config(qEnvironmentVariable("XDG_CONFIG_HOME"));
@@ -244,7 +247,7 @@ TEST_F(SetupTest, CustomColoursLastForTheRunAndNothingIsWrittenForThem)
               QStringList{QStringLiteral("QtProject.conf")});
 }
 
-TEST_F(SetupTest, ADismissedChooserKeepsNoneOfTheCustomColoursAddedInIt)
+TEST_F(ColorGridTest, ADismissedChooserKeepsNoneOfTheCustomColoursAddedInIt)
 {
     SetSearch(settings, "C");
     Show();

@@ -14,7 +14,10 @@
 namespace tandoro::test {
 namespace {
 
-TEST_F(GameFormTest, EveryComponentIsWhereTheLayoutPutsIt)
+// The game window, for its layout.
+class GameFormLayoutTest : public GameFormTest {};
+
+TEST_F(GameFormLayoutTest, EveryComponentIsWhereTheLayoutPutsIt)
 {
     struct Place {
         const QWidget* widget;
@@ -116,7 +119,7 @@ TEST_F(GameFormTest, EveryComponentIsWhereTheLayoutPutsIt)
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST(GameFormScreenTest, ScreensUpTo640PixelsWideMaximiseTheWindow)
+TEST(GameFormLayoutTestOnScreens, ScreensUpTo640PixelsWideMaximiseTheWindow)
 {
     for (const auto& [width, maximised] :
          {std::pair{640, true}, std::pair{641, false}, std::pair{320, true}}) {
@@ -134,7 +137,7 @@ TEST(GameFormScreenTest, ScreensUpTo640PixelsWideMaximiseTheWindow)
     }
 }
 
-TEST(GameFormScreenTest, TheWindowIsCentredOnTheScreenWhenFirstShown)
+TEST(GameFormLayoutTestOnScreens, TheWindowIsCentredOnTheScreenWhenFirstShown)
 {
     WindowRig rig;
     rig.Show();

@@ -20,7 +20,10 @@
 namespace tandoro::test {
 namespace {
 
-TEST_F(GameFormTest, APerfectGameOnATiedRecordEndsWithAllDone)
+// The game window, for its play.
+class GameFormPlayTest : public GameFormTest {};
+
+TEST_F(GameFormPlayTest, APerfectGameOnATiedRecordEndsWithAllDone)
 {
     StoreBoard(2, 2, 4);
     Show();
@@ -67,7 +70,7 @@ TEST_F(GameFormTest, APerfectGameOnATiedRecordEndsWithAllDone)
 
 // What the sound is told, in play: the new game, each find, the end, and each press on the Find
 // box; a wrong pick, nothing.
-TEST_F(GameFormTest, TheSoundHearsOfEachEventInPlayAndOfEachPressOnTheFindBox)
+TEST_F(GameFormPlayTest, TheSoundHearsOfEachEventInPlayAndOfEachPressOnTheFindBox)
 {
     std::vector<SoundEvent> events;
     QObject::connect(&form, &TGameForm::gameEvent,
@@ -128,7 +131,7 @@ TEST_F(GameFormTest, TheSoundHearsOfEachEventInPlayAndOfEachPressOnTheFindBox)
     EXPECT_TRUE(uncovered.empty());
 }
 
-TEST_F(GameFormTest, TheLastSquareShowsClearedUnderTheEndOfGameBox)
+TEST_F(GameFormPlayTest, TheLastSquareShowsClearedUnderTheEndOfGameBox)
 {
     StoreBoard(2, 2, 4);
     ScriptedDialog about;
@@ -163,7 +166,7 @@ TEST_F(GameFormTest, TheLastSquareShowsClearedUnderTheEndOfGameBox)
     }
 }
 
-TEST_F(GameFormTest, ANewBestAsksTheNameThenShowsTheScoresThenDealsAgain)
+TEST_F(GameFormPlayTest, ANewBestAsksTheNameThenShowsTheScoresThenDealsAgain)
 {
     StoreBoard(2, 2, 6);
     ScriptedDialog scores;
@@ -197,7 +200,7 @@ TEST_F(GameFormTest, ANewBestAsksTheNameThenShowsTheScoresThenDealsAgain)
 // it once, off the window's thread, the board painted and answering keys meanwhile, and says so
 // at once, before the name prompt, and the name, never saved either, waits for nothing and says
 // nothing more.
-TEST_F(GameFormTest, AHeldLockIsSaidAtOnceBeforeTheNamePromptAndOnlyOnce)
+TEST_F(GameFormPlayTest, AHeldLockIsSaidAtOnceBeforeTheNamePromptAndOnlyOnce)
 {
     StoreBoard(2, 2);
     const int held = ::open((StoreFile() + QStringLiteral(".lock")).toLocal8Bit().constData(),
@@ -247,7 +250,7 @@ TEST_F(GameFormTest, AHeldLockIsSaidAtOnceBeforeTheNamePromptAndOnlyOnce)
     EXPECT_EQ(stored.Entry(4).Score, 0);
 }
 
-TEST_F(GameFormTest, WithoutTheScoreDialogsANewBestIsRecordedWithNoName)
+TEST_F(GameFormPlayTest, WithoutTheScoreDialogsANewBestIsRecordedWithNoName)
 {
     StoreBoard(2, 2);
     Show();
@@ -259,7 +262,7 @@ TEST_F(GameFormTest, WithoutTheScoreDialogsANewBestIsRecordedWithNoName)
     EXPECT_EQ(States(), "....");
 }
 
-TEST_F(GameFormTest, ANewGameDealtWhileTheFinalCountIsPaintedDoesNotChangeTheScoreRecorded)
+TEST_F(GameFormPlayTest, ANewGameDealtWhileTheFinalCountIsPaintedDoesNotChangeTheScoreRecorded)
 {
     StoreBoard(2, 2);
     Show();
@@ -272,7 +275,7 @@ TEST_F(GameFormTest, ANewGameDealtWhileTheFinalCountIsPaintedDoesNotChangeTheSco
     EXPECT_EQ(States(), "....");
 }
 
-TEST_F(GameFormTest, TheTriesTurnRedOnceTheBestIsOutOfReachAndPlayGoesOn)
+TEST_F(GameFormPlayTest, TheTriesTurnRedOnceTheBestIsOutOfReachAndPlayGoesOn)
 {
     // 2 × 2 with a best of 6: a wrong first pick can still end in 5 tries; after a find, a
     // second wrong pick can at best tie.
@@ -289,7 +292,7 @@ TEST_F(GameFormTest, TheTriesTurnRedOnceTheBestIsOutOfReachAndPlayGoesOn)
     EXPECT_EQ(Text(form.lblTries), "3");
 }
 
-TEST_F(GameFormTest, MustWinStopsAHopelessGameAndDealsTheNext)
+TEST_F(GameFormPlayTest, MustWinStopsAHopelessGameAndDealsTheNext)
 {
     StoreBoard(2, 2, 4, true);
     Show();
@@ -314,7 +317,7 @@ TEST_F(GameFormTest, MustWinStopsAHopelessGameAndDealsTheNext)
     EXPECT_EQ(Text(form.lblFound), "1");
 }
 
-TEST_F(GameFormTest, ExitAsksAndOnlyYesClosesWhileTheFrameClosesWithoutAsking)
+TEST_F(GameFormPlayTest, ExitAsksAndOnlyYesClosesWhileTheFrameClosesWithoutAsking)
 {
     Show();
     Click(2);
@@ -339,7 +342,7 @@ TEST_F(GameFormTest, ExitAsksAndOnlyYesClosesWhileTheFrameClosesWithoutAsking)
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST(GameFormInputTest, EachInputCountsTheTriesOfTheUncoveringsItMakes)
+TEST(GameFormPlayTestInput, EachInputCountsTheTriesOfTheUncoveringsItMakes)
 {
     struct Case {
         const char* what;
@@ -388,7 +391,7 @@ TEST(GameFormInputTest, EachInputCountsTheTriesOfTheUncoveringsItMakes)
     }
 }
 
-TEST_F(GameFormTest, KeyboardPlayMarksTheSquareTheNextKeyActsOnAndMousePlayLooksAsBefore)
+TEST_F(GameFormPlayTest, KeyboardPlayMarksTheSquareTheNextKeyActsOnAndMousePlayLooksAsBefore)
 {
     StoreBoard(3, 3);
     Show();
@@ -427,7 +430,7 @@ TEST_F(GameFormTest, KeyboardPlayMarksTheSquareTheNextKeyActsOnAndMousePlayLooks
     EXPECT_EQ(board(), unfocused()) << "after a click that follows the keyboard";
 }
 
-TEST_F(GameFormTest, TheTargetCoveredAgainBeforeTheTickIsNotFound)
+TEST_F(GameFormPlayTest, TheTargetCoveredAgainBeforeTheTickIsNotFound)
 {
     StoreBoard(2, 2);
     Show();
@@ -443,7 +446,7 @@ TEST_F(GameFormTest, TheTargetCoveredAgainBeforeTheTickIsNotFound)
     EXPECT_EQ(Text(form.lblTries), "2");
 }
 
-TEST_F(GameFormTest, AGameThatEndsInsideTheOpenScoresDialogRefillsItsGrid)
+TEST_F(GameFormPlayTest, AGameThatEndsInsideTheOpenScoresDialogRefillsItsGrid)
 {
     StoreBoard(2, 2);
     ScriptedDialog scores;
@@ -473,7 +476,7 @@ TEST_F(GameFormTest, AGameThatEndsInsideTheOpenScoresDialogRefillsItsGrid)
     EXPECT_EQ(Text(form.lblBestScore), "4");
 }
 
-TEST_F(GameFormTest, TheScoresButtonRereadsTheBestAfterAReset)
+TEST_F(GameFormPlayTest, TheScoresButtonRereadsTheBestAfterAReset)
 {
     StoreBoard(2, 2, 4);
     ScriptedDialog scores;

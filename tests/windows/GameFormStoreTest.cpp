@@ -20,7 +20,10 @@
 namespace tandoro::test {
 namespace {
 
-TEST_F(GameFormTest, TheFirstShowingLoadsTheStoreAndDealsTheFirstGame)
+// The game window, for what it keeps in the store.
+class GameFormStoreTest : public GameFormTest {};
+
+TEST_F(GameFormStoreTest, TheFirstShowingLoadsTheStoreAndDealsTheFirstGame)
 {
     StoreBoard(4, 2, 11);
     Show();
@@ -47,7 +50,7 @@ TEST_F(GameFormTest, TheFirstShowingLoadsTheStoreAndDealsTheFirstGame)
 
 // A first run's store: read before the first frame, with nothing written, and its key made
 // once that frame is painted, or at a closing before it.
-TEST_F(GameFormTest, AFirstRunMakesTheStoresKeyAfterTheFirstFrame)
+TEST_F(GameFormStoreTest, AFirstRunMakesTheStoresKeyAfterTheFirstFrame)
 {
     // Whether the store's file was there as the window's first paint began.
     class AtFirstPaint : public QObject {
@@ -79,7 +82,7 @@ TEST_F(GameFormTest, AFirstRunMakesTheStoresKeyAfterTheFirstFrame)
     EXPECT_TRUE(file.readAll().contains("[HKEY_CURRENT_USER\\Tandoro]"));
 }
 
-TEST(GameFormStoreTest, AFirstRunClosedBeforeItsFirstFrameStillMakesTheStoresKey)
+TEST(GameFormStoreTestOwnRig, AFirstRunClosedBeforeItsFirstFrameStillMakesTheStoresKey)
 {
     WindowRig rig;
     rig.form.show();
@@ -87,7 +90,7 @@ TEST(GameFormStoreTest, AFirstRunClosedBeforeItsFirstFrameStillMakesTheStoresKey
     EXPECT_TRUE(QFile::exists(rig.StoreFile()));
 }
 
-TEST_F(GameFormTest, SetupOkSavesAndDealsAGameOnTheNewSizeFromACellOutsideIt)
+TEST_F(GameFormStoreTest, SetupOkSavesAndDealsAGameOnTheNewSizeFromACellOutsideIt)
 {
     StoreBoard(5, 5);
     TdlgSetup setup(form.pictures(), &form);
@@ -124,7 +127,7 @@ TEST_F(GameFormTest, SetupOkSavesAndDealsAGameOnTheNewSizeFromACellOutsideIt)
     EXPECT_TRUE(saved.ShowLetters);
 }
 
-TEST_F(GameFormTest, SetupCancelledLeavesTheGameInPlayAndTheStore)
+TEST_F(GameFormStoreTest, SetupCancelledLeavesTheGameInPlayAndTheStore)
 {
     StoreBoard(3, 3);
     TdlgSetup setup(form.pictures(), &form);
@@ -153,7 +156,7 @@ TEST_F(GameFormTest, SetupCancelledLeavesTheGameInPlayAndTheStore)
     EXPECT_EQ(file.readAll(), before);
 }
 
-TEST(GameFormStoreTest, AFailedSaveIsReportedAndTheNewGameStillStarts)
+TEST(GameFormStoreTestOwnRig, AFailedSaveIsReportedAndTheNewGameStillStarts)
 {
     QTemporaryDir dir;
     // A regular file where the store's folder should be: no user can save there.
@@ -183,7 +186,7 @@ TEST(GameFormStoreTest, AFailedSaveIsReportedAndTheNewGameStillStarts)
     EXPECT_EQ(rig.state.settings.Rows, 1);
 }
 
-TEST_F(GameFormTest, TypeErrorsInTheStoreAreShownOnceAndTheGamePlays)
+TEST_F(GameFormStoreTest, TypeErrorsInTheStoreAreShownOnceAndTheGamePlays)
 {
     QFile file(StoreFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -210,7 +213,7 @@ TEST_F(GameFormTest, TypeErrorsInTheStoreAreShownOnceAndTheGamePlays)
     EXPECT_EQ(Text(form.lblFound), "1");
 }
 
-TEST_F(GameFormTest, AStoreThatCouldNotBeReadIsReportedOnceWithTheCopyKept)
+TEST_F(GameFormStoreTest, AStoreThatCouldNotBeReadIsReportedOnceWithTheCopyKept)
 {
     QFile file(StoreFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

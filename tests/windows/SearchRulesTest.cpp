@@ -27,7 +27,10 @@ void ExpectNotedAndHinted(const TdlgSetup& dialog)
               dialog.cbColors->isChecked() ? QStringLiteral("Click a color to change it") : QString());
 }
 
-TEST_F(SetupTest, EveryClickFromEveryAllowedStateGivesTheStateTheRulesCallFor)
+// The setup dialog, for its search choices.
+class SearchRulesTest : public SetupTest {};
+
+TEST_F(SearchRulesTest, EveryClickFromEveryAllowedStateGivesTheStateTheRulesCallFor)
 {
     // A click on the colour swatches turns colours over, one on any of the three pictures
     // turns pictures over: each does what a click on its box does.
@@ -53,7 +56,7 @@ TEST_F(SetupTest, EveryClickFromEveryAllowedStateGivesTheStateTheRulesCallFor)
     }
 }
 
-TEST_F(SetupTest, ADoubleClickOnAPictureTurnsPicturesOverOnce)
+TEST_F(SearchRulesTest, ADoubleClickOnAPictureTurnsPicturesOverOnce)
 {
     SetSearch(settings, "C");
     Show();
@@ -64,7 +67,7 @@ TEST_F(SetupTest, ADoubleClickOnAPictureTurnsPicturesOverOnce)
     EXPECT_EQ(Search(), "CP");
 }
 
-TEST_F(SetupTest, AHandEditedRecordShowsRepairedWhateverTheBoxesShowedBefore)
+TEST_F(SearchRulesTest, AHandEditedRecordShowsRepairedWhateverTheBoxesShowedBefore)
 {
     constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();

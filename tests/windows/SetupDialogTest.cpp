@@ -42,7 +42,32 @@ QWidget* KeyTarget(TdlgSetup& dialog)
     return focus != nullptr ? focus : &dialog;
 }
 
-TEST_F(SetupTest, TheDialogIsAFixedFrameCentredWithItsGridSizedToPicturesOnceShown)
+class SetupDialogTest : public SetupTest {
+protected:
+    // Everything the player can change: the search choices, both sizes, must-win, a fill
+    // through the colour menu and a colour through the chooser. Three modal steps in all.
+    void ChangeEverything(ModalScript& script)
+    {
+        QTest::mouseClick(dialog.cbLetters, Qt::LeftButton);
+        QTest::mouseClick(dialog.cbNumbers, Qt::LeftButton);
+        QTest::mouseClick(dialog.imgColors, Qt::LeftButton);
+        QTest::keyClick(dialog.seColumns, Qt::Key_Up);
+        QTest::keyClick(dialog.seRows, Qt::Key_Down);
+        QTest::mouseClick(dialog.cbMustWin, Qt::LeftButton);
+        QTest::mouseClick(dialog.cbSounds, Qt::LeftButton);
+        QTest::mouseClick(dialog.cbVoice, Qt::LeftButton);
+        script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.ColorsGrid->menuHatch); });
+        ClickCell(1, 2);
+        script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.ColorsGrid->menuColor); });
+        script.OnModal<QColorDialog>([](QColorDialog& chooser) {
+            chooser.setCurrentColor(QColor(1, 2, 3));
+            chooser.accept();
+        });
+        ClickCell(0, 0);
+    }
+};
+
+TEST_F(SetupDialogTest, TheDialogIsAFixedFrameCentredWithItsGridSizedToPicturesOnceShown)
 {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tandoro Setup"));
     // 24 pixels taller than the four rows of controls alone, for the sound's row below them.
@@ -73,7 +98,7 @@ TEST_F(SetupTest, TheDialogIsAFixedFrameCentredWithItsGridSizedToPicturesOnceSho
     EXPECT_EQ(dialog.ColorsGrid->geometry(), QRect(28, 20, 168, 168));
 }
 
-TEST_F(SetupTest, TabGoesThroughTheControlsInTheirOrder)
+TEST_F(SetupDialogTest, TabGoesThroughTheControlsInTheirOrder)
 {
     const std::vector<QWidget*> expected = {dialog.ColorsGrid, dialog.seColumns, dialog.seRows,
                                             dialog.btnOK,      dialog.btnCancel, dialog.cbColors,
@@ -88,7 +113,7 @@ TEST_F(SetupTest, TabGoesThroughTheControlsInTheirOrder)
     EXPECT_EQ(chain, expected);
 }
 
-TEST_F(SetupTest, TheFirstShowingAfterAFirstRunShowsPicturesOnAquaAndNoMenu)
+TEST_F(SetupDialogTest, TheFirstShowingAfterAFirstRunShowsPicturesOnAquaAndNoMenu)
 {
     Show();
     EXPECT_EQ(dialog.seColumns->value(), 3);
@@ -122,7 +147,7 @@ TEST_F(SetupTest, TheFirstShowingAfterAFirstRunShowsPicturesOnAquaAndNoMenu)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-TEST_F(SetupTest, TheSpinEditsStepWithinTwoToFiveAndTakeNoTyping)
+TEST_F(SetupDialogTest, TheSpinEditsStepWithinTwoToFiveAndTakeNoTyping)
 {
     Show();
     for (QSpinBox* spin : {dialog.seColumns, dialog.seRows}) {
@@ -137,31 +162,6 @@ TEST_F(SetupTest, TheSpinEditsStepWithinTwoToFiveAndTakeNoTyping)
         EXPECT_EQ(spin->value(), 2);
     }
 }
-
-class SetupDialogTest : public SetupTest {
-protected:
-    // Everything the player can change: the search choices, both sizes, must-win, a fill
-    // through the colour menu and a colour through the chooser. Three modal steps in all.
-    void ChangeEverything(ModalScript& script)
-    {
-        QTest::mouseClick(dialog.cbLetters, Qt::LeftButton);
-        QTest::mouseClick(dialog.cbNumbers, Qt::LeftButton);
-        QTest::mouseClick(dialog.imgColors, Qt::LeftButton);
-        QTest::keyClick(dialog.seColumns, Qt::Key_Up);
-        QTest::keyClick(dialog.seRows, Qt::Key_Down);
-        QTest::mouseClick(dialog.cbMustWin, Qt::LeftButton);
-        QTest::mouseClick(dialog.cbSounds, Qt::LeftButton);
-        QTest::mouseClick(dialog.cbVoice, Qt::LeftButton);
-        script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.ColorsGrid->menuHatch); });
-        ClickCell(1, 2);
-        script.OnMenu([this](QMenu& menu) { ClickItem(menu, dialog.ColorsGrid->menuColor); });
-        script.OnModal<QColorDialog>([](QColorDialog& chooser) {
-            chooser.setCurrentColor(QColor(1, 2, 3));
-            chooser.accept();
-        });
-        ClickCell(0, 0);
-    }
-};
 
 TEST_F(SetupDialogTest, OkPutsEveryChoiceIntoTheSettings)
 {
@@ -225,7 +225,7 @@ TEST_F(SetupDialogTest, CancelEscAndTheCloseBoxChangeNoSettingAndTheNextShowingR
     }
 }
 
-TEST_F(SetupTest, OkWithoutAChangeIsAcceptedAndTheCallerSavesTheSameSettings)
+TEST_F(SetupDialogTest, OkWithoutAChangeIsAcceptedAndTheCallerSavesTheSameSettings)
 {
     SetSearch(settings, "CL");
     settings.Cols = 4;
@@ -259,7 +259,7 @@ TEST_F(SetupTest, OkWithoutAChangeIsAcceptedAndTheCallerSavesTheSameSettings)
     }
 }
 
-TEST_F(SetupTest, OkAfterAHandEditedRecordWritesBackWhatTheControlsHold)
+TEST_F(SetupDialogTest, OkAfterAHandEditedRecordWritesBackWhatTheControlsHold)
 {
     SetSearch(settings, "PLN");
     settings.Cols = 0;

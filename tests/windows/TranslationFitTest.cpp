@@ -128,13 +128,13 @@ protected:
     QString loaded;
 };
 
-TEST(LanguagesTest, EveryShippedLanguageIsBuiltIn)
+TEST(TranslationFitTestLanguages, EveryShippedLanguageIsBuiltIn)
 {
     EXPECT_EQ(TranslatedLanguages(), Shipped);
 }
 
 // The first language in the desktop's list that the program speaks, English included.
-TEST(LanguagesTest, TheFirstLanguageOfTheListThatIsSpokenIsLoaded)
+TEST(TranslationFitTestLanguages, TheFirstLanguageOfTheListThatIsSpokenIsLoaded)
 {
     struct Case {
         QStringList uiLanguages;
@@ -178,7 +178,7 @@ TEST(LanguagesTest, TheFirstLanguageOfTheListThatIsSpokenIsLoaded)
 
 // The store's messages, whole sentences with the file and the reason filled in, in the language
 // loaded: a store that is a folder cannot be read, and a store inside a file cannot be saved.
-TEST(LanguagesTest, TheStoresMessagesAreInTheLanguageLoaded)
+TEST(TranslationFitTestLanguages, TheStoresMessagesAreInTheLanguageLoaded)
 {
     QTemporaryDir home;
     const std::string folder = (home.path() + QStringLiteral("/Tandoro.reg")).toStdString();
