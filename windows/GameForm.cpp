@@ -141,8 +141,18 @@ TGameForm::TGameForm(GameState& state, QWidget* parent)
     m_fullScreen = new FullScreen(*this, QSize(ClientWidth, ClientHeight),
                                   [this](qreal scale, const QPoint& origin) { ShowDesignAt(scale, origin); });
     connect(m_fullScreen, &FullScreen::toggled, this, &TGameForm::FullScreenToggled);
-    // F11 does nothing when the computer fixes full screen.
-    m_fullScreen->SetKeyAllowed(!m_state.store.Machine().Fixed().Has(SettingId::FullScreen));
+}
+
+void TGameForm::SetFullScreenFixed(bool fixed)
+{
+    m_fullScreenFixed = fixed;
+    AllowFullScreenKey();
+}
+
+void TGameForm::AllowFullScreenKey()
+{
+    // A parent starts a locked game full screen with --fullscreen or the stored value.
+    m_fullScreen->SetKeyAllowed(!m_childLock && !m_fullScreenFixed);
 }
 
 void TGameForm::BuildComponents()
@@ -293,8 +303,7 @@ void TGameForm::SetChildLock(bool on)
     btnSetup->setVisible(!on);
     btnExit->setVisible(!on);
     m_fullScreen->SetLeaveAllowed(!on);
-    // A parent starts a locked game full screen with --fullscreen or the stored value.
-    m_fullScreen->SetKeyAllowed(!on && !m_state.store.Machine().Fixed().Has(SettingId::FullScreen));
+    AllowFullScreenKey();
 }
 
 void TGameForm::closeEvent(QCloseEvent* event)
@@ -315,7 +324,7 @@ void TGameForm::CreateStoreKey()
     if (!m_storeKeyPending)
         return;
     m_storeKeyPending = false;
-    m_state.store.CreateKey();
+    emit storeKeyDue();
 }
 
 void TGameForm::FormActivate()
@@ -326,7 +335,7 @@ void TGameForm::FormActivate()
         setWindowState(windowState() | Qt::WindowMaximized);
     // Only read: on a first run the key is made after the first frame, since writing it waits
     // for the disk (see paintEvent).
-    const std::vector<std::string> errors = m_state.store.ReadSettings(m_state.settings, m_state.scores);
+    emit firstActivated();
     m_storeKeyPending = true;
     // The grid is still at its laid-out 420 × 409: maximising does not resize it, and full
     // screen only shows it larger.
@@ -338,14 +347,22 @@ void TGameForm::FormActivate()
     // Values of the wrong type have taken their defaults; the player is told once, over the
     // board of the first game, which plays on after the box. So is a store that could not be
     // read and was reset.
-    if (!errors.empty()) {
-        const QString text = QString::fromStdString(m_state.store.WrongTypeMessage(errors));
+    if (!m_loadWrongTypes.empty()) {
+        const QString text = QString::fromStdString(m_loadWrongTypes);
         QTimer::singleShot(0, this, [text] { MessageDlg(text, mtError, mbOK); });
     }
-    if (const std::string& notice = m_state.store.LoadNotice(); !notice.empty()) {
-        const QString text = QString::fromStdString(notice);
+    if (!m_loadNotice.empty()) {
+        const QString text = QString::fromStdString(m_loadNotice);
         QTimer::singleShot(0, this, [text] { MessageDlg(text, mtInformation, mbOK); });
     }
+}
+
+void TGameForm::ShowLoaded(const StoreLoad& load)
+{
+    m_state.settings = load.Loaded;
+    m_state.scores = load.Scores;
+    m_loadWrongTypes = load.WrongTypes;
+    m_loadNotice = load.Notice;
 }
 
 void TGameForm::NewGame()
@@ -603,12 +620,15 @@ void TGameForm::btnScoresClick()
     if (QDialog* scores = DialogOf(m_dialogs.dlgScores))
         scores->exec();
     // The player may have cleared the table, in the file.
-    m_state.store.ReadScores(m_state.scores);
-    m_state.model.RefreshBestForBoard();
-    SetCounter(*lblBestScore, *lblBestScoreCaption, m_state.model.BestForBoard);
+    emit scoresViewed(m_state.scores);
 }
 
 void TGameForm::ShowScoresCleared(const BestScoreTable& scores)
+{
+    ShowStoredScores(scores);
+}
+
+void TGameForm::ShowStoredScores(const BestScoreTable& scores)
 {
     m_state.scores = scores;
     m_state.model.RefreshBestForBoard();

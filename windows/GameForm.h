@@ -74,6 +74,8 @@ public:
     FullScreen& fullScreen() const { return *m_fullScreen; }
     // Full screen from the first activation on, whatever the store holds (--fullscreen).
     void setFullScreenAtStart(bool on) { m_fullScreenAtStart = on; }
+    // Whether the computer fixes full screen, so that F11 does nothing; not fixed until said.
+    void SetFullScreenFixed(bool fixed);
 
     TDrawGrid* GameGrid = nullptr;
     TGroupBox* grpFind = nullptr;
@@ -122,6 +124,11 @@ public:
     void ShowNameRecorded(const StoreSaveResult& named, const BestScoreTable& scores);
     // A reset confirmed in the scores dialog and saved: the file's table after it.
     void ShowScoresCleared(const BestScoreTable& scores);
+    // The answer to firstActivated, given before it returns: the store's first load, which the
+    // first game is dealt on and whose boxes show over it.
+    void ShowLoaded(const StoreLoad& load);
+    // The answer to scoresViewed: the file's table as it is now.
+    void ShowStoredScores(const BestScoreTable& scores);
     // From a game's end until its next game is dealt; meanwhile New game and Setup do nothing.
     bool finishing() const { return m_finishing; }
 
@@ -150,6 +157,18 @@ signals:
     // Once, when the first frame is on its way to the screen: what start-up puts off until the
     // board is there may begin.
     void firstFramePainted();
+    // Once, at the first showing, before the first game is dealt: the store's first read is
+    // wanted at once, through ShowLoaded. Unanswered, the first game plays the settings the
+    // window was made with.
+    void firstActivated();
+    // Once, after the first frame that follows the first activation, or at a closing before
+    // it: what opening the store makes on a first run may be written now, since writing it
+    // waits for the disk.
+    void storeKeyDue();
+    // The scores dialog opened by the Scores button has closed, and the player may have cleared
+    // the table in the file: the file's table is wanted, through ShowStoredScores; scores is the
+    // window's, kept if the file cannot be read.
+    void scoresViewed(const tandoro::BestScoreTable& scores);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -168,8 +187,10 @@ private:
     void FormCreate();
     // Once, when the window is first shown, whether or not the platform activates it.
     void FormActivate();
-    // What opening the store makes on a first run; after the first activation, once.
+    // storeKeyDue, after the first activation, once.
     void CreateStoreKey();
+    // F11 allowed unless the child lock is on or the computer fixes full screen.
+    void AllowFullScreenKey();
     // The events of play, each in one place; the tick judges, these show. After any change of
     // the model, the squares whose look changed are repainted and nothing else of the board.
     void ShowBoardChanges();
@@ -211,6 +232,10 @@ private:
     bool m_firstFramePainted = false;
     FullScreen* m_fullScreen = nullptr;
     bool m_fullScreenAtStart = false;
+    bool m_fullScreenFixed = false;
+    // The boxes the first load asks for, shown over the first game.
+    std::string m_loadWrongTypes;
+    std::string m_loadNotice;
     std::function<int()> m_screenWidth;
     bool m_activated = false;
     bool m_childLock = false;
