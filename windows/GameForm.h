@@ -10,11 +10,13 @@
 #include "view/BoardPictures.h"
 #include "view/BoardView.h"
 #include "windows/GameDialogs.h"
+#include "windows/GamePlay.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QCloseEvent;
@@ -29,7 +31,6 @@ class QTimer;
 
 namespace tandoro {
 
-struct GameState;
 class Announcer;
 class TDrawGrid;
 class FullScreen;
@@ -48,8 +49,10 @@ class TGameForm : public QWidget {
     Q_OBJECT
 
 public:
-    // The state, and the dialogs handed over later, must outlive the window.
-    explicit TGameForm(GameState& state, QWidget* parent = nullptr);
+    // The play is the window's own, dealt by generator; what the store holds comes from the
+    // shell (see ShowLoaded and the signals below). The dialogs handed over later must outlive
+    // the window. Precondition: generator is set.
+    explicit TGameForm(std::unique_ptr<Random> generator, QWidget* parent = nullptr);
 
     void setDialogs(const GameDialogs& dialogs) { m_dialogs = dialogs; }
     // The child lock, for the run: Setup and Exit are hidden (the other controls keep their
@@ -65,6 +68,10 @@ public:
     // the screen the window is on.
     void setScreenWidthSource(std::function<int()> source) { m_screenWidth = std::move(source); }
 
+    // The play in the window. The program only reads it; a test or a benchmark may arrange a
+    // board in it, then deal it with NewGame.
+    const GamePlay& play() const { return m_play; }
+    GamePlay& play() { return m_play; }
     // The pictures loaded at creation, kept for the run; the setup dialog draws them too.
     const BoardPictures& pictures() const { return m_pictures; }
     const BoardView& view() const { return m_view; }
@@ -223,7 +230,8 @@ private:
     // The target as the Find box shows it, in words.
     QString TargetWords() const;
 
-    GameState& m_state;
+    // Before the view, which draws its board.
+    GamePlay m_play;
     BoardPictures m_pictures;
     BoardView m_view;
     CursorTable m_cursors;
