@@ -2,10 +2,10 @@
 #pragma once
 
 #include "SeededRandom.h"
+#include "StoreAndPlay.h"
 #include "shell/StoreOperations.h"
 #include "toolkit/DrawGrid.h"
 #include "windows/GameForm.h"
-#include "windows/GameState.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -25,14 +25,13 @@ struct ShownGame {
     using PrepareStore = std::function<void(const std::filesystem::path& file)>;
 
     explicit ShownGame(const PrepareStore& prepareStore = {})
-        : state(
-            std::make_unique<test::SeededRandom>(20240611),
-            SettingsStore(std::filesystem::path(dir.filePath(QStringLiteral("Tandoro.reg")).toStdString())))
+        : shellStore(std::filesystem::path(dir.filePath(QStringLiteral("Tandoro.reg")).toStdString())),
+          form(std::make_unique<TGameForm>(std::make_unique<test::SeededRandom>(20240611))),
+          state(shellStore, form->play())
     {
         if (prepareStore)
-            prepareStore(state.store.FilePath());
-        form = std::make_unique<TGameForm>(state);
-        operations = std::make_unique<StoreOperations>(state.store);
+            prepareStore(shellStore.FilePath());
+        operations = std::make_unique<StoreOperations>(shellStore);
         operations->Serve(*form);
         // The benchmarks tick it themselves.
         form->Timer->stop();
@@ -54,8 +53,9 @@ struct ShownGame {
     void Pick(std::int32_t cell) { QTest::mouseClick(form->GameGrid, Qt::LeftButton, {}, CellPoint(cell)); }
 
     QTemporaryDir dir;
-    GameState state;
+    SettingsStore shellStore;  // the shell's in the program
     std::unique_ptr<TGameForm> form;
+    test::StoreAndPlay state;
     // Declared after the form: it ends first, every operation said done.
     std::unique_ptr<StoreOperations> operations;
     bool exposed = false;

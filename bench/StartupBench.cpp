@@ -7,7 +7,6 @@
 #include "windows/About.h"
 #include "windows/AskName.h"
 #include "windows/GameForm.h"
-#include "windows/GameState.h"
 #include "windows/Scores.h"
 #include "windows/SetupDialog.h"
 
@@ -47,10 +46,8 @@ BENCHMARK(BM_LoadBoardPictures)->Unit(benchmark::kMicrosecond);
 
 void BM_MakeGameWindow(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    GameState game(std::make_unique<test::SeededRandom>(1), SettingsStore(StoreFile(dir)));
     for (auto _ : state)
-        TGameForm form(game);
+        TGameForm form(std::make_unique<test::SeededRandom>(1));
 }
 BENCHMARK(BM_MakeGameWindow)->Unit(benchmark::kMicrosecond);
 
@@ -58,14 +55,14 @@ BENCHMARK(BM_MakeGameWindow)->Unit(benchmark::kMicrosecond);
 template <typename Dialog> void BM_MakeDialog(benchmark::State& state)
 {
     QTemporaryDir dir;
-    GameState game(std::make_unique<test::SeededRandom>(1), SettingsStore(StoreFile(dir)));
-    TGameForm form(game);
+    SettingsStore store(StoreFile(dir));
+    TGameForm form(std::make_unique<test::SeededRandom>(1));
     for (auto _ : state) {
         std::unique_ptr<Dialog> dialog;
         if constexpr (std::is_same_v<Dialog, TdlgSetup>)
             dialog = std::make_unique<Dialog>(form.pictures(), &form);
         else if constexpr (std::is_same_v<Dialog, TdlgScores>)
-            dialog = std::make_unique<Dialog>(game.store, &form);
+            dialog = std::make_unique<Dialog>(store, &form);
         else
             dialog = std::make_unique<Dialog>(&form);
         benchmark::DoNotOptimize(dialog.get());

@@ -1,9 +1,9 @@
 // The game window at play: a pick through the board grid, a find, and a tick of the timer, each
 // with what it repaints.
 #include "ShownGame.h"
+#include "rules/BoardModel.h"
 #include "toolkit/DrawGrid.h"
 #include "windows/GameForm.h"
-#include "windows/GameState.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,26 +1,29 @@
 // Making the program's windows and handing the dialogs to the game window.
 #include "shell/ProgramWindows.h"
 
-#include "windows/GameState.h"
+#include "rules/Random.h"
+#include "store/SettingsStore.h"
+
+#include <utility>
 
 namespace tandoro {
 
-ProgramWindows::ProgramWindows(GameState& state)
-    : GameForm(std::make_unique<TGameForm>(state)),
+ProgramWindows::ProgramWindows(SettingsStore& store, std::unique_ptr<Random> generator)
+    : GameForm(std::make_unique<TGameForm>(std::move(generator))),
       AboutBox([this] { return std::make_unique<TAboutBox>(GameForm.get()); }),
-      dlgSetup([this, &state] {
+      dlgSetup([this, &store] {
           auto setup = std::make_unique<TdlgSetup>(GameForm->pictures(), GameForm.get());
-          setup->SetFixed(state.store.Machine().Fixed());
+          setup->SetFixed(store.Machine().Fixed());
           return setup;
       }),
-      dlgScores([this, &state] {
-          auto scores = std::make_unique<TdlgScores>(state.store, GameForm.get());
+      dlgScores([this, &store] {
+          auto scores = std::make_unique<TdlgScores>(store, GameForm.get());
           scores->SetChildLock(GameForm->childLock());
           Operations.Serve(*scores);
           return scores;
       }),
       dlgAskName([this] { return std::make_unique<TdlgAskName>(GameForm.get()); }),
-      Operations(state.store)
+      Operations(store)
 {
     Operations.Serve(*GameForm);
     GameDialogs dialogs;

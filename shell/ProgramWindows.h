@@ -14,7 +14,8 @@
 
 namespace tandoro {
 
-struct GameState;
+class Random;
+class SettingsStore;
 
 // The game window comes first, so it is the main window: closing it ends the program. Each
 // dialog, a child of the game window, is made when the game window first asks for it, so that
@@ -22,8 +23,9 @@ struct GameState;
 // end, as if it had been made at start-up, since nothing of it can be seen or heard before.
 // Members are destroyed in reverse order, the dialogs before the game window.
 struct ProgramWindows {
-    // The state must outlive the windows.
-    explicit ProgramWindows(GameState& state);
+    // The store, the shell's for the run, must outlive the windows; the game window deals its
+    // games with generator.
+    ProgramWindows(SettingsStore& store, std::unique_ptr<Random> generator);
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
@@ -32,7 +34,7 @@ struct ProgramWindows {
     MadeOnFirstUse<TdlgSetup> dlgSetup;
     MadeOnFirstUse<TdlgScores> dlgScores;
     MadeOnFirstUse<TdlgAskName> dlgAskName;
-    // What the game window says the player did, kept in the state's store; last, so it ends
+    // What the game window says the player did, kept in the store; last, so it ends
     // (every operation said has run) before the windows go.
     StoreOperations Operations;
 };

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tandoro {
 
@@ -63,6 +64,25 @@ template <typename Work, typename Deliver> void StoreOperations::Run(Work work, 
 void StoreOperations::Serve(TGameForm& form)
 {
     m_form = &form;
+    form.SetFullScreenFixed(m_store.Machine().Fixed().Has(SettingId::FullScreen));
+    // The reads the window asks for are answered at once, on its thread, before its signal
+    // returns; only the first comes before any operation is said.
+    connect(&form, &TGameForm::firstActivated, this, [this] {
+        StoreLoad load;
+        const std::vector<std::string> errors = m_store.ReadSettings(load.Loaded, load.Scores);
+        if (!errors.empty())
+            load.WrongTypes = m_store.WrongTypeMessage(errors);
+        load.Notice = m_store.LoadNotice();
+        if (m_form != nullptr)
+            m_form->ShowLoaded(load);
+    });
+    connect(&form, &TGameForm::storeKeyDue, this, [this] { m_store.CreateKey(); });
+    connect(&form, &TGameForm::scoresViewed, this, [this](const BestScoreTable& scores) {
+        BestScoreTable table = scores;
+        m_store.ReadScores(table);
+        if (m_form != nullptr)
+            m_form->ShowStoredScores(table);
+    });
     connect(&form, &TGameForm::setupChosen, this, [this](const Settings& chosen) {
         Run(
             [this, chosen] {

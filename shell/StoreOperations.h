@@ -30,7 +30,9 @@ public:
 
     // Connects the window's signals to the store and its outcomes back to the window's
     // Show...(); one window at a time. An outcome that arrives after the window is gone is
-    // dropped.
+    // dropped. The window's reads (its first load, the table after the scores dialog) and the
+    // key its first frame leaves to be made are answered at once on the window's thread, and it
+    // is told whether the computer fixes full screen.
     void Serve(TGameForm& form);
     // The same for the scores dialog's Reset: its outcome goes to the dialog, and the table
     // cleared to the window served, if any.

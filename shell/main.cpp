@@ -1,4 +1,4 @@
-// The program's entry: application options, the program's state and windows, the event loop.
+// The program's entry: application options, the store and the windows, the event loop.
 #include "rules/Random.h"
 #include "shell/ApplicationOptions.h"
 #include "shell/CommandLine.h"
@@ -9,7 +9,6 @@
 #include "shell/StartChoices.h"
 #include "sound/GameSound.h"
 #include "store/SettingsStore.h"
-#include "windows/GameState.h"
 #include "windows/Language.h"
 
 #include <QApplication>
@@ -70,11 +69,11 @@ int main(int argc, char** argv)
     // Before any window is made.
     tandoro::InstallLanguage();
     tandoro::SetApplicationOptions(app);
-    tandoro::GameState state(std::make_unique<tandoro::ClockRandom>(),
-                             tandoro::SettingsStore(tandoro::SettingsStore::DefaultFilePath(), machine));
+    // The shell's for the run: the windows are handed what it reads and say what to keep in it.
+    tandoro::SettingsStore store(tandoro::SettingsStore::DefaultFilePath(), machine);
     // Made before the windows, so that it outlives them; it loads nothing before the first frame.
     tandoro::GameSound sound(commandLine.isSet(QStringLiteral("mute")), tandoro::LoadedLanguage());
-    tandoro::ProgramWindows windows(state);
+    tandoro::ProgramWindows windows(store, std::make_unique<tandoro::ClockRandom>());
     windows.GameForm->SetChildLock(start.ChildLock);
     QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::gameEvent, &sound,
                      &tandoro::GameSound::Cue);

@@ -25,6 +25,15 @@ struct StoreSaveResult {
     std::string Message;  // UTF-8; empty when Ok
 };
 
+// The store's first read at start-up, as the game window shows it: the settings and the table
+// loaded, and the texts of the boxes that say what went wrong (each empty when nothing did).
+struct StoreLoad {
+    Settings Loaded;
+    BestScoreTable Scores;
+    std::string WrongTypes;  // WrongTypeMessage's text, for an error box
+    std::string Notice;      // LoadNotice's text, for an information box
+};
+
 // What a finished game's score did: whether it made a new best, and which entry it became.
 struct RecordedScore {
     bool NewBest = false;

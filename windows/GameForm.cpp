@@ -17,7 +17,6 @@
 #include "windows/AskAgain.h"
 #include "windows/AskName.h"
 #include "windows/FullScreen.h"
-#include "windows/GameState.h"
 #include "windows/SetupDialog.h"
 
 #include <QAccessible>
@@ -36,6 +35,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tandoro {
@@ -129,8 +129,8 @@ QPushButton* Button(QWidget* parent, const QRect& geometry, const QString& capti
 
 }  // namespace
 
-TGameForm::TGameForm(GameState& state, QWidget* parent)
-    : QWidget(parent), m_state(state), m_view(state.model, m_pictures)
+TGameForm::TGameForm(std::unique_ptr<Random> generator, QWidget* parent)
+    : QWidget(parent), m_play(std::move(generator)), m_view(m_play.model, m_pictures)
 {
     // A plain widget reads to assistive technology as a filler, even as a window; the game
     // window reads as the program's frame, as its dialogs do as dialogs, without the buttons
@@ -141,8 +141,18 @@ TGameForm::TGameForm(GameState& state, QWidget* parent)
     m_fullScreen = new FullScreen(*this, QSize(ClientWidth, ClientHeight),
                                   [this](qreal scale, const QPoint& origin) { ShowDesignAt(scale, origin); });
     connect(m_fullScreen, &FullScreen::toggled, this, &TGameForm::FullScreenToggled);
-    // F11 does nothing when the computer fixes full screen.
-    m_fullScreen->SetKeyAllowed(!m_state.store.Machine().Fixed().Has(SettingId::FullScreen));
+}
+
+void TGameForm::SetFullScreenFixed(bool fixed)
+{
+    m_fullScreenFixed = fixed;
+    AllowFullScreenKey();
+}
+
+void TGameForm::AllowFullScreenKey()
+{
+    // A parent starts a locked game full screen with --fullscreen or the stored value.
+    m_fullScreen->SetKeyAllowed(!m_childLock && !m_fullScreenFixed);
 }
 
 void TGameForm::BuildComponents()
@@ -157,7 +167,7 @@ void TGameForm::BuildComponents()
     m_view.DesignBoardGrid(*GameGrid);
     GameGrid->setOnSelectCell([this](int col, int row) { return GameGridSelectCell(col, row); });
     GameGrid->setOnCellName(
-        [this](int col, int row) { return QString::fromStdString(SquareWords(m_state.model, col, row)); });
+        [this](int col, int row) { return QString::fromStdString(SquareWords(m_play.model, col, row)); });
     GameGrid->setAccessibleName(tr(BoardName));
     GameGrid->setAccessibleDescription(tr(BoardHelp));
 
@@ -242,17 +252,17 @@ void TGameForm::ShowDesignAt(qreal scale, const QPoint& origin)
     m_view.SetTargetRatio(scale == 1.0 ? 1.0 : devicePixelRatio() * scale);
     if (m_activated)
         ShowTarget();
-    SetCounter(*lblFound, *lblFoundCaption, m_state.model.Found);
-    SetCounter(*lblTries, *lblTriesCaption, m_state.model.Tries);
-    SetCounter(*lblBestScore, *lblBestScoreCaption, m_state.model.BestForBoard);
+    SetCounter(*lblFound, *lblFoundCaption, m_play.model.Found);
+    SetCounter(*lblTries, *lblTriesCaption, m_play.model.Tries);
+    SetCounter(*lblBestScore, *lblBestScoreCaption, m_play.model.BestForBoard);
 }
 
 void TGameForm::FullScreenToggled(bool on)
 {
-    m_state.settings.FullScreen = on;
+    m_play.settings.FullScreen = on;
     // The one value alone, kept after the new frame; the board in play keeps the settings it
     // was dealt with.
-    emit fullScreenChosen(m_state.settings);
+    emit fullScreenChosen(m_play.settings);
 }
 
 void TGameForm::ShowFullScreenSaved(const StoreSaveResult& saved)
@@ -293,8 +303,7 @@ void TGameForm::SetChildLock(bool on)
     btnSetup->setVisible(!on);
     btnExit->setVisible(!on);
     m_fullScreen->SetLeaveAllowed(!on);
-    // A parent starts a locked game full screen with --fullscreen or the stored value.
-    m_fullScreen->SetKeyAllowed(!on && !m_state.store.Machine().Fixed().Has(SettingId::FullScreen));
+    AllowFullScreenKey();
 }
 
 void TGameForm::closeEvent(QCloseEvent* event)
@@ -315,7 +324,7 @@ void TGameForm::CreateStoreKey()
     if (!m_storeKeyPending)
         return;
     m_storeKeyPending = false;
-    m_state.store.CreateKey();
+    emit storeKeyDue();
 }
 
 void TGameForm::FormActivate()
@@ -326,31 +335,39 @@ void TGameForm::FormActivate()
         setWindowState(windowState() | Qt::WindowMaximized);
     // Only read: on a first run the key is made after the first frame, since writing it waits
     // for the disk (see paintEvent).
-    const std::vector<std::string> errors = m_state.store.ReadSettings(m_state.settings, m_state.scores);
+    emit firstActivated();
     m_storeKeyPending = true;
     // The grid is still at its laid-out 420 × 409: maximising does not resize it, and full
     // screen only shows it larger.
     m_view.SetUpBoard(*GameGrid);
     NewGame();
     // Centred first, so that leaving full screen puts the window where it would have opened.
-    if (m_fullScreenAtStart || m_state.settings.FullScreen)
+    if (m_fullScreenAtStart || m_play.settings.FullScreen)
         m_fullScreen->Enter();
     // Values of the wrong type have taken their defaults; the player is told once, over the
     // board of the first game, which plays on after the box. So is a store that could not be
     // read and was reset.
-    if (!errors.empty()) {
-        const QString text = QString::fromStdString(m_state.store.WrongTypeMessage(errors));
+    if (!m_loadWrongTypes.empty()) {
+        const QString text = QString::fromStdString(m_loadWrongTypes);
         QTimer::singleShot(0, this, [text] { MessageDlg(text, mtError, mbOK); });
     }
-    if (const std::string& notice = m_state.store.LoadNotice(); !notice.empty()) {
-        const QString text = QString::fromStdString(notice);
+    if (!m_loadNotice.empty()) {
+        const QString text = QString::fromStdString(m_loadNotice);
         QTimer::singleShot(0, this, [text] { MessageDlg(text, mtInformation, mbOK); });
     }
 }
 
+void TGameForm::ShowLoaded(const StoreLoad& load)
+{
+    m_play.settings = load.Loaded;
+    m_play.scores = load.Scores;
+    m_loadWrongTypes = load.WrongTypes;
+    m_loadNotice = load.Notice;
+}
+
 void TGameForm::NewGame()
 {
-    BoardModel& model = m_state.model;
+    BoardModel& model = m_play.model;
     model.NewGame([this] { m_view.LayOutBoard(*GameGrid); });
     ShowBoardChanges();
     SetCounter(*lblBestScore, *lblBestScoreCaption, model.BestForBoard);
@@ -358,7 +375,7 @@ void TGameForm::NewGame()
     SetTriesColor(clGreen);
     SetCounter(*lblFound, *lblFoundCaption, model.Found);
     ShowTarget();
-    const Settings& settings = m_state.settings;
+    const Settings& settings = m_play.settings;
     const QString target = TargetWords();
     //: Said when a game begins: the board's columns and rows
     const QString news = target.isEmpty()
@@ -378,29 +395,29 @@ void TGameForm::ShowBoardChanges()
 bool TGameForm::GameGridSelectCell(int col, int row)
 {
     const bool inPlace = col == GameGrid->col() && row == GameGrid->row();
-    if (m_state.model.PickCell(col, row))
+    if (m_play.model.PickCell(col, row))
         TryCounted();
     ShowBoardChanges();
     // A pick that moves the focus is read out where the focus lands; one that turns over the
     // square the focus is on moves nothing a reader follows, and readers take no notice of a
     // table cell's new name.
     if (inPlace && GameGrid->hasFocus())
-        m_announcer->announce(QString::fromStdString(SquareWords(m_state.model, col, row)));
+        m_announcer->announce(QString::fromStdString(SquareWords(m_play.model, col, row)));
     return true;
 }
 
 void TGameForm::TryCounted()
 {
-    const BoardModel& model = m_state.model;
+    const BoardModel& model = m_play.model;
     SetCounter(*lblTries, *lblTriesCaption, model.Tries);
     if (std::int32_t shown = 0; model.FindShownCell(shown) && shown == model.TargetCell)
         emit findUncovered(UncoveredFindEvent(model.Found, model.LastCell, model.Tries, model.BestForBoard),
-                           m_state.settings);
+                           m_play.settings);
 }
 
 void TGameForm::TimerTimer()
 {
-    switch (const JudgeOutcome outcome = m_state.model.JudgeShownCell()) {
+    switch (const JudgeOutcome outcome = m_play.model.JudgeShownCell()) {
     case JudgeOutcome::NothingShown: break;
     case JudgeOutcome::TargetFound:
         TargetFound();
@@ -418,7 +435,7 @@ void TGameForm::TimerTimer()
 
 void TGameForm::TargetFound()
 {
-    SetCounter(*lblFound, *lblFoundCaption, m_state.model.Found);
+    SetCounter(*lblFound, *lblFoundCaption, m_play.model.Found);
     // A dialog's loop may already have painted the square face up.
     ShowBoardChanges();
 }
@@ -433,12 +450,12 @@ void TGameForm::NewTarget()
 
 void TGameForm::AllFound()
 {
-    const BoardModel& model = m_state.model;
+    const BoardModel& model = m_play.model;
     Cue(LastFindEvent(model.Tries, model.BestForBoard));
     m_announcer->announce(tr("All found in %n tries.", nullptr, model.Tries));
     // What is processed next could deal a new game before the best-score test, which is
     // therefore given the finished game's board and tries as they are now.
-    const Settings finished = m_state.settings;
+    const Settings finished = m_play.settings;
     const std::int32_t tries = model.Tries;
     // Paints the final count and the cleared square before any box opens; input waits for
     // the box.
@@ -475,12 +492,12 @@ void TGameForm::FinishGame(const Settings& settings, std::int32_t tries)
     // for only when there is a new best, so a game that ends without one never makes it. The
     // board stays as it is, painted and answering, while the store waits for its lock.
     m_finishing = true;
-    emit gameFinished(settings, tries, m_state.scores);
+    emit gameFinished(settings, tries, m_play.scores);
 }
 
 void TGameForm::ShowScoreRecorded(const RecordedScore& score, const BestScoreTable& scores)
 {
-    m_state.scores = scores;
+    m_play.scores = scores;
     // Said at once: the score's save may have waited for another program's lock.
     if (!score.Saved.Ok)
         MessageDlg(QString::fromStdString(score.Saved.Message), mtError, mbOK);
@@ -490,12 +507,12 @@ void TGameForm::ShowScoreRecorded(const RecordedScore& score, const BestScoreTab
     }
     TdlgAskName* const askName = DialogOf(m_dialogs.dlgAskName);
     const std::string name = askName != nullptr ? askName->AskPlayerName() : std::string();
-    emit nameGiven(score, name, m_state.scores);
+    emit nameGiven(score, name, m_play.scores);
 }
 
 void TGameForm::ShowNameRecorded(const StoreSaveResult& named, const BestScoreTable& scores)
 {
-    m_state.scores = scores;
+    m_play.scores = scores;
     if (!named.Ok)
         MessageDlg(QString::fromStdString(named.Message), mtError, mbOK);
     EndFinishedGame(true);
@@ -519,7 +536,7 @@ void TGameForm::ShowScoresAfterNewBest()
     // The game can end by a tick inside the scores dialog that the Scores button opened.
     if (scores->isVisible()) {
         if (m_dialogs.FillScoreGrid)
-            m_dialogs.FillScoreGrid(m_state.scores);
+            m_dialogs.FillScoreGrid(m_play.scores);
         return;
     }
     scores->exec();
@@ -527,22 +544,22 @@ void TGameForm::ShowScoresAfterNewBest()
 
 void TGameForm::ShowTarget()
 {
-    m_view.PaintTarget(m_state.model.TargetItem());
+    m_view.PaintTarget(m_play.model.TargetItem());
     Target->setPixmap(QPixmap::fromImage(m_view.TargetPicture()));
     SetAccessibleName(*Target, grpFind->title() + QLatin1Char(' ') + TargetWords());
 }
 
 QString TGameForm::TargetWords() const
 {
-    const std::int32_t item = m_state.model.TargetItem();
+    const std::int32_t item = m_play.model.TargetItem();
     if (item < 0 || item >= ItemCount)
         return QString();
-    return QString::fromStdString(ItemWords(m_state.settings, item));
+    return QString::fromStdString(ItemWords(m_play.settings, item));
 }
 
 void TGameForm::Cue(SoundEvent event)
 {
-    emit gameEvent(event, m_state.settings, m_state.model.TargetItem());
+    emit gameEvent(event, m_play.settings, m_play.model.TargetItem());
 }
 
 void TGameForm::SetTriesColor(TColor color)
@@ -586,13 +603,13 @@ void TGameForm::btnSetupClick()
     TdlgSetup* setup = DialogOf(m_dialogs.dlgSetup);
     if (setup == nullptr)
         return;
-    if (const std::optional<Settings> chosen = setup->Edit(m_state.settings))
+    if (const std::optional<Settings> chosen = setup->Edit(m_play.settings))
         emit setupChosen(*chosen);
 }
 
 void TGameForm::ShowSetupSaved(const Settings& settings, const StoreSaveResult& saved)
 {
-    m_state.settings = settings;
+    m_play.settings = settings;
     if (!saved.Ok)
         MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
     NewGame();
@@ -603,16 +620,19 @@ void TGameForm::btnScoresClick()
     if (QDialog* scores = DialogOf(m_dialogs.dlgScores))
         scores->exec();
     // The player may have cleared the table, in the file.
-    m_state.store.ReadScores(m_state.scores);
-    m_state.model.RefreshBestForBoard();
-    SetCounter(*lblBestScore, *lblBestScoreCaption, m_state.model.BestForBoard);
+    emit scoresViewed(m_play.scores);
 }
 
 void TGameForm::ShowScoresCleared(const BestScoreTable& scores)
 {
-    m_state.scores = scores;
-    m_state.model.RefreshBestForBoard();
-    SetCounter(*lblBestScore, *lblBestScoreCaption, m_state.model.BestForBoard);
+    ShowStoredScores(scores);
+}
+
+void TGameForm::ShowStoredScores(const BestScoreTable& scores)
+{
+    m_play.scores = scores;
+    m_play.model.RefreshBestForBoard();
+    SetCounter(*lblBestScore, *lblBestScoreCaption, m_play.model.BestForBoard);
 }
 
 void TGameForm::btnExitClick()

@@ -10,11 +10,13 @@
 #include "view/BoardPictures.h"
 #include "view/BoardView.h"
 #include "windows/GameDialogs.h"
+#include "windows/GamePlay.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QCloseEvent;
@@ -29,7 +31,6 @@ class QTimer;
 
 namespace tandoro {
 
-struct GameState;
 class Announcer;
 class TDrawGrid;
 class FullScreen;
@@ -48,8 +49,10 @@ class TGameForm : public QWidget {
     Q_OBJECT
 
 public:
-    // The state, and the dialogs handed over later, must outlive the window.
-    explicit TGameForm(GameState& state, QWidget* parent = nullptr);
+    // The play is the window's own, dealt by generator; what the store holds comes from the
+    // shell (see ShowLoaded and the signals below). The dialogs handed over later must outlive
+    // the window. Precondition: generator is set.
+    explicit TGameForm(std::unique_ptr<Random> generator, QWidget* parent = nullptr);
 
     void setDialogs(const GameDialogs& dialogs) { m_dialogs = dialogs; }
     // The child lock, for the run: Setup and Exit are hidden (the other controls keep their
@@ -65,6 +68,10 @@ public:
     // the screen the window is on.
     void setScreenWidthSource(std::function<int()> source) { m_screenWidth = std::move(source); }
 
+    // The play in the window. The program only reads it; a test or a benchmark may arrange a
+    // board in it, then deal it with NewGame.
+    const GamePlay& play() const { return m_play; }
+    GamePlay& play() { return m_play; }
     // The pictures loaded at creation, kept for the run; the setup dialog draws them too.
     const BoardPictures& pictures() const { return m_pictures; }
     const BoardView& view() const { return m_view; }
@@ -74,6 +81,8 @@ public:
     FullScreen& fullScreen() const { return *m_fullScreen; }
     // Full screen from the first activation on, whatever the store holds (--fullscreen).
     void setFullScreenAtStart(bool on) { m_fullScreenAtStart = on; }
+    // Whether the computer fixes full screen, so that F11 does nothing; not fixed until said.
+    void SetFullScreenFixed(bool fixed);
 
     TDrawGrid* GameGrid = nullptr;
     TGroupBox* grpFind = nullptr;
@@ -122,6 +131,11 @@ public:
     void ShowNameRecorded(const StoreSaveResult& named, const BestScoreTable& scores);
     // A reset confirmed in the scores dialog and saved: the file's table after it.
     void ShowScoresCleared(const BestScoreTable& scores);
+    // The answer to firstActivated, given before it returns: the store's first load, which the
+    // first game is dealt on and whose boxes show over it.
+    void ShowLoaded(const StoreLoad& load);
+    // The answer to scoresViewed: the file's table as it is now.
+    void ShowStoredScores(const BestScoreTable& scores);
     // From a game's end until its next game is dealt; meanwhile New game and Setup do nothing.
     bool finishing() const { return m_finishing; }
 
@@ -150,6 +164,18 @@ signals:
     // Once, when the first frame is on its way to the screen: what start-up puts off until the
     // board is there may begin.
     void firstFramePainted();
+    // Once, at the first showing, before the first game is dealt: the store's first read is
+    // wanted at once, through ShowLoaded. Unanswered, the first game plays the settings the
+    // window was made with.
+    void firstActivated();
+    // Once, after the first frame that follows the first activation, or at a closing before
+    // it: what opening the store makes on a first run may be written now, since writing it
+    // waits for the disk.
+    void storeKeyDue();
+    // The scores dialog opened by the Scores button has closed, and the player may have cleared
+    // the table in the file: the file's table is wanted, through ShowStoredScores; scores is the
+    // window's, kept if the file cannot be read.
+    void scoresViewed(const tandoro::BestScoreTable& scores);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -168,8 +194,10 @@ private:
     void FormCreate();
     // Once, when the window is first shown, whether or not the platform activates it.
     void FormActivate();
-    // What opening the store makes on a first run; after the first activation, once.
+    // storeKeyDue, after the first activation, once.
     void CreateStoreKey();
+    // F11 allowed unless the child lock is on or the computer fixes full screen.
+    void AllowFullScreenKey();
     // The events of play, each in one place; the tick judges, these show. After any change of
     // the model, the squares whose look changed are repainted and nothing else of the board.
     void ShowBoardChanges();
@@ -202,7 +230,8 @@ private:
     // The target as the Find box shows it, in words.
     QString TargetWords() const;
 
-    GameState& m_state;
+    // Before the view, which draws its board.
+    GamePlay m_play;
     BoardPictures m_pictures;
     BoardView m_view;
     CursorTable m_cursors;
@@ -211,6 +240,10 @@ private:
     bool m_firstFramePainted = false;
     FullScreen* m_fullScreen = nullptr;
     bool m_fullScreenAtStart = false;
+    bool m_fullScreenFixed = false;
+    // The boxes the first load asks for, shown over the first game.
+    std::string m_loadWrongTypes;
+    std::string m_loadNotice;
     std::function<int()> m_screenWidth;
     bool m_activated = false;
     bool m_childLock = false;

@@ -1,9 +1,10 @@
 // The program's start-up in the desktop's language: the translations are loaded before the
 // application object exists, as the program's own start-up does, and must then be installed in
 // it, or every window would be in English. This executable has a start of its own for that.
+#include "rules/Random.h"
 #include "shell/ProgramWindows.h"
+#include "store/SettingsStore.h"
 #include "toolkit/MessageDlg.h"
-#include "windows/GameState.h"
 #include "windows/Language.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,8 @@ namespace {
 TEST(LanguageStartTest, WithLanguageDeTheWindowsAndQtsOwnWordsAreGerman)
 {
     QTemporaryDir folder;
-    GameState state(std::make_unique<ClockRandom>(),
-                    SettingsStore((folder.path() + QStringLiteral("/Tandoro.reg")).toStdString()));
-    ProgramWindows windows(state);
+    SettingsStore store((folder.path() + QStringLiteral("/Tandoro.reg")).toStdString());
+    ProgramWindows windows(store, std::make_unique<ClockRandom>());
     EXPECT_EQ(windows.GameForm->btnNewGame->text(), QStringLiteral("Neues Spiel"));
     EXPECT_EQ(windows.GameForm->btnScores->text(), QStringLiteral("Rekorde..."));
     EXPECT_EQ(windows.dlgScores->btnOK->text(), QStringLiteral("OK"));

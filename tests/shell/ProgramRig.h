@@ -4,8 +4,8 @@
 #include "HeldClock.h"
 #include "ScriptedRandom.h"
 #include "SettleStore.h"
+#include "StoreAndPlay.h"
 #include "shell/ProgramWindows.h"
-#include "windows/GameState.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,9 @@ public:
     ProgramRig() : ProgramRig(MachineFile()) {}
     // Under a computer's file, as the program reads it.
     explicit ProgramRig(const MachineFile& machine)
-        : state(std::make_unique<ScriptedRandom>(), SettingsStore(File(), machine)), windows(state)
+        : shellStore(File(), machine),
+          windows(shellStore, std::make_unique<ScriptedRandom>()),
+          state(shellStore, windows.GameForm->play())
     {
         HoldTheClock(*windows.GameForm->Timer);
     }
@@ -49,8 +51,9 @@ public:
     void Settle() const { SettleStore(windows.Operations); }
 
     QTemporaryDir dir;
-    GameState state;
+    SettingsStore shellStore;  // the shell's in the program
     ProgramWindows windows;
+    StoreAndPlay state;
 };
 
 }  // namespace tandoro::test

@@ -1,9 +1,10 @@
 // Start-up: the application's options, the program's windows, the program without a display or
 // with one it cannot open, and its command line.
+#include "rules/Random.h"
 #include "shell/ApplicationOptions.h"
 #include "shell/CommandLine.h"
 #include "shell/ProgramWindows.h"
-#include "windows/GameState.h"
+#include "store/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,8 @@ TEST(StartupTest, TheProgramEndsWhenTheGameWindowClosesAndWritesNothingThen)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Tandoro.reg"));
-    GameState state(std::make_unique<ClockRandom>(), SettingsStore(file.toStdString()));
-    ProgramWindows windows(state);
+    SettingsStore store(file.toStdString());
+    ProgramWindows windows(store, std::make_unique<ClockRandom>());
     ASSERT_NE(windows.GameForm, nullptr);
     windows.GameForm->show();
     // Closed once the player can see it: by then the first run has made the store's key.

@@ -13,7 +13,6 @@
 #include "windows/About.h"
 #include "windows/AskName.h"
 #include "windows/GameForm.h"
-#include "windows/GameState.h"
 #include "windows/Language.h"
 #include "windows/Scores.h"
 #include "windows/SetupDialog.h"
@@ -55,11 +54,10 @@ const QStringList Shipped = {QStringLiteral("de"),   QStringLiteral("es"), QStri
 // Every window of the program, made in the language loaded when the set is made.
 struct Windows {
     QTemporaryDir home;
-    GameState state{std::make_unique<test::ScriptedRandom>(),
-                    SettingsStore((home.path() + QStringLiteral("/Tandoro.reg")).toStdString())};
-    TGameForm form{state};
+    SettingsStore store{(home.path() + QStringLiteral("/Tandoro.reg")).toStdString()};
+    TGameForm form{std::make_unique<test::ScriptedRandom>()};
     TdlgSetup setup{form.pictures()};
-    TdlgScores scores{state.store};
+    TdlgScores scores{store};
     TdlgAskName askName;
     TAboutBox about;
 };

@@ -6,10 +6,10 @@
 #include "HeldClock.h"
 #include "ScriptedRandom.h"
 #include "SettleStore.h"
+#include "StoreAndPlay.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/MessageDlg.h"
 #include "windows/GameForm.h"
-#include "windows/GameState.h"
 
 #include <gtest/gtest.h>
 
@@ -92,10 +92,10 @@ class WindowRig {
 public:
     explicit WindowRig(const QString& storeFile = {})
         : draws(new ScriptedRandom),
-          state(std::unique_ptr<Random>(draws),
-                SettingsStore((storeFile.isEmpty() ? StoreFile() : storeFile).toStdString())),
-          form(state),
-          operations(state.store)
+          shellStore((storeFile.isEmpty() ? StoreFile() : storeFile).toStdString()),
+          form(std::unique_ptr<Random>(draws)),
+          state(shellStore, form.play()),
+          operations(shellStore)
     {
         operations.Serve(form);
         form.setScreenWidthSource([this] { return screenWidth; });
@@ -178,9 +178,10 @@ public:
 
     QTemporaryDir dir;
     int screenWidth = 1024;
-    ScriptedRandom* draws;  // owned by the state
-    GameState state;
+    ScriptedRandom* draws;     // owned by the form
+    SettingsStore shellStore;  // the shell's in the program
     TGameForm form;
+    StoreAndPlay state;
     StoreOperations operations;    // after the form: it ends first, and serves the form until then
     int designedTickInterval = 0;  // the clock's interval as the window set it, in ms
     std::vector<Box> boxes;
