@@ -297,8 +297,9 @@ def play_game(game, recording=None, on_click=None):
             if square in cleared:
                 continue
             if recording is not None:
-                # Each pick starts in silence, so that a sound after it is its own.
-                wait_for(lambda: recording.quiet_since(0.2), 8, "the phrase to end")
+                # Each pick starts in half a second of silence, longer than the pauses within a
+                # phrase, so that a sound after it is its own.
+                wait_for(lambda: recording.quiet_since(0.5), 8, "the phrase to end")
             before = len([e for e in game.events() if e[0] in ("found", "allfound", "newbest")])
             clicked = time.monotonic()
             game.click(square)
