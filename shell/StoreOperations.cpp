@@ -3,6 +3,7 @@
 
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
+#include "store/History.h"
 #include "store/SettingsStore.h"
 #include "windows/GameForm.h"
 #include "windows/Scores.h"
@@ -10,11 +11,22 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace tandoro {
+
+namespace {
+
+// The game as the history keeps it, stamped now.
+GameRecord HistoryRecord(const Settings& settings, std::int32_t tries, bool stopped)
+{
+    return GameRecord{RecordTime(std::time(nullptr)), settings.Cols + 1, settings.Rows + 1, tries, stopped};
+}
+
+}  // namespace
 
 StoreOperations::StoreOperations(SettingsStore& store, QObject* parent)
     : QObject(parent), m_store(store), m_worker(new QObject)
@@ -111,9 +123,15 @@ void StoreOperations::Serve(TGameForm& form)
     connect(&form, &TGameForm::gameFinished, this,
             [this](const Settings& settings, std::int32_t tries, const BestScoreTable& scores) {
                 Run(
-                    [this, settings, tries, scores] {
+                    [this, settings, tries, scores, player = m_historyPlayer] {
                         BestScoreTable table = scores;
                         RecordedScore score = m_store.RecordScore(table, settings, tries);
+                        const StoreSaveResult kept =
+                            RecordGame(m_store.FilePath(), player, HistoryRecord(settings, tries, false));
+                        // One box for the game: a history that alone failed says so in the
+                        // score's place; a score that failed has said why already.
+                        if (score.Saved.Ok && !kept.Ok)
+                            score.Saved = kept;
                         return std::make_pair(score, table);
                     },
                     [this](const std::pair<RecordedScore, BestScoreTable>& result) {
@@ -121,6 +139,16 @@ void StoreOperations::Serve(TGameForm& form)
                             m_form->ShowScoreRecorded(result.first, result.second);
                     });
             });
+    connect(&form, &TGameForm::gameStopped, this, [this](const Settings& settings, std::int32_t tries) {
+        Run(
+            [this, settings, tries, player = m_historyPlayer] {
+                return RecordGame(m_store.FilePath(), player, HistoryRecord(settings, tries, true));
+            },
+            [this](const StoreSaveResult& kept) {
+                if (m_form != nullptr)
+                    m_form->ShowGameKept(kept);
+            });
+    });
     connect(&form, &TGameForm::nameGiven, this,
             [this](const RecordedScore& score, const std::string& name, const BestScoreTable& scores) {
                 Run(

@@ -1312,4 +1312,71 @@ Lo siento, ya no puedes batir el récord.</translation>
         <translation>Marca aquí para oír qué hay que buscar, para los niños que aún no saben leer</translation>
     </message>
 </context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>Could not keep this game in the history in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the game could not be kept (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>No se pudo guardar esta partida en el historial de «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::Report</name>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Todos en esta cuenta</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the report: columns x rows</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>no existe ese archivo</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;there is no such file&quot;)</extracomment>
+        <translation>No se pudo leer %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1: lines of the history of %3 that could not be read: %2. They were skipped, and the file keeps them as they are.</source>
+        <extracomment>%1 is the file, %2 how many lines, %3 the player</extracomment>
+        <translation>%1: líneas del historial de %3 que no se pudieron leer: %2. Se han omitido, y el archivo las conserva tal como están.</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, none finished</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule</extracomment>
+        <translation>%1: partidas %2, detenidas %3, ninguna terminada</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, best %4, median of the last %6: %5</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule, %4 the fewest tries, %5 the median tries of the newest finished games, %6 how many</extracomment>
+        <translation>%1: partidas %2, detenidas %3, récord %4, mediana de las últimas %6: %5</translation>
+    </message>
+    <message>
+        <source>no games yet</source>
+        <translation>todavía ninguna partida</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::ReportOption</name>
+    <message>
+        <source>Print each player&apos;s games, best and recent median per board, of the stores given after the options (files, or home folders), else of your own, and exit. Needs no display and changes no file.</source>
+        <translation>Mostrar las partidas, el récord y la mediana reciente de cada jugador por tablero, de los almacenes dados tras las opciones (archivos o carpetas personales), o si no del propio, y salir. No necesita pantalla y no cambia ningún archivo.</translation>
+    </message>
+    <message>
+        <source>With --report: print CSV instead of text.</source>
+        <translation>Con --report: mostrar CSV en lugar de texto.</translation>
+    </message>
+    <message>
+        <source>--csv goes only with --report.</source>
+        <translation>--csv solo va con --report.</translation>
+    </message>
+</context>
 </TS>

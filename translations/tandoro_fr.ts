@@ -1312,4 +1312,71 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <translation>Coche ici pour entendre ce qu’il faut trouver, pour les enfants qui ne savent pas encore lire</translation>
     </message>
 </context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>Could not keep this game in the history in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the game could not be kept (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Impossible de garder cette partie dans l’historique de « %1 » : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::Report</name>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Tous les joueurs de ce compte</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the report: columns x rows</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;there is no such file&quot;)</extracomment>
+        <translation>%1 n’a pas pu être lu (%2).</translation>
+    </message>
+    <message>
+        <source>%1: lines of the history of %3 that could not be read: %2. They were skipped, and the file keeps them as they are.</source>
+        <extracomment>%1 is the file, %2 how many lines, %3 the player</extracomment>
+        <translation>%1 : lignes de l’historique de %3 illisibles : %2. Elles ont été ignorées, et le fichier les garde telles quelles.</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, none finished</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule</extracomment>
+        <translation>%1 : parties %2, arrêtées %3, aucune terminée</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, best %4, median of the last %6: %5</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule, %4 the fewest tries, %5 the median tries of the newest finished games, %6 how many</extracomment>
+        <translation>%1 : parties %2, arrêtées %3, record %4, médiane des %6 dernières : %5</translation>
+    </message>
+    <message>
+        <source>no games yet</source>
+        <translation>pas encore de partie</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::ReportOption</name>
+    <message>
+        <source>Print each player&apos;s games, best and recent median per board, of the stores given after the options (files, or home folders), else of your own, and exit. Needs no display and changes no file.</source>
+        <translation>Afficher pour chaque joueur les parties, le record et la médiane récente par grille, des fichiers de sauvegarde donnés après les options (fichiers ou dossiers personnels), sinon du vôtre, puis quitter. Sans écran, et sans modifier aucun fichier.</translation>
+    </message>
+    <message>
+        <source>With --report: print CSV instead of text.</source>
+        <translation>Avec --report : afficher du CSV au lieu du texte.</translation>
+    </message>
+    <message>
+        <source>--csv goes only with --report.</source>
+        <translation>--csv ne va qu’avec --report.</translation>
+    </message>
+</context>
 </TS>

@@ -1312,4 +1312,71 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <translation>Vink dit aan om te horen wat je moet zoeken, voor kinderen die nog niet kunnen lezen</translation>
     </message>
 </context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>Could not keep this game in the history in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the game could not be kept (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Dit spel kon niet in de geschiedenis in &quot;%1&quot; worden bewaard: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::Report</name>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Iedereen op dit account</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Speler %1</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the report: columns x rows</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>dat bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;there is no such file&quot;)</extracomment>
+        <translation>%1 kon niet worden gelezen (%2).</translation>
+    </message>
+    <message>
+        <source>%1: lines of the history of %3 that could not be read: %2. They were skipped, and the file keeps them as they are.</source>
+        <extracomment>%1 is the file, %2 how many lines, %3 the player</extracomment>
+        <translation>%1: regels in de geschiedenis van %3 die niet gelezen konden worden: %2. Ze zijn overgeslagen, en het bestand houdt ze zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, none finished</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule</extracomment>
+        <translation>%1: spellen %2, gestopt %3, geen uitgespeeld</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, best %4, median of the last %6: %5</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule, %4 the fewest tries, %5 the median tries of the newest finished games, %6 how many</extracomment>
+        <translation>%1: spellen %2, gestopt %3, record %4, mediaan van de laatste %6: %5</translation>
+    </message>
+    <message>
+        <source>no games yet</source>
+        <translation>nog geen spellen</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::ReportOption</name>
+    <message>
+        <source>Print each player&apos;s games, best and recent median per board, of the stores given after the options (files, or home folders), else of your own, and exit. Needs no display and changes no file.</source>
+        <translation>Voor elke speler de spellen, het record en de recente mediaan per speelbord tonen, van de opslag die na de opties is gegeven (bestanden of persoonlijke mappen), anders van je eigen, en stoppen. Heeft geen scherm nodig en wijzigt geen bestand.</translation>
+    </message>
+    <message>
+        <source>With --report: print CSV instead of text.</source>
+        <translation>Met --report: CSV tonen in plaats van tekst.</translation>
+    </message>
+    <message>
+        <source>--csv goes only with --report.</source>
+        <translation>--csv werkt alleen samen met --report.</translation>
+    </message>
+</context>
 </TS>

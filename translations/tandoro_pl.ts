@@ -1313,4 +1313,71 @@ Niestety, nie możesz już pobić rekordu!</translation>
         <translation>Zaznacz, aby usłyszeć, czego szukać, dla dzieci, które jeszcze nie czytają</translation>
     </message>
 </context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>Could not keep this game in the history in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the game could not be kept (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Nie udało się zapisać tej gry w historii w „%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::Report</name>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Wszyscy na tym koncie</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Gracz %1</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the report: columns x rows</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;there is no such file&quot;)</extracomment>
+        <translation>Nie udało się odczytać %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1: lines of the history of %3 that could not be read: %2. They were skipped, and the file keeps them as they are.</source>
+        <extracomment>%1 is the file, %2 how many lines, %3 the player</extracomment>
+        <translation>%1: wiersze historii gracza %3, których nie udało się odczytać: %2. Pominięto je, a plik zachowuje je bez zmian.</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, none finished</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule</extracomment>
+        <translation>%1: gry %2, przerwane %3, żadna nie ukończona</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, best %4, median of the last %6: %5</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule, %4 the fewest tries, %5 the median tries of the newest finished games, %6 how many</extracomment>
+        <translation>%1: gry %2, przerwane %3, rekord %4, mediana ostatnich %6: %5</translation>
+    </message>
+    <message>
+        <source>no games yet</source>
+        <translation>jeszcze żadnej gry</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::ReportOption</name>
+    <message>
+        <source>Print each player&apos;s games, best and recent median per board, of the stores given after the options (files, or home folders), else of your own, and exit. Needs no display and changes no file.</source>
+        <translation>Wypisać dla każdego gracza gry, rekord i ostatnią medianę na każdej planszy, z magazynów podanych po opcjach (pliki lub katalogi domowe), a bez nich z własnego, i zakończyć. Nie wymaga ekranu i nie zmienia żadnego pliku.</translation>
+    </message>
+    <message>
+        <source>With --report: print CSV instead of text.</source>
+        <translation>Z --report: wypisać CSV zamiast tekstu.</translation>
+    </message>
+    <message>
+        <source>--csv goes only with --report.</source>
+        <translation>--csv działa tylko z --report.</translation>
+    </message>
+</context>
 </TS>
