@@ -6,6 +6,7 @@
 #include "store/History.h"
 #include "store/SettingsStore.h"
 #include "windows/GameForm.h"
+#include "windows/Progress.h"
 #include "windows/Scores.h"
 
 #include <QPointer>
@@ -180,6 +181,29 @@ void StoreOperations::Serve(TdlgScores& dialog)
                     m_form->ShowScoresCleared(result.second);
                 if (shown != nullptr)
                     shown->ShowScoresCleared(result.first, result.second);
+            });
+    });
+}
+
+void StoreOperations::Serve(TdlgProgress& dialog)
+{
+    connect(&dialog, &TdlgProgress::boardTried, this, [this](int player, int columns, int rows) {
+        // A player of Players\N keeps a board of their own, which the players' store sets.
+        if (player != 0 || m_form == nullptr)
+            return;
+        Settings tried = m_form->play().settings;
+        tried.Cols = columns - 1;
+        tried.Rows = rows - 1;
+        Run(
+            [this, tried] {
+                Settings saving = tried;
+                StoreSaveResult saved =
+                    m_store.SaveSettings(saving, Only(SettingId::Cols) | Only(SettingId::Rows));
+                return std::make_pair(saving, saved);
+            },
+            [this](const std::pair<Settings, StoreSaveResult>& result) {
+                if (m_form != nullptr)
+                    m_form->ShowSetupSaved(result.first, result.second);
             });
     });
 }

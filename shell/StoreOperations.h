@@ -8,6 +8,7 @@
 namespace tandoro {
 
 class SettingsStore;
+class TdlgProgress;
 class TdlgScores;
 class TGameForm;
 
@@ -38,6 +39,9 @@ public:
     // The same for the scores dialog's Reset: its outcome goes to the dialog, and the table
     // cleared to the window served, if any.
     void Serve(TdlgScores& dialog);
+    // The Progress dialog's suggestion taken: for the one player (0), the shared Cols and Rows
+    // as one operation, and the window served deals its next game on them.
+    void Serve(TdlgProgress& dialog);
 
     // Whose history an ended game goes to: 0, the one player of a game without players, until
     // another is set (N >= 1, the player of Players\N).

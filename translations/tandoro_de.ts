@@ -1379,4 +1379,117 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <translation>--csv gibt es nur zusammen mit --report.</translation>
     </message>
 </context>
+<context>
+    <name>tandoro::TdlgProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Spieler:</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>Spiel&amp;brett:</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size: columns x rows, as the scores table writes it</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Chart of the tries of each game</source>
+        <translation>Diagramm der Versuche jedes Spiels</translation>
+    </message>
+    <message>
+        <source>The table below lists the same games.</source>
+        <translation>Die Tabelle darunter listet dieselben Spiele auf.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Alle an diesem Konto</translation>
+    </message>
+    <message>
+        <source>Games played: %1, stopped: %2</source>
+        <translation>Gespielt: %1, abgebrochen: %2</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Gespielt: %1</translation>
+    </message>
+    <message>
+        <source>Best: %1 tries</source>
+        <translation>Rekord: %1 Versuche</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <translation>Rekord: noch keiner</translation>
+    </message>
+    <message>
+        <source>Median of the last %1: %2 tries</source>
+        <translation>Median der letzten %1: %2 Versuche</translation>
+    </message>
+    <message>
+        <source>Each bar is a game&apos;s tries, the newest on the right, red when it was stopped. Green: the best. Grey: the %1 squares, which no game can beat.</source>
+        <translation>Jeder Balken zeigt die Versuche eines Spiels, das neueste rechts, rot, wenn es abgebrochen wurde. Grün: der Rekord. Grau: die %1 Felder, die kein Spiel unterbieten kann.</translation>
+    </message>
+    <message>
+        <source>Lines of this history that could not be read: %1. They are skipped, and the file keeps them as they are.</source>
+        <translation>Zeilen dieses Verlaufs, die nicht gelesen werden konnten: %1. Sie werden übersprungen, und die Datei behält sie, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board size in a sentence: columns × rows</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Everything on %1 is found in %2 tries or fewer: try %3?</source>
+        <translation>Auf %1 wird alles in %2 Versuchen oder weniger gefunden: %3 probieren?</translation>
+    </message>
+    <message>
+        <source>%1 finds everything on %2 in %3 tries or fewer: try %4?</source>
+        <translation>%1 findet auf %2 alles in %3 Versuchen oder weniger: %4 probieren?</translation>
+    </message>
+    <message>
+        <source>Try %1</source>
+        <translation>%1 probieren</translation>
+    </message>
+    <message>
+        <source>The next games are on %1.</source>
+        <translation>Die nächsten Spiele sind auf %1.</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Fortschritt...</translation>
+    </message>
+</context>
 </TS>

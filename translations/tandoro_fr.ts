@@ -1379,4 +1379,117 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <translation>--csv ne va qu’avec --report.</translation>
     </message>
 </context>
+<context>
+    <name>tandoro::TdlgProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Joueur :</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>&amp;Grille :</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size: columns x rows, as the scores table writes it</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Chart of the tries of each game</source>
+        <translation>Graphique des essais de chaque partie</translation>
+    </message>
+    <message>
+        <source>The table below lists the same games.</source>
+        <translation>Le tableau ci-dessous liste les mêmes parties.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Tous les joueurs de ce compte</translation>
+    </message>
+    <message>
+        <source>Games played: %1, stopped: %2</source>
+        <translation>Parties jouées : %1, arrêtées : %2</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Parties jouées : %1</translation>
+    </message>
+    <message>
+        <source>Best: %1 tries</source>
+        <translation>Record : %1 essais</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <translation>Record : pas encore</translation>
+    </message>
+    <message>
+        <source>Median of the last %1: %2 tries</source>
+        <translation>Médiane des %1 dernières : %2 essais</translation>
+    </message>
+    <message>
+        <source>Each bar is a game&apos;s tries, the newest on the right, red when it was stopped. Green: the best. Grey: the %1 squares, which no game can beat.</source>
+        <translation>Chaque barre montre les essais d’une partie, la plus récente à droite, en rouge si elle a été arrêtée. Vert : le record. Gris : les %1 cases, qu’aucune partie ne peut battre.</translation>
+    </message>
+    <message>
+        <source>Lines of this history that could not be read: %1. They are skipped, and the file keeps them as they are.</source>
+        <translation>Lignes de cet historique illisibles : %1. Elles sont ignorées, et le fichier les garde telles quelles.</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêtée</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>terminée</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board size in a sentence: columns × rows</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Everything on %1 is found in %2 tries or fewer: try %3?</source>
+        <translation>Sur %1, tout est trouvé en %2 essais ou moins : essayer %3 ?</translation>
+    </message>
+    <message>
+        <source>%1 finds everything on %2 in %3 tries or fewer: try %4?</source>
+        <translation>%1 trouve tout sur %2 en %3 essais ou moins : essayer %4 ?</translation>
+    </message>
+    <message>
+        <source>Try %1</source>
+        <translation>Essayer %1</translation>
+    </message>
+    <message>
+        <source>The next games are on %1.</source>
+        <translation>Les prochaines parties se jouent sur %1.</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Progrès...</translation>
+    </message>
+</context>
 </TS>

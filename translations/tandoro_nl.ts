@@ -1379,4 +1379,117 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <translation>--csv werkt alleen samen met --report.</translation>
     </message>
 </context>
+<context>
+    <name>tandoro::TdlgProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Speler:</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>Speel&amp;bord:</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size: columns x rows, as the scores table writes it</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Chart of the tries of each game</source>
+        <translation>Grafiek van de pogingen van elk spel</translation>
+    </message>
+    <message>
+        <source>The table below lists the same games.</source>
+        <translation>De tabel hieronder somt dezelfde spellen op.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wanneer</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Pogingen</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Einde</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spellen</translation>
+    </message>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Iedereen op dit account</translation>
+    </message>
+    <message>
+        <source>Games played: %1, stopped: %2</source>
+        <translation>Gespeeld: %1, gestopt: %2</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Gespeeld: %1</translation>
+    </message>
+    <message>
+        <source>Best: %1 tries</source>
+        <translation>Record: %1 pogingen</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <translation>Record: nog geen</translation>
+    </message>
+    <message>
+        <source>Median of the last %1: %2 tries</source>
+        <translation>Mediaan van de laatste %1: %2 pogingen</translation>
+    </message>
+    <message>
+        <source>Each bar is a game&apos;s tries, the newest on the right, red when it was stopped. Green: the best. Grey: the %1 squares, which no game can beat.</source>
+        <translation>Elke balk is het aantal pogingen van een spel, het nieuwste rechts, rood als het gestopt is. Groen: het record. Grijs: de %1 vakjes, waar geen spel onder kan komen.</translation>
+    </message>
+    <message>
+        <source>Lines of this history that could not be read: %1. They are skipped, and the file keeps them as they are.</source>
+        <translation>Regels in deze geschiedenis die niet gelezen konden worden: %1. Ze worden overgeslagen, en het bestand houdt ze zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>gestopt</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>uitgespeeld</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board size in a sentence: columns × rows</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Everything on %1 is found in %2 tries or fewer: try %3?</source>
+        <translation>Op %1 wordt alles in %2 pogingen of minder gevonden: %3 proberen?</translation>
+    </message>
+    <message>
+        <source>%1 finds everything on %2 in %3 tries or fewer: try %4?</source>
+        <translation>%1 vindt alles op %2 in %3 pogingen of minder: %4 proberen?</translation>
+    </message>
+    <message>
+        <source>Try %1</source>
+        <translation>%1 proberen</translation>
+    </message>
+    <message>
+        <source>The next games are on %1.</source>
+        <translation>De volgende spellen zijn op %1.</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Voortgang...</translation>
+    </message>
+</context>
 </TS>

@@ -1379,4 +1379,117 @@ Que pena, você não consegue mais bater o recorde!</translation>
         <translation>--csv só funciona com --report.</translation>
     </message>
 </context>
+<context>
+    <name>tandoro::TdlgProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Jogador:</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>&amp;Tabuleiro:</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size: columns x rows, as the scores table writes it</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Chart of the tries of each game</source>
+        <translation>Gráfico das tentativas de cada partida</translation>
+    </message>
+    <message>
+        <source>The table below lists the same games.</source>
+        <translation>A tabela abaixo lista as mesmas partidas.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Tentativas</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Todos nesta conta</translation>
+    </message>
+    <message>
+        <source>Games played: %1, stopped: %2</source>
+        <translation>Partidas jogadas: %1, interrompidas: %2</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Partidas jogadas: %1</translation>
+    </message>
+    <message>
+        <source>Best: %1 tries</source>
+        <translation>Recorde: %1 tentativas</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <translation>Recorde: nenhum ainda</translation>
+    </message>
+    <message>
+        <source>Median of the last %1: %2 tries</source>
+        <translation>Mediana das últimas %1: %2 tentativas</translation>
+    </message>
+    <message>
+        <source>Each bar is a game&apos;s tries, the newest on the right, red when it was stopped. Green: the best. Grey: the %1 squares, which no game can beat.</source>
+        <translation>Cada barra são as tentativas de uma partida, a mais recente à direita, vermelha se foi interrompida. Verde: o recorde. Cinza: as %1 casas, que nenhuma partida pode superar.</translation>
+    </message>
+    <message>
+        <source>Lines of this history that could not be read: %1. They are skipped, and the file keeps them as they are.</source>
+        <translation>Linhas deste histórico que não puderam ser lidas: %1. Elas são puladas, e o arquivo as mantém como estão.</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>interrompida</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>terminada</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board size in a sentence: columns × rows</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Everything on %1 is found in %2 tries or fewer: try %3?</source>
+        <translation>Em %1 tudo é achado em %2 tentativas ou menos: tentar %3?</translation>
+    </message>
+    <message>
+        <source>%1 finds everything on %2 in %3 tries or fewer: try %4?</source>
+        <translation>%1 acha tudo em %2 em %3 tentativas ou menos: tentar %4?</translation>
+    </message>
+    <message>
+        <source>Try %1</source>
+        <translation>Tentar %1</translation>
+    </message>
+    <message>
+        <source>The next games are on %1.</source>
+        <translation>As próximas partidas são em %1.</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Progresso...</translation>
+    </message>
+</context>
 </TS>
