@@ -19,7 +19,7 @@
 namespace tandoro {
 namespace {
 
-constexpr QSize ClientSize(500, 424);
+constexpr QSize ClientSize(560, 428);
 // The table's columns, in design pixels; the last takes the rest.
 constexpr std::array<int, 4> ColumnWidths = {150, 70, 70, 0};
 
@@ -40,15 +40,15 @@ TdlgProgress::TdlgProgress(HistorySource history, QWidget* parent)
     SetUpFixedDialog(*this, tr("Progress"), ClientSize);
 
     // Created in tab order: the choices, the table, the suggestion's button, OK.
-    lblPlayer = AddLabel(*this, QRect(12, 14, 56, 16));
+    lblPlayer = AddLabel(*this, QRect(12, 14, 70, 16));
     lblPlayer->setText(tr("&Player:"));
     cbPlayer = new QComboBox(this);
-    cbPlayer->setGeometry(70, 10, 190, 24);
+    cbPlayer->setGeometry(84, 10, 210, 24);
     lblPlayer->setBuddy(cbPlayer);
-    lblBoard = AddLabel(*this, QRect(276, 14, 50, 16));
+    lblBoard = AddLabel(*this, QRect(304, 14, 76, 16));
     lblBoard->setText(tr("&Board:"));
     cbBoard = new QComboBox(this);
-    cbBoard->setGeometry(330, 10, 90, 24);
+    cbBoard->setGeometry(382, 10, 90, 24);
     lblBoard->setBuddy(cbBoard);
     for (const BoardShape& shape : BoardShapes()) {
         //: A board size: columns x rows, as the scores table writes it
@@ -60,13 +60,13 @@ TdlgProgress::TdlgProgress(HistorySource history, QWidget* parent)
     Chart->setAccessibleName(tr("Chart of the tries of each game"));
     Chart->setAccessibleDescription(tr("The table below lists the same games."));
 
-    lblGames = AddLabel(*this, QRect(284, 44, 204, 18));
-    lblBest = AddLabel(*this, QRect(284, 64, 204, 18));
-    lblMedian = AddLabel(*this, QRect(284, 84, 204, 36), true);
-    lblKey = AddLabel(*this, QRect(284, 124, 204, 80), true);
+    lblGames = AddLabel(*this, QRect(284, 44, 264, 18));
+    lblBest = AddLabel(*this, QRect(284, 64, 264, 18));
+    lblMedian = AddLabel(*this, QRect(284, 84, 264, 18));
+    lblKey = AddLabel(*this, QRect(284, 108, 264, 96), true);
 
     GamesTable = new QTableWidget(0, 4, this);
-    GamesTable->setGeometry(12, 212, 476, 120);
+    GamesTable->setGeometry(12, 212, 536, 120);
     GamesTable->setHorizontalHeaderLabels({tr("When"), tr("Board"), tr("Tries"), tr("Ended")});
     GamesTable->setAccessibleName(tr("Games"));
     GamesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -74,13 +74,15 @@ TdlgProgress::TdlgProgress(HistorySource history, QWidget* parent)
     GamesTable->verticalHeader()->setVisible(true);
     GamesTable->horizontalHeader()->setStretchLastSection(true);
 
-    lblSuggestion = AddLabel(*this, QRect(12, 340, 330, 36), true);
+    lblSuggestion = AddLabel(*this, QRect(12, 340, 400, 36), true);
     btnTryNext = new QPushButton(this);
-    btnTryNext->setGeometry(352, 342, 136, 28);
+    btnTryNext->setGeometry(424, 342, 124, 28);
     btnTryNext->hide();
     connect(btnTryNext, &QPushButton::clicked, this, &TdlgProgress::btnTryNextClick);
 
-    btnOK = AddOkButton(*this, QRect(407, 382, 81, 33));
+    lblDamaged = AddLabel(*this, QRect(12, 384, 440, 36), true);
+
+    btnOK = AddOkButton(*this, QRect(467, 386, 81, 33));
 
     connect(cbPlayer, &QComboBox::currentIndexChanged, this, [this] { cbPlayerChange(); });
     connect(cbBoard, &QComboBox::currentIndexChanged, this, [this] { ShowBoard(); });
@@ -167,17 +169,13 @@ void TdlgProgress::ShowBoard()
                                  .arg(figures.RecentCount)
                                  .arg(QString::fromStdString(HalfText(figures.RecentMedianTimesTwo)))
                            : QString());
-    QString key = tr("Each bar is a game's tries, the newest on the right, red when it was stopped. "
-                     "Green: the best. Grey: the %1 squares, which no game can beat.")
-                      .arg(squares);
-    if (m_shown.Damaged > 0) {
-        key += QLatin1Char(' ')
-            + tr("Lines of this history that could not be read: %1. They are skipped, and the file keeps "
-                 "them "
-                 "as they are.")
-                  .arg(m_shown.Damaged);
-    }
-    lblKey->setText(key);
+    lblKey->setText(tr("Each bar is a game's tries, the newest on the right, red when it was stopped. "
+                       "Green: the best. Grey: the %1 squares, which no game can beat.")
+                        .arg(squares));
+    lblDamaged->setText(m_shown.Damaged > 0 ? tr("Lines of this history that could not be read: %1. They are "
+                                                 "skipped, and the file keeps them as they are.")
+                                                  .arg(m_shown.Damaged)
+                                            : QString());
 
     GamesTable->setRowCount(static_cast<int>(games.size()));
     for (int row = 0; row < static_cast<int>(games.size()); ++row) {

@@ -51,6 +51,7 @@ public:
     QLabel* lblKey = nullptr;  // what the chart's colours mean
     QTableWidget* GamesTable = nullptr;
     QLabel* lblSuggestion = nullptr;
+    QLabel* lblDamaged = nullptr;       // how many lines of the history could not be read, if any
     QPushButton* btnTryNext = nullptr;  // hidden while there is no suggestion
     QPushButton* btnOK = nullptr;
 

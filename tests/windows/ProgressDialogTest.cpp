@@ -130,8 +130,8 @@ TEST_F(ProgressDialogTest, TheFiguresTheTableAndTheSuggestionOfTheChosenPlayer)
         EXPECT_EQ(dialog.lblGames->text(), "Games played: 6");
         EXPECT_EQ(dialog.lblBest->text(), "Best: 4 tries");
         EXPECT_EQ(dialog.lblMedian->text(), "Median of the last 6: 5.5 tries");
-        EXPECT_NE(dialog.lblKey->text().indexOf("could not be read: 1"), -1)
-            << dialog.lblKey->text().toStdString();
+        EXPECT_NE(dialog.lblDamaged->text().indexOf("could not be read: 1"), -1)
+            << dialog.lblDamaged->text().toStdString();
         EXPECT_EQ(dialog.Chart->data().Games.size(), 6U);
         EXPECT_EQ(dialog.Chart->data().Best, 4);
 
@@ -174,14 +174,14 @@ TEST_F(ProgressDialogTest, WithoutPlayersTheOnePlayerIsShownAndNothingIsToChoose
         EXPECT_FALSE(dialog.cbPlayer->isEnabled());
         EXPECT_EQ(dialog.player(), 0);
         EXPECT_EQ(dialog.squares(), 9) << "the board asked for has no games: the first that has";
-        EXPECT_EQ(dialog.size(), QSize(500, 424));
+        EXPECT_EQ(dialog.size(), QSize(560, 428));
         EXPECT_EQ(dialog.GamesTable->columnWidth(0), 150);
         dialog.btnOK->click();
     });
     // At twice the scale, as full screen shows it, the table's columns grow with the rest.
     ShowDesignAtScale(dialog, 2);
     ExecWith(dialog, [&](QDialog&) {
-        EXPECT_EQ(dialog.size(), QSize(1000, 848));
+        EXPECT_EQ(dialog.size(), QSize(1120, 856));
         EXPECT_EQ(dialog.GamesTable->columnWidth(0), 300);
         EXPECT_EQ(dialog.Chart->size(), QSize(520, 320));
         dialog.btnOK->click();
