@@ -87,6 +87,8 @@ struct GameHistory {
     std::map<int, std::vector<GameRecord>> Boards;
     int Damaged = 0;
 
+    // The board's games, oldest first; empty for a board without any. Valid while this history
+    // lives and is not changed.
     std::span<const GameRecord> GamesOf(int squares) const;
 };
 

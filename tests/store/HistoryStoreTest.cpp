@@ -147,7 +147,8 @@ TEST(HistoryStoreTest, TwoProcessesFinishingGamesAtOnceLoseNoGamesLine)
     EXPECT_EQ(test::ReadBytes(folder / "a.out"), "");
     EXPECT_EQ(test::ReadBytes(folder / "b.out"), "");
     std::set<int> tries;
-    for (const GameRecord& game : ReadHistory(file, 0).GamesOf(4))
+    const GameHistory history = ReadHistory(file, 0);
+    for (const GameRecord& game : history.GamesOf(4))
         tries.insert(game.Tries);
     std::set<int> expected;
     for (int k = 0; k < 20; ++k)
