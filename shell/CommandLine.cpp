@@ -55,7 +55,8 @@ QString ParserError(const QCommandLineParser& parser)
 struct ProgramOption {
     const char* ShortName;  // nullptr when it has none
     const char* LongName;
-    const char* Description;  // marked for translation in the context tandoro::CommandLine
+    const char* Description;  // marked for translation in Context
+    const char* Context = "tandoro::CommandLine";
 };
 
 // In the order --help lists them.
@@ -65,6 +66,14 @@ const ProgramOption ProgramOptions[] = {
     {nullptr, "mute",
      QT_TRANSLATE_NOOP("tandoro::CommandLine",
                        "Play without sound effects or speech this time; the settings stay as they are.")},
+    {nullptr, "report",
+     QT_TRANSLATE_NOOP("tandoro::ReportOption",
+                       "Print each player's games, best and recent median per board, of the stores given "
+                       "after the options (files, or home folders), else of your own, and exit. Needs no "
+                       "display and changes no file."),
+     "tandoro::ReportOption"},
+    {nullptr, "csv", QT_TRANSLATE_NOOP("tandoro::ReportOption", "With --report: print CSV instead of text."),
+     "tandoro::ReportOption"},
 };
 
 // One of Qt 6's own options, which the application object takes out of its line.
@@ -145,7 +154,7 @@ void Describe(QCommandLineParser& parser)
         if (row.ShortName != nullptr)
             names << QString::fromLatin1(row.ShortName);
         names << QString::fromLatin1(row.LongName);
-        parser.addOption(QCommandLineOption(names, Say(row.Description)));
+        parser.addOption(QCommandLineOption(names, Translate(row.Context, row.Description)));
     }
     for (const SettingRow& row : SettingsTable()) {
         if (!row.SetsBy(ByOption))
@@ -220,7 +229,12 @@ CommandLine::CommandLine(const QStringList& arguments) : m_program(ProgramName(a
     }
     if (!m_parser.parse(own)) {
         m_refusal = QStringLiteral("%1: %2\n").arg(m_program, ParserError(m_parser)) + help;
-    } else if (!m_parser.positionalArguments().isEmpty()) {
+    } else if (m_parser.isSet(QStringLiteral("csv")) && !m_parser.isSet(QStringLiteral("report"))) {
+        m_refusal = QStringLiteral("%1: ").arg(m_program)
+            + Translate("tandoro::ReportOption",
+                        QT_TRANSLATE_NOOP("tandoro::ReportOption", "--csv goes only with --report."))
+            + QLatin1Char('\n') + help;
+    } else if (!m_parser.positionalArguments().isEmpty() && !m_parser.isSet(QStringLiteral("report"))) {
         m_refusal = QStringLiteral("%1: ").arg(m_program)
             + Say(QT_TRANSLATE_NOOP("tandoro::CommandLine",
                                     "the game takes no arguments, but was given '%1'."))
@@ -253,6 +267,11 @@ QString CommandLine::answer() const
 QString CommandLine::refusal() const
 {
     return m_refusal;
+}
+
+QStringList CommandLine::reportStores() const
+{
+    return m_parser.isSet(QStringLiteral("report")) ? m_parser.positionalArguments() : QStringList();
 }
 
 bool CommandLine::isSet(const QString& name) const

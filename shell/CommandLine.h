@@ -28,7 +28,7 @@ public:
 
     // Empty when every argument is one of the program's or Qt's options, each with its value;
     // else what to say on standard error of what is not, ending in a line break. The game takes
-    // no file or other argument.
+    // no file or other argument; only --report takes the stores to report on.
     QString refusal() const;
 
     // The line to give the application object, the program's name first: the arguments as
@@ -37,6 +37,10 @@ public:
     // game window has the one size its board is laid out for, so a size there is dropped (one
     // of 99999999x99999999 would have Qt make a window of 32767 × 32767 pixels).
     const QStringList& qtLine() const { return m_qtLine; }
+
+    // With --report, the stores given after the options (files or folders); empty for the
+    // user's own, and without --report.
+    QStringList reportStores() const;
 
     // Whether the program's option of this name (its long name: "help") was given.
     bool isSet(const QString& name) const;

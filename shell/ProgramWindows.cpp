@@ -2,6 +2,7 @@
 #include "shell/ProgramWindows.h"
 
 #include "rules/Random.h"
+#include "store/History.h"
 #include "store/SettingsStore.h"
 
 #include <utility>
@@ -20,9 +21,17 @@ ProgramWindows::ProgramWindows(SettingsStore& store, std::unique_ptr<Random> gen
           auto scores = std::make_unique<TdlgScores>(store, GameForm.get());
           scores->SetChildLock(GameForm->childLock());
           Operations.Serve(*scores);
+          QObject::connect(scores.get(), &TdlgScores::progressWanted, scores.get(),
+                           [this] { ShowProgress(); });
           return scores;
       }),
       dlgAskName([this] { return std::make_unique<TdlgAskName>(GameForm.get()); }),
+      dlgProgress([this, &store] {
+          auto progress = std::make_unique<TdlgProgress>(
+              [file = store.FilePath()](int player) { return ReadHistory(file, player); }, dlgScores.get());
+          Operations.Serve(*progress);
+          return progress;
+      }),
       Operations(store)
 {
     Operations.Serve(*GameForm);
@@ -34,6 +43,13 @@ ProgramWindows::ProgramWindows(SettingsStore& store, std::unique_ptr<Random> gen
     // Called only while the scores dialog is open, so it is made by then.
     dialogs.FillScoreGrid = [this](const BestScoreTable& scores) { dlgScores->FillScoreGrid(scores); };
     GameForm->setDialogs(dialogs);
+}
+
+void ProgramWindows::ShowProgress()
+{
+    // A game without players has its one player, number 0.
+    dlgProgress->SetPlayers({ProgressPlayer{0, QString()}}, GameForm->play().settings.SquareCount());
+    dlgProgress->exec();
 }
 
 }  // namespace tandoro

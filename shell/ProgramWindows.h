@@ -1,4 +1,4 @@
-// The program's five windows: the game window made at start-up, each dialog when first shown,
+// The program's windows: the game window made at start-up, each dialog when first shown,
 // all kept for the run.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include "windows/About.h"
 #include "windows/AskName.h"
 #include "windows/GameForm.h"
+#include "windows/Progress.h"
 #include "windows/Scores.h"
 #include "windows/SetupDialog.h"
 
@@ -29,11 +30,16 @@ struct ProgramWindows {
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
+    // The Progress dialog for the players there are, on the board in play.
+    void ShowProgress();
+
     std::unique_ptr<TGameForm> GameForm;
     MadeOnFirstUse<TAboutBox> AboutBox;
     MadeOnFirstUse<TdlgSetup> dlgSetup;
     MadeOnFirstUse<TdlgScores> dlgScores;
     MadeOnFirstUse<TdlgAskName> dlgAskName;
+    // Over the scores dialog, from its Progress...
+    MadeOnFirstUse<TdlgProgress> dlgProgress;
     // What the game window says the player did, kept in the store; last, so it ends
     // (every operation said has run) before the windows go.
     StoreOperations Operations;

@@ -3,18 +3,31 @@
 
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
+#include "store/History.h"
 #include "store/SettingsStore.h"
 #include "windows/GameForm.h"
+#include "windows/Progress.h"
 #include "windows/Scores.h"
 
 #include <QPointer>
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace tandoro {
+
+namespace {
+
+// The game as the history keeps it, stamped now.
+GameRecord HistoryRecord(const Settings& settings, std::int32_t tries, bool stopped)
+{
+    return GameRecord{RecordTime(std::time(nullptr)), settings.Cols + 1, settings.Rows + 1, tries, stopped};
+}
+
+}  // namespace
 
 StoreOperations::StoreOperations(SettingsStore& store, QObject* parent)
     : QObject(parent), m_store(store), m_worker(new QObject)
@@ -111,9 +124,15 @@ void StoreOperations::Serve(TGameForm& form)
     connect(&form, &TGameForm::gameFinished, this,
             [this](const Settings& settings, std::int32_t tries, const BestScoreTable& scores) {
                 Run(
-                    [this, settings, tries, scores] {
+                    [this, settings, tries, scores, player = m_historyPlayer] {
                         BestScoreTable table = scores;
                         RecordedScore score = m_store.RecordScore(table, settings, tries);
+                        const StoreSaveResult kept =
+                            RecordGame(m_store.FilePath(), player, HistoryRecord(settings, tries, false));
+                        // One box for the game: a history that alone failed says so in the
+                        // score's place; a score that failed has said why already.
+                        if (score.Saved.Ok && !kept.Ok)
+                            score.Saved = kept;
                         return std::make_pair(score, table);
                     },
                     [this](const std::pair<RecordedScore, BestScoreTable>& result) {
@@ -121,6 +140,16 @@ void StoreOperations::Serve(TGameForm& form)
                             m_form->ShowScoreRecorded(result.first, result.second);
                     });
             });
+    connect(&form, &TGameForm::gameStopped, this, [this](const Settings& settings, std::int32_t tries) {
+        Run(
+            [this, settings, tries, player = m_historyPlayer] {
+                return RecordGame(m_store.FilePath(), player, HistoryRecord(settings, tries, true));
+            },
+            [this](const StoreSaveResult& kept) {
+                if (m_form != nullptr)
+                    m_form->ShowGameKept(kept);
+            });
+    });
     connect(&form, &TGameForm::nameGiven, this,
             [this](const RecordedScore& score, const std::string& name, const BestScoreTable& scores) {
                 Run(
@@ -152,6 +181,29 @@ void StoreOperations::Serve(TdlgScores& dialog)
                     m_form->ShowScoresCleared(result.second);
                 if (shown != nullptr)
                     shown->ShowScoresCleared(result.first, result.second);
+            });
+    });
+}
+
+void StoreOperations::Serve(TdlgProgress& dialog)
+{
+    connect(&dialog, &TdlgProgress::boardTried, this, [this](int player, int columns, int rows) {
+        // A player of Players\N keeps a board of their own, which the players' store sets.
+        if (player != 0 || m_form == nullptr)
+            return;
+        Settings tried = m_form->play().settings;
+        tried.Cols = columns - 1;
+        tried.Rows = rows - 1;
+        Run(
+            [this, tried] {
+                Settings saving = tried;
+                StoreSaveResult saved =
+                    m_store.SaveSettings(saving, Only(SettingId::Cols) | Only(SettingId::Rows));
+                return std::make_pair(saving, saved);
+            },
+            [this](const std::pair<Settings, StoreSaveResult>& result) {
+                if (m_form != nullptr)
+                    m_form->ShowSetupSaved(result.first, result.second);
             });
     });
 }

@@ -8,15 +8,17 @@
 namespace tandoro {
 
 class SettingsStore;
+class TdlgProgress;
 class TdlgScores;
 class TGameForm;
 
 // Hears what the game window and the scores dialog say the player did (Setup OK, F11, a
-// finished game and the name for its new best, a confirmed Reset) and applies each as one operation of the
-// store's, in the order said, on a thread of its own, so the window paints and answers while a save waits for
-// another game's lock or for the disk. Each outcome goes back to the windows on their thread, as a queued
-// call, in the same order. The store is only read on the window's thread meanwhile, and the
-// settings the store keeps from its load are set before the first operation: nothing the two
+// finished game and the name for its new best, a stopped game, a confirmed Reset) and applies
+// each as one operation of the store's (an ended game's history line goes with it), in the
+// order said, on a thread of its own, so the window paints and answers while a save waits for
+// another game's lock or for the disk. Each outcome goes back to the windows on their thread, as
+// a queued call, in the same order. The store is only read on the window's thread meanwhile, and
+// the settings the store keeps from its load are set before the first operation: nothing the two
 // threads share is written by both.
 class StoreOperations : public QObject {
     Q_OBJECT
@@ -37,6 +39,13 @@ public:
     // The same for the scores dialog's Reset: its outcome goes to the dialog, and the table
     // cleared to the window served, if any.
     void Serve(TdlgScores& dialog);
+    // The Progress dialog's suggestion taken: for the one player (0), the shared Cols and Rows
+    // as one operation, and the window served deals its next game on them.
+    void Serve(TdlgProgress& dialog);
+
+    // Whose history an ended game goes to: 0, the one player of a game without players, until
+    // another is set (N >= 1, the player of Players\N).
+    void SetHistoryPlayer(int number) { m_historyPlayer = number; }
 
     // Operations said whose outcome has not yet been handed to the window.
     int pending() const { return m_pending; }
@@ -59,6 +68,7 @@ private:
     QObject* m_worker = nullptr;
     QPointer<TGameForm> m_form;
     int m_pending = 0;
+    int m_historyPlayer = 0;
 };
 
 }  // namespace tandoro

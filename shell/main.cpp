@@ -5,6 +5,7 @@
 #include "shell/DisplayCheck.h"
 #include "shell/ProgramEnd.h"
 #include "shell/ProgramWindows.h"
+#include "shell/Report.h"
 #include "shell/SignalNotifier.h"
 #include "shell/StartChoices.h"
 #include "sound/GameSound.h"
@@ -46,6 +47,15 @@ int main(int argc, char** argv)
     if (const QString refusal = commandLine.refusal(); !refusal.isEmpty()) {
         std::fputs(refusal.toLocal8Bit().constData(), stderr);
         return tandoro::UsageError;
+    }
+    // The report for grown-ups is text: it needs no display and only reads the stores.
+    if (commandLine.isSet(QStringLiteral("report"))) {
+        const tandoro::ReportOutput report =
+            tandoro::MakeReport(commandLine.reportStores(), commandLine.isSet(QStringLiteral("csv")),
+                                QString::fromLocal8Bit(tandoro::SettingsStore::DefaultFilePath().c_str()));
+        std::fputs(report.Text.toLocal8Bit().constData(), stdout);
+        std::fputs(report.Problems.toLocal8Bit().constData(), stderr);
+        return report.Status;
     }
     // A display that is missing or cannot be opened, or a platform that is not there, would
     // have Qt's platform plugin abort.

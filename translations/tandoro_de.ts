@@ -1312,4 +1312,184 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <translation>Kreuze das an, um zu hören, was gesucht wird, für Kinder, die noch nicht lesen können</translation>
     </message>
 </context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>Could not keep this game in the history in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the game could not be kept (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Dieses Spiel konnte nicht im Verlauf in „%1“ festgehalten werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::Report</name>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Alle an diesem Konto</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the report: columns x rows</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>es gibt keine solche Datei</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;there is no such file&quot;)</extracomment>
+        <translation>%1 konnte nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1: lines of the history of %3 that could not be read: %2. They were skipped, and the file keeps them as they are.</source>
+        <extracomment>%1 is the file, %2 how many lines, %3 the player</extracomment>
+        <translation>%1: Zeilen im Verlauf von %3, die nicht gelesen werden konnten: %2. Sie wurden übersprungen, und die Datei behält sie, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, none finished</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule</extracomment>
+        <translation>%1: Spiele %2, abgebrochen %3, keins beendet</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, best %4, median of the last %6: %5</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule, %4 the fewest tries, %5 the median tries of the newest finished games, %6 how many</extracomment>
+        <translation>%1: Spiele %2, abgebrochen %3, Rekord %4, Median der letzten %6: %5</translation>
+    </message>
+    <message>
+        <source>no games yet</source>
+        <translation>noch keine Spiele</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::ReportOption</name>
+    <message>
+        <source>Print each player&apos;s games, best and recent median per board, of the stores given after the options (files, or home folders), else of your own, and exit. Needs no display and changes no file.</source>
+        <translation>Für jeden Spieler die Spiele, den Rekord und den Median der letzten Spiele je Spielbrett ausgeben, aus den nach den Optionen genannten Speichern (Dateien oder Home-Ordner), sonst aus dem eigenen, und beenden. Braucht kein Display und ändert keine Datei.</translation>
+    </message>
+    <message>
+        <source>With --report: print CSV instead of text.</source>
+        <translation>Mit --report: CSV statt Text ausgeben.</translation>
+    </message>
+    <message>
+        <source>--csv goes only with --report.</source>
+        <translation>--csv gibt es nur zusammen mit --report.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Spieler:</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>Spiel&amp;brett:</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size: columns x rows, as the scores table writes it</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Chart of the tries of each game</source>
+        <translation>Diagramm der Versuche jedes Spiels</translation>
+    </message>
+    <message>
+        <source>The table below lists the same games.</source>
+        <translation>Die Tabelle darunter listet dieselben Spiele auf.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Alle an diesem Konto</translation>
+    </message>
+    <message>
+        <source>Games played: %1, stopped: %2</source>
+        <translation>Gespielt: %1, abgebrochen: %2</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Gespielt: %1</translation>
+    </message>
+    <message>
+        <source>Best: %1 tries</source>
+        <translation>Rekord: %1 Versuche</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <translation>Rekord: noch keiner</translation>
+    </message>
+    <message>
+        <source>Median of the last %1: %2 tries</source>
+        <translation>Median der letzten %1: %2 Versuche</translation>
+    </message>
+    <message>
+        <source>Each bar is a game&apos;s tries, the newest on the right, red when it was stopped. Green: the best. Grey: the %1 squares, which no game can beat.</source>
+        <translation>Jeder Balken zeigt die Versuche eines Spiels, das neueste rechts, rot, wenn es abgebrochen wurde. Grün: der Rekord. Grau: die %1 Felder, die kein Spiel unterbieten kann.</translation>
+    </message>
+    <message>
+        <source>Lines of this history that could not be read: %1. They are skipped, and the file keeps them as they are.</source>
+        <translation>Zeilen dieses Verlaufs, die nicht gelesen werden konnten: %1. Sie werden übersprungen, und die Datei behält sie, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board size in a sentence: columns × rows</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Everything on %1 is found in %2 tries or fewer: try %3?</source>
+        <translation>Auf %1 wird alles in %2 Versuchen oder weniger gefunden: %3 probieren?</translation>
+    </message>
+    <message>
+        <source>%1 finds everything on %2 in %3 tries or fewer: try %4?</source>
+        <translation>%1 findet auf %2 alles in %3 Versuchen oder weniger: %4 probieren?</translation>
+    </message>
+    <message>
+        <source>Try %1</source>
+        <translation>%1 probieren</translation>
+    </message>
+    <message>
+        <source>The next games are on %1.</source>
+        <translation>Die nächsten Spiele sind auf %1.</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Fortschritt...</translation>
+    </message>
+</context>
 </TS>

@@ -1312,4 +1312,184 @@ Lo siento, ya no puedes batir el récord.</translation>
         <translation>Marca aquí para oír qué hay que buscar, para los niños que aún no saben leer</translation>
     </message>
 </context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>Could not keep this game in the history in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the game could not be kept (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>No se pudo guardar esta partida en el historial de «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::Report</name>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Todos en esta cuenta</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the report: columns x rows</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>no existe ese archivo</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;there is no such file&quot;)</extracomment>
+        <translation>No se pudo leer %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1: lines of the history of %3 that could not be read: %2. They were skipped, and the file keeps them as they are.</source>
+        <extracomment>%1 is the file, %2 how many lines, %3 the player</extracomment>
+        <translation>%1: líneas del historial de %3 que no se pudieron leer: %2. Se han omitido, y el archivo las conserva tal como están.</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, none finished</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule</extracomment>
+        <translation>%1: partidas %2, detenidas %3, ninguna terminada</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, best %4, median of the last %6: %5</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule, %4 the fewest tries, %5 the median tries of the newest finished games, %6 how many</extracomment>
+        <translation>%1: partidas %2, detenidas %3, récord %4, mediana de las últimas %6: %5</translation>
+    </message>
+    <message>
+        <source>no games yet</source>
+        <translation>todavía ninguna partida</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::ReportOption</name>
+    <message>
+        <source>Print each player&apos;s games, best and recent median per board, of the stores given after the options (files, or home folders), else of your own, and exit. Needs no display and changes no file.</source>
+        <translation>Mostrar las partidas, el récord y la mediana reciente de cada jugador por tablero, de los almacenes dados tras las opciones (archivos o carpetas personales), o si no del propio, y salir. No necesita pantalla y no cambia ningún archivo.</translation>
+    </message>
+    <message>
+        <source>With --report: print CSV instead of text.</source>
+        <translation>Con --report: mostrar CSV en lugar de texto.</translation>
+    </message>
+    <message>
+        <source>--csv goes only with --report.</source>
+        <translation>--csv solo va con --report.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Jugador:</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>&amp;Tablero:</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size: columns x rows, as the scores table writes it</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Chart of the tries of each game</source>
+        <translation>Gráfico de los intentos de cada partida</translation>
+    </message>
+    <message>
+        <source>The table below lists the same games.</source>
+        <translation>La tabla de abajo enumera las mismas partidas.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Todos en esta cuenta</translation>
+    </message>
+    <message>
+        <source>Games played: %1, stopped: %2</source>
+        <translation>Partidas jugadas: %1, detenidas: %2</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Partidas jugadas: %1</translation>
+    </message>
+    <message>
+        <source>Best: %1 tries</source>
+        <translation>Récord: %1 intentos</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <translation>Récord: todavía ninguno</translation>
+    </message>
+    <message>
+        <source>Median of the last %1: %2 tries</source>
+        <translation>Mediana de las últimas %1: %2 intentos</translation>
+    </message>
+    <message>
+        <source>Each bar is a game&apos;s tries, the newest on the right, red when it was stopped. Green: the best. Grey: the %1 squares, which no game can beat.</source>
+        <translation>Cada barra son los intentos de una partida, la más reciente a la derecha, en rojo si se detuvo. Verde: el récord. Gris: las %1 casillas, que ninguna partida puede mejorar.</translation>
+    </message>
+    <message>
+        <source>Lines of this history that could not be read: %1. They are skipped, and the file keeps them as they are.</source>
+        <translation>Líneas de este historial que no se pudieron leer: %1. Se omiten, y el archivo las conserva tal como están.</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenida</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>terminada</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board size in a sentence: columns × rows</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Everything on %1 is found in %2 tries or fewer: try %3?</source>
+        <translation>En %1 se encuentra todo en %2 intentos o menos: ¿probar %3?</translation>
+    </message>
+    <message>
+        <source>%1 finds everything on %2 in %3 tries or fewer: try %4?</source>
+        <translation>%1 encuentra todo en %2 en %3 intentos o menos: ¿probar %4?</translation>
+    </message>
+    <message>
+        <source>Try %1</source>
+        <translation>Probar %1</translation>
+    </message>
+    <message>
+        <source>The next games are on %1.</source>
+        <translation>Las próximas partidas son en %1.</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Progreso...</translation>
+    </message>
+</context>
 </TS>

@@ -1312,4 +1312,184 @@ Peccato, non puoi più battere il record!</translation>
         <translation>Spunta qui per sentire cosa cercare, per i bambini che non sanno ancora leggere</translation>
     </message>
 </context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>Could not keep this game in the history in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the game could not be kept (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Impossibile tenere questa partita nella cronologia in «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::Report</name>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Tutti su questo account</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocatore %1</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the report: columns x rows</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;there is no such file&quot;)</extracomment>
+        <translation>Impossibile leggere %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1: lines of the history of %3 that could not be read: %2. They were skipped, and the file keeps them as they are.</source>
+        <extracomment>%1 is the file, %2 how many lines, %3 the player</extracomment>
+        <translation>%1: righe della cronologia di %3 che non si sono potute leggere: %2. Sono state saltate, e il file le conserva così come sono.</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, none finished</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule</extracomment>
+        <translation>%1: partite %2, fermate %3, nessuna finita</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, best %4, median of the last %6: %5</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule, %4 the fewest tries, %5 the median tries of the newest finished games, %6 how many</extracomment>
+        <translation>%1: partite %2, fermate %3, record %4, mediana delle ultime %6: %5</translation>
+    </message>
+    <message>
+        <source>no games yet</source>
+        <translation>ancora nessuna partita</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::ReportOption</name>
+    <message>
+        <source>Print each player&apos;s games, best and recent median per board, of the stores given after the options (files, or home folders), else of your own, and exit. Needs no display and changes no file.</source>
+        <translation>Stampare per ogni giocatore le partite, il record e la mediana recente per griglia, degli archivi indicati dopo le opzioni (file o cartelle home), altrimenti del proprio, e uscire. Non serve uno schermo e nessun file viene modificato.</translation>
+    </message>
+    <message>
+        <source>With --report: print CSV instead of text.</source>
+        <translation>Con --report: stampare CSV invece del testo.</translation>
+    </message>
+    <message>
+        <source>--csv goes only with --report.</source>
+        <translation>--csv va solo con --report.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progressi</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Giocatore:</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>G&amp;riglia:</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size: columns x rows, as the scores table writes it</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Chart of the tries of each game</source>
+        <translation>Grafico dei tentativi di ogni partita</translation>
+    </message>
+    <message>
+        <source>The table below lists the same games.</source>
+        <translation>La tabella sotto elenca le stesse partite.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Tentativi</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Tutti su questo account</translation>
+    </message>
+    <message>
+        <source>Games played: %1, stopped: %2</source>
+        <translation>Partite giocate: %1, fermate: %2</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Partite giocate: %1</translation>
+    </message>
+    <message>
+        <source>Best: %1 tries</source>
+        <translation>Record: %1 tentativi</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <translation>Record: ancora nessuno</translation>
+    </message>
+    <message>
+        <source>Median of the last %1: %2 tries</source>
+        <translation>Mediana delle ultime %1: %2 tentativi</translation>
+    </message>
+    <message>
+        <source>Each bar is a game&apos;s tries, the newest on the right, red when it was stopped. Green: the best. Grey: the %1 squares, which no game can beat.</source>
+        <translation>Ogni barra sono i tentativi di una partita, la più recente a destra, rossa se è stata fermata. Verde: il record. Grigio: le %1 caselle, che nessuna partita può battere.</translation>
+    </message>
+    <message>
+        <source>Lines of this history that could not be read: %1. They are skipped, and the file keeps them as they are.</source>
+        <translation>Righe di questa cronologia che non si sono potute leggere: %1. Vengono saltate, e il file le conserva così come sono.</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>fermata</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>finita</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board size in a sentence: columns × rows</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Everything on %1 is found in %2 tries or fewer: try %3?</source>
+        <translation>Su %1 si trova tutto in %2 tentativi o meno: provare %3?</translation>
+    </message>
+    <message>
+        <source>%1 finds everything on %2 in %3 tries or fewer: try %4?</source>
+        <translation>%1 trova tutto su %2 in %3 tentativi o meno: provare %4?</translation>
+    </message>
+    <message>
+        <source>Try %1</source>
+        <translation>Prova %1</translation>
+    </message>
+    <message>
+        <source>The next games are on %1.</source>
+        <translation>Le prossime partite sono su %1.</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Progressi...</translation>
+    </message>
+</context>
 </TS>

@@ -1312,4 +1312,184 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <translation>Vink dit aan om te horen wat je moet zoeken, voor kinderen die nog niet kunnen lezen</translation>
     </message>
 </context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>Could not keep this game in the history in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the game could not be kept (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Dit spel kon niet in de geschiedenis in &quot;%1&quot; worden bewaard: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::Report</name>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Iedereen op dit account</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Speler %1</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the report: columns x rows</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>dat bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;there is no such file&quot;)</extracomment>
+        <translation>%1 kon niet worden gelezen (%2).</translation>
+    </message>
+    <message>
+        <source>%1: lines of the history of %3 that could not be read: %2. They were skipped, and the file keeps them as they are.</source>
+        <extracomment>%1 is the file, %2 how many lines, %3 the player</extracomment>
+        <translation>%1: regels in de geschiedenis van %3 die niet gelezen konden worden: %2. Ze zijn overgeslagen, en het bestand houdt ze zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, none finished</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule</extracomment>
+        <translation>%1: spellen %2, gestopt %3, geen uitgespeeld</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, best %4, median of the last %6: %5</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule, %4 the fewest tries, %5 the median tries of the newest finished games, %6 how many</extracomment>
+        <translation>%1: spellen %2, gestopt %3, record %4, mediaan van de laatste %6: %5</translation>
+    </message>
+    <message>
+        <source>no games yet</source>
+        <translation>nog geen spellen</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::ReportOption</name>
+    <message>
+        <source>Print each player&apos;s games, best and recent median per board, of the stores given after the options (files, or home folders), else of your own, and exit. Needs no display and changes no file.</source>
+        <translation>Voor elke speler de spellen, het record en de recente mediaan per speelbord tonen, van de opslag die na de opties is gegeven (bestanden of persoonlijke mappen), anders van je eigen, en stoppen. Heeft geen scherm nodig en wijzigt geen bestand.</translation>
+    </message>
+    <message>
+        <source>With --report: print CSV instead of text.</source>
+        <translation>Met --report: CSV tonen in plaats van tekst.</translation>
+    </message>
+    <message>
+        <source>--csv goes only with --report.</source>
+        <translation>--csv werkt alleen samen met --report.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Speler:</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>Speel&amp;bord:</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size: columns x rows, as the scores table writes it</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Chart of the tries of each game</source>
+        <translation>Grafiek van de pogingen van elk spel</translation>
+    </message>
+    <message>
+        <source>The table below lists the same games.</source>
+        <translation>De tabel hieronder somt dezelfde spellen op.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wanneer</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Pogingen</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Einde</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spellen</translation>
+    </message>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Iedereen op dit account</translation>
+    </message>
+    <message>
+        <source>Games played: %1, stopped: %2</source>
+        <translation>Gespeeld: %1, gestopt: %2</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Gespeeld: %1</translation>
+    </message>
+    <message>
+        <source>Best: %1 tries</source>
+        <translation>Record: %1 pogingen</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <translation>Record: nog geen</translation>
+    </message>
+    <message>
+        <source>Median of the last %1: %2 tries</source>
+        <translation>Mediaan van de laatste %1: %2 pogingen</translation>
+    </message>
+    <message>
+        <source>Each bar is a game&apos;s tries, the newest on the right, red when it was stopped. Green: the best. Grey: the %1 squares, which no game can beat.</source>
+        <translation>Elke balk is het aantal pogingen van een spel, het nieuwste rechts, rood als het gestopt is. Groen: het record. Grijs: de %1 vakjes, waar geen spel onder kan komen.</translation>
+    </message>
+    <message>
+        <source>Lines of this history that could not be read: %1. They are skipped, and the file keeps them as they are.</source>
+        <translation>Regels in deze geschiedenis die niet gelezen konden worden: %1. Ze worden overgeslagen, en het bestand houdt ze zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>gestopt</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>uitgespeeld</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board size in a sentence: columns × rows</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Everything on %1 is found in %2 tries or fewer: try %3?</source>
+        <translation>Op %1 wordt alles in %2 pogingen of minder gevonden: %3 proberen?</translation>
+    </message>
+    <message>
+        <source>%1 finds everything on %2 in %3 tries or fewer: try %4?</source>
+        <translation>%1 vindt alles op %2 in %3 pogingen of minder: %4 proberen?</translation>
+    </message>
+    <message>
+        <source>Try %1</source>
+        <translation>%1 proberen</translation>
+    </message>
+    <message>
+        <source>The next games are on %1.</source>
+        <translation>De volgende spellen zijn op %1.</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Voortgang...</translation>
+    </message>
+</context>
 </TS>

@@ -1313,4 +1313,184 @@ Niestety, nie możesz już pobić rekordu!</translation>
         <translation>Zaznacz, aby usłyszeć, czego szukać, dla dzieci, które jeszcze nie czytają</translation>
     </message>
 </context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>Could not keep this game in the history in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the game could not be kept (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Nie udało się zapisać tej gry w historii w „%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::Report</name>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Wszyscy na tym koncie</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Gracz %1</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the report: columns x rows</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;there is no such file&quot;)</extracomment>
+        <translation>Nie udało się odczytać %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1: lines of the history of %3 that could not be read: %2. They were skipped, and the file keeps them as they are.</source>
+        <extracomment>%1 is the file, %2 how many lines, %3 the player</extracomment>
+        <translation>%1: wiersze historii gracza %3, których nie udało się odczytać: %2. Pominięto je, a plik zachowuje je bez zmian.</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, none finished</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule</extracomment>
+        <translation>%1: gry %2, przerwane %3, żadna nie ukończona</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, best %4, median of the last %6: %5</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule, %4 the fewest tries, %5 the median tries of the newest finished games, %6 how many</extracomment>
+        <translation>%1: gry %2, przerwane %3, rekord %4, mediana ostatnich %6: %5</translation>
+    </message>
+    <message>
+        <source>no games yet</source>
+        <translation>jeszcze żadnej gry</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::ReportOption</name>
+    <message>
+        <source>Print each player&apos;s games, best and recent median per board, of the stores given after the options (files, or home folders), else of your own, and exit. Needs no display and changes no file.</source>
+        <translation>Wypisać dla każdego gracza gry, rekord i ostatnią medianę na każdej planszy, z magazynów podanych po opcjach (pliki lub katalogi domowe), a bez nich z własnego, i zakończyć. Nie wymaga ekranu i nie zmienia żadnego pliku.</translation>
+    </message>
+    <message>
+        <source>With --report: print CSV instead of text.</source>
+        <translation>Z --report: wypisać CSV zamiast tekstu.</translation>
+    </message>
+    <message>
+        <source>--csv goes only with --report.</source>
+        <translation>--csv działa tylko z --report.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Postępy</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Gracz:</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>&amp;Plansza:</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size: columns x rows, as the scores table writes it</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Chart of the tries of each game</source>
+        <translation>Wykres prób każdej gry</translation>
+    </message>
+    <message>
+        <source>The table below lists the same games.</source>
+        <translation>Tabela poniżej wymienia te same gry.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Kiedy</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Próby</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Gry</translation>
+    </message>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Wszyscy na tym koncie</translation>
+    </message>
+    <message>
+        <source>Games played: %1, stopped: %2</source>
+        <translation>Rozegrane gry: %1, przerwane: %2</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Rozegrane gry: %1</translation>
+    </message>
+    <message>
+        <source>Best: %1 tries</source>
+        <translation>Rekord: próby: %1</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <translation>Rekord: jeszcze brak</translation>
+    </message>
+    <message>
+        <source>Median of the last %1: %2 tries</source>
+        <translation>Mediana ostatnich %1: próby: %2</translation>
+    </message>
+    <message>
+        <source>Each bar is a game&apos;s tries, the newest on the right, red when it was stopped. Green: the best. Grey: the %1 squares, which no game can beat.</source>
+        <translation>Każdy słupek to próby jednej gry, najnowszej po prawej, czerwony, gdy gra została przerwana. Zielony: rekord. Szary: %1 pól, których żadna gra nie pobije.</translation>
+    </message>
+    <message>
+        <source>Lines of this history that could not be read: %1. They are skipped, and the file keeps them as they are.</source>
+        <translation>Wiersze tej historii, których nie udało się odczytać: %1. Są pomijane, a plik zachowuje je bez zmian.</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>przerwana</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>ukończona</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board size in a sentence: columns × rows</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Everything on %1 is found in %2 tries or fewer: try %3?</source>
+        <translation>Na planszy %1 wszystko jest znajdowane w najwyżej %2 próbach: spróbować %3?</translation>
+    </message>
+    <message>
+        <source>%1 finds everything on %2 in %3 tries or fewer: try %4?</source>
+        <translation>%1 znajduje wszystko na planszy %2 w najwyżej %3 próbach: spróbować %4?</translation>
+    </message>
+    <message>
+        <source>Try %1</source>
+        <translation>Spróbuj %1</translation>
+    </message>
+    <message>
+        <source>The next games are on %1.</source>
+        <translation>Następne gry są na planszy %1.</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Postępy...</translation>
+    </message>
+</context>
 </TS>

@@ -1312,4 +1312,184 @@ Que pena, você não consegue mais bater o recorde!</translation>
         <translation>Marque aqui para ouvir o que achar, para crianças que ainda não sabem ler</translation>
     </message>
 </context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>Could not keep this game in the history in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the game could not be kept (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Não foi possível guardar esta partida no histórico em &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::Report</name>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Todos nesta conta</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jogador %1</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the report: columns x rows</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>esse arquivo não existe</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%1 is the file, %2 why it could not be read (&quot;there is no such file&quot;)</extracomment>
+        <translation>Não foi possível ler %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1: lines of the history of %3 that could not be read: %2. They were skipped, and the file keeps them as they are.</source>
+        <extracomment>%1 is the file, %2 how many lines, %3 the player</extracomment>
+        <translation>%1: linhas do histórico de %3 que não puderam ser lidas: %2. Foram puladas, e o arquivo as mantém como estão.</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, none finished</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule</extracomment>
+        <translation>%1: partidas %2, interrompidas %3, nenhuma terminada</translation>
+    </message>
+    <message>
+        <source>%1: games %2, stopped %3, best %4, median of the last %6: %5</source>
+        <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule, %4 the fewest tries, %5 the median tries of the newest finished games, %6 how many</extracomment>
+        <translation>%1: partidas %2, interrompidas %3, recorde %4, mediana das últimas %6: %5</translation>
+    </message>
+    <message>
+        <source>no games yet</source>
+        <translation>nenhuma partida ainda</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::ReportOption</name>
+    <message>
+        <source>Print each player&apos;s games, best and recent median per board, of the stores given after the options (files, or home folders), else of your own, and exit. Needs no display and changes no file.</source>
+        <translation>Mostrar as partidas, o recorde e a mediana recente de cada jogador por tabuleiro, dos arquivos de dados dados depois das opções (arquivos ou pastas pessoais), ou senão do seu, e sair. Não precisa de tela e não altera nenhum arquivo.</translation>
+    </message>
+    <message>
+        <source>With --report: print CSV instead of text.</source>
+        <translation>Com --report: mostrar CSV em vez de texto.</translation>
+    </message>
+    <message>
+        <source>--csv goes only with --report.</source>
+        <translation>--csv só funciona com --report.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Jogador:</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>&amp;Tabuleiro:</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size: columns x rows, as the scores table writes it</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Chart of the tries of each game</source>
+        <translation>Gráfico das tentativas de cada partida</translation>
+    </message>
+    <message>
+        <source>The table below lists the same games.</source>
+        <translation>A tabela abaixo lista as mesmas partidas.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Tentativas</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Everyone on this account</source>
+        <translation>Todos nesta conta</translation>
+    </message>
+    <message>
+        <source>Games played: %1, stopped: %2</source>
+        <translation>Partidas jogadas: %1, interrompidas: %2</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Partidas jogadas: %1</translation>
+    </message>
+    <message>
+        <source>Best: %1 tries</source>
+        <translation>Recorde: %1 tentativas</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <translation>Recorde: nenhum ainda</translation>
+    </message>
+    <message>
+        <source>Median of the last %1: %2 tries</source>
+        <translation>Mediana das últimas %1: %2 tentativas</translation>
+    </message>
+    <message>
+        <source>Each bar is a game&apos;s tries, the newest on the right, red when it was stopped. Green: the best. Grey: the %1 squares, which no game can beat.</source>
+        <translation>Cada barra são as tentativas de uma partida, a mais recente à direita, vermelha se foi interrompida. Verde: o recorde. Cinza: as %1 casas, que nenhuma partida pode superar.</translation>
+    </message>
+    <message>
+        <source>Lines of this history that could not be read: %1. They are skipped, and the file keeps them as they are.</source>
+        <translation>Linhas deste histórico que não puderam ser lidas: %1. Elas são puladas, e o arquivo as mantém como estão.</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>interrompida</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>terminada</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board size in a sentence: columns × rows</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Everything on %1 is found in %2 tries or fewer: try %3?</source>
+        <translation>Em %1 tudo é achado em %2 tentativas ou menos: tentar %3?</translation>
+    </message>
+    <message>
+        <source>%1 finds everything on %2 in %3 tries or fewer: try %4?</source>
+        <translation>%1 acha tudo em %2 em %3 tentativas ou menos: tentar %4?</translation>
+    </message>
+    <message>
+        <source>Try %1</source>
+        <translation>Tentar %1</translation>
+    </message>
+    <message>
+        <source>The next games are on %1.</source>
+        <translation>As próximas partidas são em %1.</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Progresso...</translation>
+    </message>
+</context>
 </TS>

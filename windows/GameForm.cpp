@@ -474,6 +474,8 @@ void TGameForm::WrongCellShown(JudgeOutcome outcome)
         break;
     case JudgeOutcome::GameStopped:
         SetTriesColor(clRed);
+        // Kept in the history as stopped, with the tries it had come to.
+        emit gameStopped(m_play.settings, m_play.model.Tries);
         // The shown cell would be judged again at every tick inside the box.
         Timer->stop();
         Cue(SoundEvent::GameStopped);
@@ -508,6 +510,12 @@ void TGameForm::ShowScoreRecorded(const RecordedScore& score, const BestScoreTab
     TdlgAskName* const askName = DialogOf(m_dialogs.dlgAskName);
     const std::string name = askName != nullptr ? askName->AskPlayerName() : std::string();
     emit nameGiven(score, name, m_play.scores);
+}
+
+void TGameForm::ShowGameKept(const StoreSaveResult& kept)
+{
+    if (!kept.Ok)
+        MessageDlg(QString::fromStdString(kept.Message), mtError, mbOK);
 }
 
 void TGameForm::ShowNameRecorded(const StoreSaveResult& named, const BestScoreTable& scores)

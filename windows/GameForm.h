@@ -127,6 +127,8 @@ public:
     void ShowFullScreenSaved(const StoreSaveResult& saved);
     // A finished game's score, and the table after it: then the name prompt for a new best.
     void ShowScoreRecorded(const RecordedScore& score, const BestScoreTable& scores);
+    // A stopped game kept in the history (gameStopped).
+    void ShowGameKept(const StoreSaveResult& kept);
     // Its name, and the table after it: then the scores dialog and the next game.
     void ShowNameRecorded(const StoreSaveResult& named, const BestScoreTable& scores);
     // A reset confirmed in the scores dialog and saved: the file's table after it.
@@ -150,6 +152,9 @@ signals:
     // file; scores is the window's table.
     void gameFinished(const tandoro::Settings& settings, std::int32_t tries,
                       const tandoro::BestScoreTable& scores);
+    // A game the must-win rule stopped, on the board of settings after that many tries: for the
+    // history, which keeps it as stopped.
+    void gameStopped(const tandoro::Settings& settings, std::int32_t tries);
     // The name the player gave for a new best (empty without a prompt).
     void nameGiven(const tandoro::RecordedScore& score, const std::string& name,
                    const tandoro::BestScoreTable& scores);

@@ -9,6 +9,7 @@
 #include "toolkit/ShownChildren.h"
 #include "windows/DialogFrame.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
@@ -27,7 +28,7 @@ const QPoint TextOffset(2, 2);
 
 TdlgScores::TdlgScores(const SettingsStore& store, QWidget* parent) : QDialog(parent), m_store(store)
 {
-    SetUpFixedDialog(*this, tr("Best scores"), QSize(353, 345));
+    SetUpFixedDialog(*this, tr("Best scores"), ClientSize);
     // Reset, which the child lock hides, is then no control a reader finds.
     ListShownChildrenOnly(*this, QAccessible::Dialog);
 
@@ -53,11 +54,19 @@ TdlgScores::TdlgScores(const SettingsStore& store, QWidget* parent) : QDialog(pa
     btnClearScores = new QPushButton(tr("Reset"), this);
     btnClearScores->setGeometry(52, 304, 81, 33);
     connect(btnClearScores, &QPushButton::clicked, this, &TdlgScores::btnClearScoresClick);
+
+    // In the Progress dialog's context, with the dialog's other words.
+    btnProgress = new QPushButton(QCoreApplication::translate("tandoro::TdlgProgress", "Progress..."), this);
+    btnProgress->setGeometry(52, 344, 110, 33);
+    connect(btnProgress, &QPushButton::clicked, this, &TdlgScores::progressWanted);
 }
 
 void TdlgScores::SetChildLock(bool on)
 {
     btnClearScores->setVisible(!on);
+    // Never shown to the child: the band that holds it goes too.
+    btnProgress->setVisible(!on);
+    setFixedSize(on ? LockedClientSize : ClientSize);
 }
 
 void TdlgScores::FillScoreGrid(const BestScoreTable& scores)

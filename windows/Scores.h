@@ -4,6 +4,7 @@
 #include "rules/BestScores.h"
 
 #include <QDialog>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -36,8 +37,14 @@ public:
     QPushButton* btnOK = nullptr;    // OK
     TDrawGrid* ScoreGrid = nullptr;  // disabled: no focus, no clicks, no keys
     QPushButton* btnClearScores = nullptr;
+    // Progress..., for grown-ups, in a band of its own below the others.
+    QPushButton* btnProgress = nullptr;
 
-    // The child lock hides Reset, the other controls keeping their places.
+    // The client area without the child lock, and with it, which takes the band away.
+    static constexpr QSize ClientSize{353, 385};
+    static constexpr QSize LockedClientSize{353, 345};
+
+    // The child lock hides Reset and Progress..., the other controls keeping their places.
     void SetChildLock(bool on);
 
     // Rows 1..10 from the table and the grid repainted; also for a game that ends while the
@@ -54,6 +61,8 @@ public:
     void ShowScoresCleared(const StoreSaveResult& cleared, const BestScoreTable& scores);
 
 signals:
+    // Progress... pressed: the Progress dialog is wanted over this one.
+    void progressWanted();
     // Reset confirmed, with the table the dialog showed: every entry of the file is to be cleared.
     void resetConfirmed(const tandoro::BestScoreTable& scores);
 

@@ -68,7 +68,7 @@ void CollectWidgets(QAccessibleInterface* object, std::vector<QObject*>& found)
         CollectWidgets(object->child(i), found);
 }
 
-TEST_F(ChildLockTest, ExitSetupAndResetAreHiddenAndEveryOtherControlKeepsItsPlace)
+TEST_F(ChildLockTest, ExitSetupResetAndProgressAreHiddenAndEveryOtherControlKeepsItsPlace)
 {
     for (const bool locked : {false, true}) {
         test::ProgramRig rig;
@@ -87,8 +87,10 @@ TEST_F(ChildLockTest, ExitSetupAndResetAreHiddenAndEveryOtherControlKeepsItsPlac
             {form.btnSetup, true, {448, 279, 137, 41}},       {form.btnExit, true, {448, 374, 137, 41}},
             {scores.btnClearScores, true, {52, 304, 81, 33}}, {form.btnNewGame, false, {448, 184, 137, 41}},
             {form.btnAbout, false, {448, 232, 137, 41}},      {form.btnScores, false, {448, 327, 137, 41}},
-            {scores.btnOK, false, {220, 304, 81, 33}},
+            {scores.btnOK, false, {220, 304, 81, 33}},        {scores.btnProgress, true, {52, 344, 110, 33}},
         };
+        // The band that holds Progress... goes with it.
+        EXPECT_EQ(scores.size(), locked ? QSize(353, 345) : QSize(353, 385));
         std::vector<QObject*> listed;
         CollectWidgets(QAccessible::queryAccessibleInterface(&form), listed);
         CollectWidgets(QAccessible::queryAccessibleInterface(&scores), listed);

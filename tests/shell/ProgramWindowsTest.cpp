@@ -4,6 +4,7 @@
 #include "ProgramRig.h"
 #include "shell/ProgramEnd.h"
 #include "shell/SignalNotifier.h"
+#include "store/History.h"
 #include "toolkit/DrawGrid.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,71 @@ TEST_F(ProgramWindowsTest, AGameEndingWhileTheScoresDialogIsOpenRefillsItsGrid)
     EXPECT_EQ(nameAfterTheTick, "Bo");
     EXPECT_EQ(Stored(4).Name, "Bo");
     EXPECT_EQ(windows.GameForm->lblBestScore->text(), "4");
+}
+
+// Every ended game goes to the one player's history, off the window's thread: a finished one
+// with its tries, one the must-win rule stopped as stopped.
+TEST_F(ProgramWindowsTest, EndedGamesAreKeptInTheHistoryFinishedOrStopped)
+{
+    ModalScript script;
+    script.OnModal<TdlgAskName>([](TdlgAskName& prompt) { QTest::mouseClick(prompt.btnOK, Qt::LeftButton); });
+    script.OnModal<TdlgScores>([](TdlgScores& scores) { QTest::mouseClick(scores.btnOK, Qt::LeftButton); });
+    for (int cell = 0; cell < 4; ++cell) {
+        Pick(cell);
+        Tick();
+    }
+    ASSERT_EQ(script.StepsMet(), 2u);
+    // With the best at 4, the next game on 2 × 2 cannot beat it once a try goes wrong.
+    windows.GameForm->play().settings.MustWin = true;
+    script.OnModal<QMessageBox>([](QMessageBox& stopped) { stopped.button(QMessageBox::Ok)->click(); });
+    Pick(1);
+    Tick();
+    ASSERT_EQ(script.StepsMet(), 3u);
+    Settle();
+    const GameHistory history = ReadHistory(File(), 0);
+    ASSERT_EQ(history.GamesOf(4).size(), 2U);
+    EXPECT_EQ(history.GamesOf(4)[0].Tries, 4);
+    EXPECT_FALSE(history.GamesOf(4)[0].Stopped);
+    EXPECT_EQ(history.GamesOf(4)[1].Tries, 1);
+    EXPECT_TRUE(history.GamesOf(4)[1].Stopped);
+    EXPECT_EQ(history.GamesOf(4)[1].Columns, 2);
+}
+
+// The suggestion, taken in the Progress dialog over the scores dialog, sets the board of the
+// one player as one operation on Cols and Rows alone: another game's change to the rest stays.
+TEST_F(ProgramWindowsTest, TheProgressDialogsSuggestionSetsTheBoardAndNothingElse)
+{
+    for (const int tries : {6, 5, 6, 5, 4})
+        ASSERT_TRUE(RecordGame(File(), 0, GameRecord{"2027-01-04 17:50", 2, 2, tries, false}).Ok);
+    Settings other = Settings::Defaults();
+    other.Cols = other.Rows = 1;
+    other.Sounds = false;
+    ASSERT_TRUE(store().SaveSettings(other).Ok);
+    ASSERT_TRUE(windows.GameForm->play().settings.Sounds);
+
+    QString suggested;
+    ModalScript script;
+    script.OnModal<TdlgScores>(
+        [](TdlgScores& scores) { QTest::mouseClick(scores.btnProgress, Qt::LeftButton); });
+    script.OnModal<TdlgProgress>([&](TdlgProgress& progress) {
+        suggested = progress.lblSuggestion->text();
+        QTest::mouseClick(progress.btnTryNext, Qt::LeftButton);
+        Settle();
+        QTest::mouseClick(progress.btnOK, Qt::LeftButton);
+    });
+    script.OnModal<TdlgScores>([](TdlgScores& scores) { QTest::mouseClick(scores.btnOK, Qt::LeftButton); });
+    QTest::mouseClick(windows.GameForm->btnScores, Qt::LeftButton);
+    ASSERT_EQ(script.StepsMet(), 3u);
+    Settle();
+    EXPECT_EQ(suggested, "Everything on 2 × 2 is found in 6 tries or fewer: try 3 × 2?");
+    Settings stored;
+    BestScoreTable table;
+    ASSERT_TRUE(store().LoadSettings(stored, table).empty());
+    EXPECT_EQ(stored.Cols, 2);
+    EXPECT_EQ(stored.Rows, 1);
+    EXPECT_FALSE(stored.Sounds) << "the other game's choice stays";
+    EXPECT_EQ(windows.GameForm->play().settings.Cols, 2);
+    EXPECT_EQ(windows.GameForm->GameGrid->colCount(), 3) << "the next game is dealt on 3 x 2";
 }
 
 // Reset is kept in the store off the window's thread; once kept, the window's best is the

@@ -8,8 +8,12 @@
 //   store_helper FILE games COUNT SEED a run of COUNT games on 2 × 2 with tries from SEED, each
 //                                      named after this process and its tries
 //   store_helper FILE reset            a confirmed Reset
+//   store_helper FILE history COUNT FIRST
+//                                      COUNT games on 2 × 2 finished in FIRST, FIRST + 1, ...
+//                                      tries, each kept in the history as the game window does
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
+#include "store/History.h"
 #include "store/SettingsStore.h"
 
 #include <chrono>
@@ -61,7 +65,8 @@ void Report(const char* what, const tandoro::StoreSaveResult& saved)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::cerr << "usage: store_helper FILE [finish N TRIES NAME [GO] | games COUNT SEED | reset]\n";
+        std::cerr << "usage: store_helper FILE [finish N TRIES NAME [GO] | games COUNT SEED | history COUNT "
+                     "FIRST | reset]\n";
         return 2;
     }
     tandoro::SettingsStore store(argv[1]);
@@ -93,6 +98,18 @@ int main(int argc, char** argv)
                 Report("scores", game.Saved);
             if (game.NewBest)
                 std::cout << "best " << tries << std::endl;
+        }
+        return 0;
+    }
+    if (mode == "history" && argc == 5) {
+        const int first = std::stoi(argv[4]);
+        for (int k = 0; k < std::stoi(argv[3]); ++k) {
+            const int tries = first + k;
+            FinishGame(store, scores, Board(4), tries, [] { return std::string(); });
+            const tandoro::StoreSaveResult kept =
+                tandoro::RecordGame(argv[1], 0, tandoro::GameRecord{"2027-01-04 17:50", 2, 2, tries, false});
+            if (!kept.Ok)
+                Report("history", kept);
         }
         return 0;
     }

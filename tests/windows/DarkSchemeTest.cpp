@@ -10,6 +10,7 @@
 #include "view/BoardPictures.h"
 #include "windows/About.h"
 #include "windows/AskName.h"
+#include "windows/Progress.h"
 #include "windows/Scores.h"
 #include "windows/SetupDialog.h"
 
@@ -195,6 +196,21 @@ void ScoresDialog(Readings& readings)
     dialog.hide();
 }
 
+void ProgressDialog(Readings& readings)
+{
+    TdlgProgress dialog([](int) {
+        GameHistory history;
+        for (const std::int32_t tries : {9, 6, 5, 6, 5, 6})
+            history.Boards[4].push_back(GameRecord{"2027-01-04 17:50", 2, 2, tries, false});
+        return history;
+    });
+    dialog.SetPlayers({ProgressPlayer{0, QString()}}, 4);
+    dialog.show();
+    QCoreApplication::processEvents();
+    readings.OfWindow(dialog);
+    dialog.hide();
+}
+
 void NamePrompt(Readings& readings)
 {
     TdlgAskName dialog;
@@ -230,9 +246,15 @@ TEST(DarkSchemeTest, EveryWindowKeepsItsLightFaceAndEveryCaptionReads)
         const char* window;
         Opening open;
     } cases[] = {
-        {"game window", GameWindow},       {"setup dialog", SetupDialog},   {"colour menu", ColourMenu},
-        {"colour chooser", ColourChooser}, {"scores dialog", ScoresDialog}, {"name prompt", NamePrompt},
-        {"about box", AboutBox},           {"message box", MessageBox},
+        {"game window", GameWindow},
+        {"setup dialog", SetupDialog},
+        {"colour menu", ColourMenu},
+        {"colour chooser", ColourChooser},
+        {"scores dialog", ScoresDialog},
+        {"name prompt", NamePrompt},
+        {"about box", AboutBox},
+        {"message box", MessageBox},
+        {"progress dialog", ProgressDialog},
     };
     const QPalette desktop = QApplication::palette();
     for (const auto& c : cases) {

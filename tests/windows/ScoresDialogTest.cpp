@@ -300,10 +300,13 @@ TEST_F(ScoresDialogTest, AFailedResetIsReportedAndTheTableKept)
 TEST_F(ScoresDialogTest, LayoutIsAsDesigned)
 {
     EXPECT_EQ(dialog.windowTitle(), "Best scores");
-    EXPECT_EQ(dialog.size(), QSize(353, 345));
+    // Progress... in a band of its own below the original controls, which keep their places.
+    EXPECT_EQ(dialog.size(), QSize(353, 385));
     EXPECT_EQ(dialog.btnOK->geometry(), QRect(220, 304, 81, 33));
     EXPECT_EQ(dialog.ScoreGrid->geometry(), QRect(32, 16, 289, 281));
     EXPECT_EQ(dialog.btnClearScores->geometry(), QRect(52, 304, 81, 33));
+    EXPECT_EQ(dialog.btnProgress->geometry(), QRect(52, 344, 110, 33));
+    EXPECT_EQ(dialog.btnProgress->text(), "Progress...");
     EXPECT_EQ(dialog.btnOK->text(), "OK");
     EXPECT_FALSE(dialog.btnOK->icon().isNull());
     EXPECT_TRUE(dialog.btnOK->isDefault());
@@ -328,9 +331,9 @@ TEST_F(ScoresDialogTest, LayoutIsAsDesigned)
     });
 }
 
-// OK has the focus at every showing and Tab goes between OK and Reset; the grid takes neither
-// the focus nor clicks.
-TEST_F(ScoresDialogTest, FocusGoesBetweenOkAndResetOnly)
+// OK has the focus at every showing and Tab goes from OK to Reset and Progress...; the grid
+// takes neither the focus nor clicks.
+TEST_F(ScoresDialogTest, FocusGoesBetweenTheButtonsOnly)
 {
     for (int showing = 0; showing < 2; ++showing) {
         ExecWith(dialog, [&](QDialog&) {
@@ -339,6 +342,8 @@ TEST_F(ScoresDialogTest, FocusGoesBetweenOkAndResetOnly)
             EXPECT_EQ(QApplication::focusWidget(), dialog.btnOK);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), dialog.btnClearScores);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), dialog.btnProgress);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), dialog.btnOK);
             // Leave Reset focused: the next showing still starts on OK.

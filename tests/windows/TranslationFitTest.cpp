@@ -14,12 +14,14 @@
 #include "windows/AskName.h"
 #include "windows/GameForm.h"
 #include "windows/Language.h"
+#include "windows/Progress.h"
 #include "windows/Scores.h"
 #include "windows/SetupDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -99,6 +101,7 @@ std::vector<Caption> CaptionsOf(Windows& w)
          {s.cbMustWin, s.cbSounds, s.btnCancel}},
         {"scores: OK", w.scores.btnOK, CaptionWidth(*w.scores.btnOK), {w.scores.btnClearScores}},
         {"scores: Reset", w.scores.btnClearScores, CaptionWidth(*w.scores.btnClearScores), {w.scores.btnOK}},
+        {"scores: Progress", w.scores.btnProgress, CaptionWidth(*w.scores.btnProgress), {}},
         {"name: message", a.lblBestMessage, CaptionWidth(*a.lblBestMessage), {a.lblEnterName, a.edName}},
         {"name: Enter your name",
          a.lblEnterName,
@@ -261,9 +264,42 @@ TEST_P(TranslationFitTest, EveryCaptionFitsItsControlInsideItsWindowClearOfItsNe
     // No window grows for its words.
     EXPECT_EQ(windows.form.size(), QSize(600, 450));
     EXPECT_EQ(windows.setup.size(), QSize(442, 316));
-    EXPECT_EQ(windows.scores.size(), QSize(353, 345));
+    EXPECT_EQ(windows.scores.size(), QSize(353, 385));
     EXPECT_EQ(windows.askName.size(), QSize(313, 139));
     EXPECT_EQ(windows.about.size(), QSize(329, 215));
+}
+
+// The Progress dialog's words fit it in every language, its longest shown: a named player's
+// suggestion, stopped games and damaged lines.
+TEST_P(TranslationFitTest, TheProgressDialogsWordsFitIt)
+{
+    TdlgProgress dialog([](int) {
+        GameHistory history;
+        history.Boards[16].push_back(GameRecord{"2027-01-04 17:50", 4, 4, 99, true});
+        for (const std::int32_t tries : {24, 23, 22, 24, 24})
+            history.Boards[16].push_back(GameRecord{"2027-01-04 17:50", 4, 4, tries, false});
+        history.Damaged = 12;
+        return history;
+    });
+    dialog.SetPlayers({ProgressPlayer{0, QString()}, ProgressPlayer{1, QStringLiteral("Maximiliane")}}, 16);
+    dialog.show();
+    dialog.cbPlayer->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialog.btnTryNext->isVisible());
+    for (const QLabel* line :
+         {dialog.lblPlayer, dialog.lblBoard, dialog.lblGames, dialog.lblBest, dialog.lblMedian})
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width())
+            << line->text().toStdString();
+    for (const QLabel* wrapped : {dialog.lblKey, dialog.lblSuggestion, dialog.lblDamaged})
+        EXPECT_LE(wrapped->heightForWidth(wrapped->width()), wrapped->height())
+            << wrapped->text().toStdString();
+    for (const QPushButton* button : {dialog.btnTryNext, dialog.btnOK})
+        EXPECT_LE(CaptionWidth(*button), button->width()) << button->text().toStdString();
+    // The one player's entry, beside the list's arrow.
+    EXPECT_LE(dialog.cbPlayer->fontMetrics().horizontalAdvance(dialog.cbPlayer->itemText(0)) + 30,
+              dialog.cbPlayer->width())
+        << dialog.cbPlayer->itemText(0).toStdString();
+    dialog.hide();
 }
 
 // A child tells the items apart by their words, in every language.
