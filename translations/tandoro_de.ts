@@ -747,6 +747,46 @@ Display, das dieser Benutzer nicht erreicht: Starte das Spiel in der Desktop-Sit
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Could not save the players to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the players could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Die Spieler ließen sich nicht in „%1“ speichern: %2.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: the name is missing, empty or not text.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>Der Spieler „%1“ in „%2“ wird ausgelassen: Der Name fehlt, ist leer oder kein Text.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 in &quot;%2&quot; cannot be read, so the first picture is shown.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>Das Bild von %1 in „%2“ lässt sich nicht lesen, darum wird das erste Bild gezeigt.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: players are numbered from 1.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>Der Spieler „%1“ in „%2“ wird ausgelassen: Spieler werden ab 1 nummeriert.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the players in &quot;%2&quot;: another game may have changed them.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>%1 ist nicht mehr unter den Spielern in „%2“: Vielleicht hat ein anderes Spiel sie geändert.</translation>
+    </message>
+    <message>
+        <source>The players are set for this computer.</source>
+        <translation>Die Spieler sind für diesen Computer festgelegt.</translation>
+    </message>
+    <message>
+        <source>A player needs a name.</source>
+        <translation>Ein Spieler braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>There is no such picture.</source>
+        <translation>Dieses Bild gibt es nicht.</translation>
+    </message>
+</context>
+<context>
     <name>RegistryFile</name>
     <message>
         <source>its folder could not be made</source>

@@ -747,6 +747,46 @@ a la que este usuario no llega: inicia el juego desde la sesión de escritorio d
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Could not save the players to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the players could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>No se pudieron guardar los jugadores en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: the name is missing, empty or not text.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>El jugador «%1» de «%2» se omite: el nombre falta, está vacío o no es texto.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 in &quot;%2&quot; cannot be read, so the first picture is shown.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>No se puede leer el dibujo de %1 en «%2», así que se muestra el primero.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: players are numbered from 1.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>El jugador «%1» de «%2» se omite: los jugadores se numeran desde 1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the players in &quot;%2&quot;: another game may have changed them.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>%1 ya no está entre los jugadores de «%2»: quizá otro juego los ha cambiado.</translation>
+    </message>
+    <message>
+        <source>The players are set for this computer.</source>
+        <translation>Los jugadores están fijados para este ordenador.</translation>
+    </message>
+    <message>
+        <source>A player needs a name.</source>
+        <translation>Un jugador necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>There is no such picture.</source>
+        <translation>Ese dibujo no existe.</translation>
+    </message>
+</context>
+<context>
     <name>RegistryFile</name>
     <message>
         <source>its folder could not be made</source>

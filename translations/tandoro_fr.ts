@@ -747,6 +747,46 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lance le jeu depuis la session 
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Could not save the players to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the players could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Impossible d’enregistrer les joueurs dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: the name is missing, empty or not text.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>Le joueur « %1 » de « %2 » est laissé de côté : le nom manque, est vide ou n’est pas du texte.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 in &quot;%2&quot; cannot be read, so the first picture is shown.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>L’image de %1 dans « %2 » est illisible, la première image est donc affichée.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: players are numbered from 1.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>Le joueur « %1 » de « %2 » est laissé de côté : les joueurs sont numérotés à partir de 1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the players in &quot;%2&quot;: another game may have changed them.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>%1 ne fait plus partie des joueurs de « %2 » : une autre partie les a peut-être modifiés.</translation>
+    </message>
+    <message>
+        <source>The players are set for this computer.</source>
+        <translation>Les joueurs sont fixés pour cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>A player needs a name.</source>
+        <translation>Un joueur a besoin d’un nom.</translation>
+    </message>
+    <message>
+        <source>There is no such picture.</source>
+        <translation>Cette image n’existe pas.</translation>
+    </message>
+</context>
+<context>
     <name>RegistryFile</name>
     <message>
         <source>its folder could not be made</source>

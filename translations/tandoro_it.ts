@@ -747,6 +747,46 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Could not save the players to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the players could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Impossibile salvare i giocatori in «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: the name is missing, empty or not text.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>Il giocatore «%1» in «%2» viene tralasciato: il nome manca, è vuoto o non è testo.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 in &quot;%2&quot; cannot be read, so the first picture is shown.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>L’immagine di %1 in «%2» non si legge, quindi viene mostrata la prima.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: players are numbered from 1.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>Il giocatore «%1» in «%2» viene tralasciato: i giocatori sono numerati da 1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the players in &quot;%2&quot;: another game may have changed them.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>%1 non è più tra i giocatori di «%2»: forse un altro gioco li ha cambiati.</translation>
+    </message>
+    <message>
+        <source>The players are set for this computer.</source>
+        <translation>I giocatori sono fissati per questo computer.</translation>
+    </message>
+    <message>
+        <source>A player needs a name.</source>
+        <translation>Un giocatore ha bisogno di un nome.</translation>
+    </message>
+    <message>
+        <source>There is no such picture.</source>
+        <translation>Questa immagine non esiste.</translation>
+    </message>
+</context>
+<context>
     <name>RegistryFile</name>
     <message>
         <source>its folder could not be made</source>

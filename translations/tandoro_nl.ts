@@ -747,6 +747,46 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Could not save the players to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the players could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>De spelers konden niet worden opgeslagen in ‘%1’: %2.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: the name is missing, empty or not text.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>De speler ‘%1’ in ‘%2’ wordt overgeslagen: de naam ontbreekt, is leeg of is geen tekst.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 in &quot;%2&quot; cannot be read, so the first picture is shown.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>Het plaatje van %1 in ‘%2’ is niet te lezen, dus wordt het eerste plaatje getoond.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: players are numbered from 1.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>De speler ‘%1’ in ‘%2’ wordt overgeslagen: spelers worden genummerd vanaf 1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the players in &quot;%2&quot;: another game may have changed them.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>%1 staat niet meer bij de spelers in ‘%2’: misschien heeft een ander spel ze veranderd.</translation>
+    </message>
+    <message>
+        <source>The players are set for this computer.</source>
+        <translation>De spelers zijn vastgelegd voor deze computer.</translation>
+    </message>
+    <message>
+        <source>A player needs a name.</source>
+        <translation>Een speler heeft een naam nodig.</translation>
+    </message>
+    <message>
+        <source>There is no such picture.</source>
+        <translation>Dat plaatje bestaat niet.</translation>
+    </message>
+</context>
+<context>
     <name>RegistryFile</name>
     <message>
         <source>its folder could not be made</source>

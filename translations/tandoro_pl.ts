@@ -747,6 +747,46 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Could not save the players to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the players could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Nie udało się zapisać graczy w „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: the name is missing, empty or not text.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>Gracz „%1” w „%2” zostaje pominięty: brak imienia, jest puste albo nie jest tekstem.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 in &quot;%2&quot; cannot be read, so the first picture is shown.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>Nie da się odczytać obrazka gracza %1 w „%2”, więc widać pierwszy obrazek.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: players are numbered from 1.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>Gracz „%1” w „%2” zostaje pominięty: graczy numeruje się od 1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the players in &quot;%2&quot;: another game may have changed them.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>%1 nie ma już wśród graczy w „%2”: może zmieniła ich inna gra.</translation>
+    </message>
+    <message>
+        <source>The players are set for this computer.</source>
+        <translation>Gracze są ustawieni dla tego komputera.</translation>
+    </message>
+    <message>
+        <source>A player needs a name.</source>
+        <translation>Gracz potrzebuje imienia.</translation>
+    </message>
+    <message>
+        <source>There is no such picture.</source>
+        <translation>Nie ma takiego obrazka.</translation>
+    </message>
+</context>
+<context>
     <name>RegistryFile</name>
     <message>
         <source>its folder could not be made</source>

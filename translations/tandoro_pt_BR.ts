@@ -747,6 +747,46 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Could not save the players to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the players could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Não foi possível salvar os jogadores em “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: the name is missing, empty or not text.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>O jogador “%1” em “%2” fica de fora: o nome falta, está vazio ou não é texto.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 in &quot;%2&quot; cannot be read, so the first picture is shown.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>A figura de %1 em “%2” não pode ser lida, então a primeira figura é mostrada.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: players are numbered from 1.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>O jogador “%1” em “%2” fica de fora: os jogadores são numerados a partir de 1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the players in &quot;%2&quot;: another game may have changed them.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>%1 não está mais entre os jogadores de “%2”: talvez outro jogo os tenha mudado.</translation>
+    </message>
+    <message>
+        <source>The players are set for this computer.</source>
+        <translation>Os jogadores estão definidos para este computador.</translation>
+    </message>
+    <message>
+        <source>A player needs a name.</source>
+        <translation>Um jogador precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>There is no such picture.</source>
+        <translation>Essa figura não existe.</translation>
+    </message>
+</context>
+<context>
     <name>RegistryFile</name>
     <message>
         <source>its folder could not be made</source>
