@@ -56,6 +56,8 @@ struct ProgramOption {
     const char* ShortName;  // nullptr when it has none
     const char* LongName;
     const char* Description;  // marked for translation in the context tandoro::CommandLine
+    // The value's name in the help, likewise marked; nullptr for an option without a value.
+    const char* ValueName = nullptr;
 };
 
 // In the order --help lists them.
@@ -65,6 +67,10 @@ const ProgramOption ProgramOptions[] = {
     {nullptr, "mute",
      QT_TRANSLATE_NOOP("tandoro::CommandLine",
                        "Play without sound effects or speech this time; the settings stay as they are.")},
+    {nullptr, "player",
+     QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                       "Start the game of this player of the roster at once, without \"Who is playing?\"."),
+     QT_TRANSLATE_NOOP("tandoro::CommandLine", "name")},
 };
 
 // One of Qt 6's own options, which the application object takes out of its line.
@@ -145,7 +151,8 @@ void Describe(QCommandLineParser& parser)
         if (row.ShortName != nullptr)
             names << QString::fromLatin1(row.ShortName);
         names << QString::fromLatin1(row.LongName);
-        parser.addOption(QCommandLineOption(names, Say(row.Description)));
+        parser.addOption(QCommandLineOption(names, Say(row.Description),
+                                            row.ValueName != nullptr ? Say(row.ValueName) : QString()));
     }
     for (const SettingRow& row : SettingsTable()) {
         if (!row.SetsBy(ByOption))

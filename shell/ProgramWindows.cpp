@@ -14,6 +14,8 @@ ProgramWindows::ProgramWindows(SettingsStore& store, std::unique_ptr<Random> gen
       dlgSetup([this, &store] {
           auto setup = std::make_unique<TdlgSetup>(GameForm->pictures(), GameForm.get());
           setup->SetFixed(store.Machine().Fixed());
+          if (SetupMade)
+              SetupMade(*setup);
           return setup;
       }),
       dlgScores([this, &store] {

@@ -10,6 +10,7 @@
 #include "windows/Scores.h"
 #include "windows/SetupDialog.h"
 
+#include <functional>
 #include <memory>
 
 namespace tandoro {
@@ -34,6 +35,8 @@ struct ProgramWindows {
     MadeOnFirstUse<TdlgSetup> dlgSetup;
     MadeOnFirstUse<TdlgScores> dlgScores;
     MadeOnFirstUse<TdlgAskName> dlgAskName;
+    // Called with the setup dialog when it is first made, for what is connected to it.
+    std::function<void(TdlgSetup&)> SetupMade;
     // What the game window says the player did, kept in the store; last, so it ends
     // (every operation said has run) before the windows go.
     StoreOperations Operations;

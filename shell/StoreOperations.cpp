@@ -3,6 +3,7 @@
 
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
+#include "store/Players.h"
 #include "store/SettingsStore.h"
 #include "windows/GameForm.h"
 #include "windows/Scores.h"
@@ -10,6 +11,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,28 +69,41 @@ void StoreOperations::Serve(TGameForm& form)
     form.SetFullScreenFixed(m_store.Machine().Fixed().Has(SettingId::FullScreen));
     // The reads the window asks for are answered at once, on its thread, before its signal
     // returns; only the first comes before any operation is said.
-    connect(&form, &TGameForm::firstActivated, this, [this] {
+    const auto read = [this] {
         StoreLoad load;
-        const std::vector<std::string> errors = m_store.ReadSettings(load.Loaded, load.Scores);
+        const std::optional<PlayerId> player = m_form != nullptr ? m_form->player() : std::nullopt;
+        const std::vector<std::string> errors = m_store.ReadSettings(
+            load.Loaded, load.Scores, Settings::Defaults(), nullptr, player ? &*player : nullptr);
         if (!errors.empty())
             load.WrongTypes = m_store.WrongTypeMessage(errors);
         load.Notice = m_store.LoadNotice();
+        return load;
+    };
+    connect(&form, &TGameForm::firstActivated, this, [this, read] {
+        const StoreLoad load = read();
         if (m_form != nullptr)
             m_form->ShowLoaded(load);
+    });
+    connect(&form, &TGameForm::playerLoadWanted, this, [this, read] {
+        const StoreLoad load = read();
+        if (m_form != nullptr)
+            m_form->ShowPlayerLoaded(load);
     });
     connect(&form, &TGameForm::storeKeyDue, this, [this] { m_store.CreateKey(); });
     connect(&form, &TGameForm::scoresViewed, this, [this](const BestScoreTable& scores) {
         BestScoreTable table = scores;
-        m_store.ReadScores(table);
+        const std::optional<PlayerId> player = m_form != nullptr ? m_form->player() : std::nullopt;
+        m_store.ReadScores(table, player ? &*player : nullptr);
         if (m_form != nullptr)
             m_form->ShowStoredScores(table);
     });
     connect(&form, &TGameForm::setupChosen, this, [this](const Settings& chosen) {
         Run(
-            [this, chosen] {
+            [this, chosen, player = m_form->player()] {
                 // On success the file's settings, another game's values of the rest included.
                 Settings saving = chosen;
-                StoreSaveResult saved = m_store.SaveSettings(saving);
+                StoreSaveResult saved =
+                    m_store.SaveSettings(saving, SetupValues, player ? &*player : nullptr);
                 return std::make_pair(saving, saved);
             },
             [this](const std::pair<Settings, StoreSaveResult>& result) {
@@ -111,9 +126,10 @@ void StoreOperations::Serve(TGameForm& form)
     connect(&form, &TGameForm::gameFinished, this,
             [this](const Settings& settings, std::int32_t tries, const BestScoreTable& scores) {
                 Run(
-                    [this, settings, tries, scores] {
+                    [this, settings, tries, scores, player = m_form->player()] {
                         BestScoreTable table = scores;
-                        RecordedScore score = m_store.RecordScore(table, settings, tries);
+                        RecordedScore score =
+                            m_store.RecordScore(table, settings, tries, player ? &*player : nullptr);
                         return std::make_pair(score, table);
                     },
                     [this](const std::pair<RecordedScore, BestScoreTable>& result) {
