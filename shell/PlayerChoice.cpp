@@ -4,11 +4,13 @@
 #include "shell/ProgramWindows.h"
 #include "store/SettingsStore.h"
 #include "toolkit/Forms.h"
+#include "toolkit/MessageDlg.h"
 #include "windows/FullScreen.h"
 #include "windows/PlayersDialog.h"
 #include "windows/RosterForm.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <optional>
 
@@ -49,6 +51,14 @@ QString PlayerChoice::Start(const QString& playerName, bool fullScreen)
 {
     TGameForm& game = *m_windows.GameForm;
     const PlayerRoster players = Read();
+    // A player key that could not be read is told once, as a damaged store is, over the first
+    // window; the key stays in the file as it is.
+    if (!players.Problems.empty()) {
+        QString text;
+        for (const std::string& problem : players.Problems)
+            text += QString::fromStdString(problem) + QLatin1Char('\n');
+        QTimer::singleShot(0, this, [text = text.trimmed()] { MessageDlg(text, mtInformation, mbOK); });
+    }
     QString note;
     if (!playerName.isEmpty()) {
         if (const Player* player = players.Find(playerName.toStdString())) {

@@ -221,6 +221,11 @@ public:
                 KeepText(line, raw);
             }
         }
+        // A key's lines grew one by one: a key of 22 scores would otherwise hold room for 32,
+        // which, over a roster of thousands of children, passes the memory a file may cost.
+        for (auto& [path, key] : tree.m_keys)
+            key.m_lines.shrink_to_fit();
+        tree.m_pieces.shrink_to_fit();
     }
 
     bool Damaged() const { return m_damaged; }

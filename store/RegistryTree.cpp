@@ -187,8 +187,8 @@ void RegKey::AddRead(std::optional<RegValue> value, std::string raw, std::size_t
     line.Type = value->Type;
     line.Data = std::move(value->Data);
     line.Raw = std::move(raw);
-    line.DataBegin = dataBegin;
-    line.DataEnd = dataEnd;
+    line.DataBegin = static_cast<std::uint32_t>(dataBegin);
+    line.DataEnd = static_cast<std::uint32_t>(dataEnd);
     line.Part = part;
     m_lines.push_back(std::move(line));
 }

@@ -111,19 +111,21 @@ private:
     friend class RegFileParser;
     friend std::string FormatRegFile(const class RegistryTree& tree);
 
+    // Laid out without padding, as a file of many small values holds one for each of them:
+    // offsets into a line of a file of at most 16 MiB fit 32 bits.
     struct Line {
-        RegLine::Kind What = RegLine::Kind::Kept;
         std::string Name;  // a kept line's text, without its last line break
-        std::uint32_t Type = REG_NONE;
         std::vector<std::uint8_t> Data;
         // The line as the file holds it, with its line breaks, written back while unchanged;
         // empty for a line made since. Data lies between Raw[DataBegin] and Raw[DataEnd].
         std::string Raw;
-        std::size_t DataBegin = 0;
-        std::size_t DataEnd = 0;
-        bool Changed = false;
+        std::uint32_t DataBegin = 0;
+        std::uint32_t DataEnd = 0;
+        std::uint32_t Type = REG_NONE;
         // The appearance of the key's line in the file that this line follows.
         std::uint32_t Part = 0;
+        RegLine::Kind What = RegLine::Kind::Kept;
+        bool Changed = false;
     };
 
     // The live value of that name, or none.

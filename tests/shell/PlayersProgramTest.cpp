@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -191,6 +193,43 @@ TEST_F(PlayersProgramTest, ThePlayersDialogSavesEachChangeAtOnceAndTheGameFollow
     EXPECT_EQ(game().player(), (PlayerId{2, "Mia Rose"}));
     Settle();
     EXPECT_EQ(state.model.LastCell, 3) << "still her own board";
+}
+
+// A kindergarten's roster fixed by the computer: the children play, their scores in the user's
+// store, and the Players dialog shows the roster with every change disabled.
+TEST(PlayersPolicyTest, TheComputersFixedRosterIsShownDisabledAndItsScoresStayTheUsers)
+{
+    QTemporaryDir machineDir;
+    const std::filesystem::path machineFile = machineDir.filePath("Tandoro.reg").toStdString();
+    WriteText(machineFile,
+              std::string(Header)
+                  + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Tandoro\\Players\\1]\n\"Name\"=\"Ada\"\n"
+                    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Tandoro\\Players\\2]\n\"Name\"=\"Ben\"\n"
+                    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Tandoro\\Players\\2\\Settings]\n"
+                    "\"Cols\"=\"1\"\n\"Rows\"=\"1\"\n");
+    test::ProgramRig rig{MachineFile(machineFile)};
+    PlayerChoice players(rig.windows, rig.shellStore);
+    players.Start({}, false);
+    ASSERT_TRUE(players.roster().isVisible());
+    QTest::mouseClick(players.roster().btnPlayers[1], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.windows.GameForm->player(), (PlayerId{2, "Ben"}));
+    EXPECT_EQ(rig.state.model.LastCell, 3) << "Ben's board, as the computer gives it";
+
+    bool disabled = false;
+    ModalScript script;
+    script.OnModal<TdlgSetup>([](TdlgSetup& setup) { QTest::mouseClick(setup.btnPlayers, Qt::LeftButton); });
+    script.OnModal<TdlgPlayers>([&](TdlgPlayers& dialog) {
+        disabled = !dialog.btnAdd->isEnabled() && !dialog.btnRemove->isEnabled()
+            && !dialog.btnRename->isEnabled() && dialog.lblFixed->isVisible()
+            && dialog.lstPlayers->count() == 2;
+        QTest::mouseClick(dialog.btnClose, Qt::LeftButton);
+    });
+    script.OnModal<TdlgSetup>([](TdlgSetup& setup) { QTest::mouseClick(setup.btnCancel, Qt::LeftButton); });
+    QTest::mouseClick(rig.windows.GameForm->btnSetup, Qt::LeftButton);
+    EXPECT_EQ(script.StepsMet(), 3u);
+    EXPECT_TRUE(disabled);
+    EXPECT_EQ(ReadText(rig.File()).find("Ben"), std::string::npos) << "the roster is never written";
 }
 
 }  // namespace
