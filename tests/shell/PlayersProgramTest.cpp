@@ -195,6 +195,35 @@ TEST_F(PlayersProgramTest, ThePlayersDialogSavesEachChangeAtOnceAndTheGameFollow
     EXPECT_EQ(state.model.LastCell, 3) << "still her own board";
 }
 
+// A class of ten: two pages, the arrow keys going on to the next page and Page Up back.
+TEST(PlayersPagesTest, TheRosterShowsEightAPageAndTheKeysTurnThePages)
+{
+    test::ProgramRig rig;
+    std::string text(Header);
+    for (int n = 1; n <= 10; ++n)
+        text += "[HKEY_CURRENT_USER\\Tandoro\\Players\\" + std::to_string(n) + "]\n\"Name\"=\"Child "
+            + std::to_string(n) + "\"\n";
+    WriteText(rig.File(), text);
+    PlayerChoice players(rig.windows, rig.shellStore);
+    players.Start({}, false);
+    TRosterForm& roster = players.roster();
+    EXPECT_EQ(roster.pageCount(), 2);
+    EXPECT_TRUE(roster.btnNextPage->isVisible());
+    EXPECT_EQ(roster.lblPage->text(), "Page 1 of 2");
+    roster.btnPlayers[7]->setFocus();
+    QTest::keyClick(roster.btnPlayers[7], Qt::Key_Right);
+    EXPECT_EQ(roster.page(), 1);
+    EXPECT_EQ(roster.focusWidget(), roster.btnPlayers[0]);
+    EXPECT_EQ(roster.btnPlayers[0]->accessibleName(), "Child 9");
+    EXPECT_FALSE(roster.btnPlayers[2]->isVisible());
+    QTest::keyClick(roster.btnPlayers[0], Qt::Key_PageUp);
+    EXPECT_EQ(roster.page(), 0);
+    QTest::mouseClick(roster.btnNextPage, Qt::LeftButton);
+    QTest::mouseClick(roster.btnPlayers[1], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.windows.GameForm->player(), (PlayerId{10, "Child 10"}));
+}
+
 // A kindergarten's roster fixed by the computer: the children play, their scores in the user's
 // store, and the Players dialog shows the roster with every change disabled.
 TEST(PlayersPolicyTest, TheComputersFixedRosterIsShownDisabledAndItsScoresStayTheUsers)
