@@ -1,9 +1,11 @@
 // The Players dialog and the dialog that asks one player's name and picture.
 #include "windows/PlayersDialog.h"
 
+#include "toolkit/CharacterLimit.h"
 #include "toolkit/Forms.h"
 #include "toolkit/MessageDlg.h"
 #include "view/BoardPictures.h"
+#include "windows/AskName.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -45,7 +47,8 @@ TdlgPlayer::TdlgPlayer(const BoardPictures& pictures, QWidget* parent)
     m_nameCaption->setGeometry(8, 8, 244, 16);
     edName = new QLineEdit(this);
     edName->setGeometry(8, 26, 244, 24);
-    edName->setMaxLength(30);
+    // As long as a name the best-score prompt takes, counted as the name prompt counts it.
+    edName->setValidator(new CharacterLimit(TdlgAskName::MaxNameLength, edName));
     m_nameCaption->setBuddy(edName);
     m_pictureCaption = new QLabel(tr("Picture:"), this);
     m_pictureCaption->setGeometry(8, 58, 244, 16);
