@@ -21,22 +21,25 @@ constexpr std::int32_t AnyMax = INT32_MAX;
 constexpr std::int32_t MaxSide = 4;
 
 constexpr SettingRow Flag(SettingId id, std::string_view name, std::int32_t byDefault, SettingRepair repair,
-                          std::uint8_t setBy)
+                          std::uint8_t setBy, bool perPlayer = false)
 {
-    return {id,   name, SettingsSection, SettingType::Flag, 1,       byDefault, 0, 1, repair, setBy, true,
-            true, {},   nullptr,         nullptr,           nullptr, false};
+    SettingRow row = {
+        id,   name, SettingsSection, SettingType::Flag, 1,       byDefault, 0, 1, repair, setBy, true,
+        true, {},   nullptr,         nullptr,           nullptr, false};
+    row.PerPlayer = perPlayer;
+    return row;
 }
 
 // clang-format off
 const std::array<SettingRow, SettingCount> Rows = {{
     {SettingId::Rows, "Rows", SettingsSection, SettingType::Number, 1, 2, 1, MaxSide, SettingRepair::BoardSide,
-     BySetupDialog, true, true, {}, nullptr, nullptr, nullptr, false},
+     BySetupDialog, true, true, {}, nullptr, nullptr, nullptr, false, true},
     {SettingId::Cols, "Cols", SettingsSection, SettingType::Number, 1, 2, 1, MaxSide, SettingRepair::BoardSide,
-     BySetupDialog, true, true, {}, nullptr, nullptr, nullptr, false},
-    Flag(SettingId::ShowNumbers, "ShowNumbers", 0, SettingRepair::SearchChoice, BySetupDialog),
-    Flag(SettingId::ShowLetters, "ShowLetters", 0, SettingRepair::SearchChoice, BySetupDialog),
-    Flag(SettingId::ShowColors, "ShowColors", 0, SettingRepair::SearchChoice, BySetupDialog),
-    Flag(SettingId::ShowPictures, "ShowPictures", 1, SettingRepair::SearchChoice, BySetupDialog),
+     BySetupDialog, true, true, {}, nullptr, nullptr, nullptr, false, true},
+    Flag(SettingId::ShowNumbers, "ShowNumbers", 0, SettingRepair::SearchChoice, BySetupDialog, true),
+    Flag(SettingId::ShowLetters, "ShowLetters", 0, SettingRepair::SearchChoice, BySetupDialog, true),
+    Flag(SettingId::ShowColors, "ShowColors", 0, SettingRepair::SearchChoice, BySetupDialog, true),
+    Flag(SettingId::ShowPictures, "ShowPictures", 1, SettingRepair::SearchChoice, BySetupDialog, true),
     Flag(SettingId::MustWin, "MustWin", 0, SettingRepair::None, BySetupDialog),
     Flag(SettingId::Sounds, "Sounds", 1, SettingRepair::None, BySetupDialog),
     Flag(SettingId::Voice, "Voice", 1, SettingRepair::None, BySetupDialog),

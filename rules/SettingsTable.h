@@ -87,6 +87,10 @@ struct SettingRow {
     // Whether the option may still turn the flag on when a policy fixes it off: a lock only
     // makes the game stricter.
     bool OptionOverridesPolicyOff;
+    // A player's own: a player's Settings may hold a value of it, which counts for that player
+    // over the shared one (the board's size and what the squares show, so that each child plays
+    // a board of their own). The setup dialog's OK keeps it for the player who plays.
+    bool PerPlayer = false;
 
     // The value's name for an item, 0 <= item < Items.
     std::string ValueName(int item) const;

@@ -56,6 +56,9 @@ struct ProgramOption {
     const char* ShortName;  // nullptr when it has none
     const char* LongName;
     const char* Description;  // marked for translation in Context
+    // The value's name in the help, marked in tandoro::CommandLine; nullptr for an option
+    // without a value.
+    const char* ValueName = nullptr;
     const char* Context = "tandoro::CommandLine";
 };
 
@@ -71,9 +74,13 @@ const ProgramOption ProgramOptions[] = {
                        "Print each player's games, best and recent median per board, of the stores given "
                        "after the options (files, or home folders), else of your own, and exit. Needs no "
                        "display and changes no file."),
-     "tandoro::ReportOption"},
+     nullptr, "tandoro::ReportOption"},
     {nullptr, "csv", QT_TRANSLATE_NOOP("tandoro::ReportOption", "With --report: print CSV instead of text."),
-     "tandoro::ReportOption"},
+     nullptr, "tandoro::ReportOption"},
+    {nullptr, "player",
+     QT_TRANSLATE_NOOP("tandoro::CommandLine",
+                       "Start the game of this player of the roster at once, without \"Who is playing?\"."),
+     QT_TRANSLATE_NOOP("tandoro::CommandLine", "name")},
 };
 
 // One of Qt 6's own options, which the application object takes out of its line.
@@ -154,7 +161,8 @@ void Describe(QCommandLineParser& parser)
         if (row.ShortName != nullptr)
             names << QString::fromLatin1(row.ShortName);
         names << QString::fromLatin1(row.LongName);
-        parser.addOption(QCommandLineOption(names, Translate(row.Context, row.Description)));
+        parser.addOption(QCommandLineOption(names, Translate(row.Context, row.Description),
+                                            row.ValueName != nullptr ? Say(row.ValueName) : QString()));
     }
     for (const SettingRow& row : SettingsTable()) {
         if (!row.SetsBy(ByOption))

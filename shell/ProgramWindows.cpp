@@ -3,6 +3,7 @@
 
 #include "rules/Random.h"
 #include "store/History.h"
+#include "store/Players.h"
 #include "store/SettingsStore.h"
 
 #include <utility>
@@ -10,11 +11,14 @@
 namespace tandoro {
 
 ProgramWindows::ProgramWindows(SettingsStore& store, std::unique_ptr<Random> generator)
-    : GameForm(std::make_unique<TGameForm>(std::move(generator))),
+    : Store(store),
+      GameForm(std::make_unique<TGameForm>(std::move(generator))),
       AboutBox([this] { return std::make_unique<TAboutBox>(GameForm.get()); }),
       dlgSetup([this, &store] {
           auto setup = std::make_unique<TdlgSetup>(GameForm->pictures(), GameForm.get());
           setup->SetFixed(store.Machine().Fixed());
+          if (SetupMade)
+              SetupMade(*setup);
           return setup;
       }),
       dlgScores([this, &store] {
@@ -47,8 +51,20 @@ ProgramWindows::ProgramWindows(SettingsStore& store, std::unique_ptr<Random> gen
 
 void ProgramWindows::ShowProgress()
 {
-    // A game without players has its one player, number 0.
-    dlgProgress->SetPlayers({ProgressPlayer{0, QString()}}, GameForm->play().settings.SquareCount());
+    // The roster's children, the one playing first; the one player of the account (number 0)
+    // when there are none, or when games were kept for it before the children came.
+    const std::optional<PlayerId>& playing = GameForm->player();
+    QList<ProgressPlayer> players;
+    for (const Player& player : ReadPlayers(Store.FilePath(), Store.Machine()).Players) {
+        const ProgressPlayer shown{player.Number, QString::fromStdString(player.Name)};
+        if (playing && playing->Number == player.Number)
+            players.prepend(shown);
+        else
+            players.append(shown);
+    }
+    if (players.isEmpty() || !ReadHistory(Store.FilePath(), 0).Boards.empty())
+        players.append(ProgressPlayer{0, QString()});
+    dlgProgress->SetPlayers(players, GameForm->play().settings.SquareCount());
     dlgProgress->exec();
 }
 

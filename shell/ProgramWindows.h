@@ -11,6 +11,7 @@
 #include "windows/Scores.h"
 #include "windows/SetupDialog.h"
 
+#include <functional>
 #include <memory>
 
 namespace tandoro {
@@ -30,8 +31,11 @@ struct ProgramWindows {
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-    // The Progress dialog for the players there are, on the board in play.
+    // The Progress dialog for the players there are, the one playing first, on the board in
+    // play.
     void ShowProgress();
+
+    SettingsStore& Store;
 
     std::unique_ptr<TGameForm> GameForm;
     MadeOnFirstUse<TAboutBox> AboutBox;
@@ -40,6 +44,8 @@ struct ProgramWindows {
     MadeOnFirstUse<TdlgAskName> dlgAskName;
     // Over the scores dialog, from its Progress...
     MadeOnFirstUse<TdlgProgress> dlgProgress;
+    // Called with the setup dialog when it is first made, for what is connected to it.
+    std::function<void(TdlgSetup&)> SetupMade;
     // What the game window says the player did, kept in the store; last, so it ends
     // (every operation said has run) before the windows go.
     StoreOperations Operations;

@@ -4,6 +4,7 @@
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
 #include "store/History.h"
+#include "store/Players.h"
 #include "store/SettingsStore.h"
 #include "windows/GameForm.h"
 #include "windows/Progress.h"
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,28 +82,41 @@ void StoreOperations::Serve(TGameForm& form)
     form.SetFullScreenFixed(m_store.Machine().Fixed().Has(SettingId::FullScreen));
     // The reads the window asks for are answered at once, on its thread, before its signal
     // returns; only the first comes before any operation is said.
-    connect(&form, &TGameForm::firstActivated, this, [this] {
+    const auto read = [this] {
         StoreLoad load;
-        const std::vector<std::string> errors = m_store.ReadSettings(load.Loaded, load.Scores);
+        const std::optional<PlayerId> player = m_form != nullptr ? m_form->player() : std::nullopt;
+        const std::vector<std::string> errors = m_store.ReadSettings(
+            load.Loaded, load.Scores, Settings::Defaults(), nullptr, player ? &*player : nullptr);
         if (!errors.empty())
             load.WrongTypes = m_store.WrongTypeMessage(errors);
         load.Notice = m_store.LoadNotice();
+        return load;
+    };
+    connect(&form, &TGameForm::firstActivated, this, [this, read] {
+        const StoreLoad load = read();
         if (m_form != nullptr)
             m_form->ShowLoaded(load);
+    });
+    connect(&form, &TGameForm::playerLoadWanted, this, [this, read] {
+        const StoreLoad load = read();
+        if (m_form != nullptr)
+            m_form->ShowPlayerLoaded(load);
     });
     connect(&form, &TGameForm::storeKeyDue, this, [this] { m_store.CreateKey(); });
     connect(&form, &TGameForm::scoresViewed, this, [this](const BestScoreTable& scores) {
         BestScoreTable table = scores;
-        m_store.ReadScores(table);
+        const std::optional<PlayerId> player = m_form != nullptr ? m_form->player() : std::nullopt;
+        m_store.ReadScores(table, player ? &*player : nullptr);
         if (m_form != nullptr)
             m_form->ShowStoredScores(table);
     });
     connect(&form, &TGameForm::setupChosen, this, [this](const Settings& chosen) {
         Run(
-            [this, chosen] {
+            [this, chosen, player = m_form->player()] {
                 // On success the file's settings, another game's values of the rest included.
                 Settings saving = chosen;
-                StoreSaveResult saved = m_store.SaveSettings(saving);
+                StoreSaveResult saved =
+                    m_store.SaveSettings(saving, SetupValues, player ? &*player : nullptr);
                 return std::make_pair(saving, saved);
             },
             [this](const std::pair<Settings, StoreSaveResult>& result) {
@@ -124,11 +139,13 @@ void StoreOperations::Serve(TGameForm& form)
     connect(&form, &TGameForm::gameFinished, this,
             [this](const Settings& settings, std::int32_t tries, const BestScoreTable& scores) {
                 Run(
-                    [this, settings, tries, scores, player = m_historyPlayer] {
+                    [this, settings, tries, scores, player = m_form->player()] {
                         BestScoreTable table = scores;
-                        RecordedScore score = m_store.RecordScore(table, settings, tries);
+                        RecordedScore score =
+                            m_store.RecordScore(table, settings, tries, player ? &*player : nullptr);
                         const StoreSaveResult kept =
-                            RecordGame(m_store.FilePath(), player, HistoryRecord(settings, tries, false));
+                            RecordGame(m_store.FilePath(), player ? player->Number : 0,
+                                       HistoryRecord(settings, tries, false));
                         // One box for the game: a history that alone failed says so in the
                         // score's place; a score that failed has said why already.
                         if (score.Saved.Ok && !kept.Ok)
@@ -142,8 +159,9 @@ void StoreOperations::Serve(TGameForm& form)
             });
     connect(&form, &TGameForm::gameStopped, this, [this](const Settings& settings, std::int32_t tries) {
         Run(
-            [this, settings, tries, player = m_historyPlayer] {
-                return RecordGame(m_store.FilePath(), player, HistoryRecord(settings, tries, true));
+            [this, settings, tries, player = m_form->player()] {
+                return RecordGame(m_store.FilePath(), player ? player->Number : 0,
+                                  HistoryRecord(settings, tries, true));
             },
             [this](const StoreSaveResult& kept) {
                 if (m_form != nullptr)
@@ -187,23 +205,46 @@ void StoreOperations::Serve(TdlgScores& dialog)
 
 void StoreOperations::Serve(TdlgProgress& dialog)
 {
-    connect(&dialog, &TdlgProgress::boardTried, this, [this](int player, int columns, int rows) {
-        // A player of Players\N keeps a board of their own, which the players' store sets.
-        if (player != 0 || m_form == nullptr)
+    const QPointer<TdlgProgress> shown = &dialog;
+    connect(&dialog, &TdlgProgress::boardTried, this, [this, shown](int player, int columns, int rows) {
+        if (m_form == nullptr)
             return;
+        const std::string name = shown != nullptr ? shown->playerName().toStdString() : std::string();
+        const std::optional<PlayerId>& playing = m_form->player();
+        const bool forPlaying = player == (playing ? playing->Number : 0);
+        // Only the two values are written, so the rest of what the game holds stays the file's.
         Settings tried = m_form->play().settings;
         tried.Cols = columns - 1;
         tried.Rows = rows - 1;
         Run(
-            [this, tried] {
+            [this, tried, player, name] {
                 Settings saving = tried;
-                StoreSaveResult saved =
-                    m_store.SaveSettings(saving, Only(SettingId::Cols) | Only(SettingId::Rows));
-                return std::make_pair(saving, saved);
+                if (player == 0)
+                    return std::make_pair(
+                        saving, m_store.SaveSettings(saving, Only(SettingId::Cols) | Only(SettingId::Rows)));
+                // A child of the roster keeps the board as a value of their own; found by number
+                // in the roster as the file holds it now.
+                const PlayerRoster roster = ReadPlayers(m_store.FilePath(), m_store.Machine());
+                for (const Player& child : roster.Players) {
+                    if (child.Number != player)
+                        continue;
+                    const PlayerId id = child.Id();
+                    StoreSaveResult saved =
+                        m_store.SaveSettings(saving, Only(SettingId::Cols) | Only(SettingId::Rows), &id);
+                    return std::make_pair(saving, saved);
+                }
+                return std::make_pair(
+                    saving,
+                    StoreSaveResult{false, PlayerGoneMessage(PlayerId{player, name}, m_store.FilePath())});
             },
-            [this](const std::pair<Settings, StoreSaveResult>& result) {
-                if (m_form != nullptr)
+            [this, forPlaying](const std::pair<Settings, StoreSaveResult>& result) {
+                if (m_form == nullptr)
+                    return;
+                // Another child's board is theirs for their next game; the one in play is dealt now.
+                if (forPlaying)
                     m_form->ShowSetupSaved(result.first, result.second);
+                else
+                    m_form->ShowGameKept(result.second);
             });
     });
 }

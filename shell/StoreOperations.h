@@ -39,13 +39,10 @@ public:
     // The same for the scores dialog's Reset: its outcome goes to the dialog, and the table
     // cleared to the window served, if any.
     void Serve(TdlgScores& dialog);
-    // The Progress dialog's suggestion taken: for the one player (0), the shared Cols and Rows
-    // as one operation, and the window served deals its next game on them.
+    // The Progress dialog's suggestion taken, as one operation: for the one player (0) the
+    // shared Cols and Rows, for a child of the roster the child's own; when that is who plays,
+    // the window served deals its next game on them.
     void Serve(TdlgProgress& dialog);
-
-    // Whose history an ended game goes to: 0, the one player of a game without players, until
-    // another is set (N >= 1, the player of Players\N).
-    void SetHistoryPlayer(int number) { m_historyPlayer = number; }
 
     // Operations said whose outcome has not yet been handed to the window.
     int pending() const { return m_pending; }
@@ -68,7 +65,6 @@ private:
     QObject* m_worker = nullptr;
     QPointer<TGameForm> m_form;
     int m_pending = 0;
-    int m_historyPlayer = 0;
 };
 
 }  // namespace tandoro

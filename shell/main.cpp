@@ -3,6 +3,7 @@
 #include "shell/ApplicationOptions.h"
 #include "shell/CommandLine.h"
 #include "shell/DisplayCheck.h"
+#include "shell/PlayerChoice.h"
 #include "shell/ProgramEnd.h"
 #include "shell/ProgramWindows.h"
 #include "shell/Report.h"
@@ -11,6 +12,7 @@
 #include "sound/GameSound.h"
 #include "store/SettingsStore.h"
 #include "windows/Language.h"
+#include "windows/RosterForm.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -98,9 +100,23 @@ int main(int argc, char** argv)
     tandoro::SignalNotifier termination({SIGTERM, SIGINT, SIGHUP});
     QObject::connect(&termination, &tandoro::SignalNotifier::received, &programEnd,
                      &tandoro::ProgramEnd::Begin);
-    // The first showing deals the first game. Closing the game window ends the loop; nothing
-    // new is saved then.
-    windows.GameForm->show();
+    QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::sayAloud, &sound,
+                     [&sound](const QString& sentence, const tandoro::Settings& settings) {
+                         sound.Say(sentence, settings.Voice);
+                     });
+    // With a roster of children, "Who is playing?" first, unless --player names one of them.
+    tandoro::PlayerChoice players(windows, store);
+    QObject::connect(&players, &tandoro::PlayerChoice::sayAloud, &sound, &tandoro::GameSound::Say);
+    QObject::connect(&players, &tandoro::PlayerChoice::firstFramePainted, &sound, &tandoro::GameSound::Start);
+    QObject::connect(&termination, &tandoro::SignalNotifier::received, &players, [&players] {
+        if (players.roster().isVisible())
+            players.roster().close();
+    });
+    // The first showing of the game window deals the first game. Closing the game window, or
+    // the roster while it stands in the game window's place, ends the loop; nothing new is
+    // saved then.
+    const QString playerNote = players.Start(commandLine.value(QStringLiteral("player")), start.FullScreen);
+    std::fputs(playerNote.toLocal8Bit().constData(), stderr);
     const int status = app.exec();
     // A save the player set off just before (F11, a finished game's score) still ends first.
     windows.Operations.Finish();

@@ -243,6 +243,18 @@ void GameSound::Cue(SoundEvent event, const Settings& settings, std::int32_t tar
         worker, [worker, phrase = cue.Markup, number] { worker->Say(phrase, number); }, Qt::QueuedConnection);
 }
 
+void GameSound::Say(const QString& sentence, bool voice)
+{
+    if (!voice || m_muted || sentence.isEmpty() || QAccessible::isActive() || m_worker == nullptr
+        || m_finished)
+        return;
+    SoundWorker* const worker = m_worker;
+    const std::uint64_t number = ++*m_newestPhrase;
+    const std::string markup = EscapeMarkup(sentence.toStdString());
+    QMetaObject::invokeMethod(
+        worker, [worker, markup, number] { worker->Say(markup, number); }, Qt::QueuedConnection);
+}
+
 void GameSound::FindUncovered(SoundEvent find, const Settings& settings)
 {
     const qint64 now = Now();

@@ -48,6 +48,10 @@ public:
     // thing sought, ahead of the tick that judges it: that find's Cue then says its phrase
     // alone, once the effect has ended.
     void FindUncovered(SoundEvent find, const Settings& settings);
+    // A whole sentence said as it stands (a player's name in it kept from being read as
+    // markup), when voice is on and no screen reader runs, which hears it from the window
+    // instead; nothing in a muted run. It overtakes a phrase not yet said, as every phrase does.
+    void Say(const QString& sentence, bool voice);
     // Ends the sound thread. False when it has not ended within the time, held up by a sound
     // server: the thread is then left to end with the process.
     bool Finish(std::chrono::milliseconds within);

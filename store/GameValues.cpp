@@ -25,6 +25,11 @@ std::vector<std::string> GameSections()
             sections.emplace_back(row.Section);
     }
     sections.emplace_back(ScoresSection);
+    // Every player's key and the keys one level below it: a player's section the game does not
+    // read yet is parsed too, its values kept as the text they are, so that it moves with its
+    // player.
+    sections.push_back(std::string(PlayersSection) + "\\*");
+    sections.push_back(std::string(PlayersSection) + "\\*\\*");
     return sections;
 }
 
@@ -50,6 +55,16 @@ bool IsNumbered(std::string_view name, std::string_view prefix, int first, int l
 
 bool IsGameValue(std::string_view section, std::string_view name)
 {
+    const std::size_t below = PlayersSection.size() + 1;
+    if (section.size() > below && section[PlayersSection.size()] == '\\'
+        && SameFolded(section.substr(0, PlayersSection.size()), PlayersSection)) {
+        const std::string_view player = section.substr(below);
+        const std::size_t split = player.find('\\');
+        if (split == std::string_view::npos)
+            return SameFolded(name, PlayerNameValue) || SameFolded(name, PlayerPictureValue);
+        const std::string_view own = player.substr(split + 1);
+        return own.find('\\') == std::string_view::npos && IsGameValue(own, name);
+    }
     for (const SettingRow& row : SettingsTable()) {
         if (!SameFolded(section, row.Section))
             continue;
@@ -76,7 +91,9 @@ RegSchema MachineSchema()
     return RegSchema{
         {"HKEY_LOCAL_MACHINE\\SOFTWARE\\Tandoro", "HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\Tandoro"},
         [](std::string_view, std::string_view) { return true; },
-        {}};
+        // Any section one level below, and the computer's roster of players with their own
+        // sections.
+        {"*", std::string(PlayersSection) + "\\*", std::string(PlayersSection) + "\\*\\*"}};
 }
 
 }  // namespace tandoro

@@ -141,11 +141,6 @@ RegValue TextValue(std::string name, std::string_view text)
 
 }  // namespace
 
-std::string PlayerKey(int number)
-{
-    return "Players\\" + std::to_string(number);
-}
-
 std::string HistoryKey(int player)
 {
     return player <= 0 ? std::string("History") : PlayerKey(player) + "\\History";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rules/History.h"
+#include "store/Players.h"
 #include "store/SettingsStore.h"
 
 #include <ctime>
@@ -12,8 +13,6 @@
 
 namespace tandoro {
 
-// A player's key below HKEY_CURRENT_USER\Tandoro: "Players\N" for N >= 1.
-std::string PlayerKey(int number);
 // Where a player's history is kept below HKEY_CURRENT_USER\Tandoro: "History" for 0, the one
 // player of a game without players; "Players\N\History" for N >= 1.
 std::string HistoryKey(int player);

@@ -365,6 +365,34 @@ std::optional<std::string> MachineFile::Text(bool policy, const SettingRow& row)
     return std::nullopt;
 }
 
+std::vector<std::string> MachineFile::SectionsBelow(bool policy, std::string_view section) const
+{
+    const std::string prefix =
+        FoldCase(std::string(policy ? PoliciesKey : DefaultsKey) + std::string(section) + "\\");
+    std::vector<std::string> names;
+    for (const Read& read : m_reads) {
+        for (const auto& [path, key] : read.Tree.Keys()) {
+            if (!FoldCase(path).starts_with(prefix))
+                continue;
+            std::string name = path.substr(prefix.size());
+            name = name.substr(0, name.find('\\'));
+            if (std::ranges::none_of(
+                    names, [&](const std::string& seen) { return FoldCase(seen) == FoldCase(name); }))
+                names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+RegValueRef MachineFile::FindValue(bool policy, std::string_view section, std::string_view name) const
+{
+    for (auto read = m_reads.rbegin(); read != m_reads.rend(); ++read) {
+        if (RegValueRef value = FindIn(read->Tree, policy ? PoliciesKey : DefaultsKey, section, name))
+            return value;
+    }
+    return {};
+}
+
 std::optional<std::int32_t> MachineFile::PolicyNumber(SettingId id, int item) const
 {
     return RowOf(id).MachinePolicy ? Number(true, RowOf(id), item) : std::nullopt;

@@ -65,6 +65,12 @@ public:
     const SettingSlots& Fixed() const { return m_fixed; }
     bool FixesAnything() const { return !m_fixed.None(); }
 
+    // The keys below the defaults' key (policy false) or the policies' (true) one level below
+    // section ("Players" gives "1", "2"), of every file, each name once; and the value of a key
+    // there, the newest file's. For the computer's roster of players.
+    std::vector<std::string> SectionsBelow(bool policy, std::string_view section) const;
+    RegValueRef FindValue(bool policy, std::string_view section, std::string_view name) const;
+
 private:
     struct Read {
         std::filesystem::path File;

@@ -221,13 +221,18 @@ public:
                 KeepText(line, raw);
             }
         }
+        // A key's lines grew one by one: a key of 22 scores would otherwise hold room for 32,
+        // which, over a roster of thousands of children, passes the memory a file may cost.
+        for (auto& [path, key] : tree.m_keys)
+            key.m_lines.shrink_to_fit();
+        tree.m_pieces.shrink_to_fit();
     }
 
     bool Damaged() const { return m_damaged; }
 
 private:
-    // The section of a key the schema parses: "" for a root, the last component for a key
-    // one level below one; none for any other key.
+    // The section of a key the schema parses: "" for a root, the path below the root for a key
+    // the schema names; none for any other key.
     std::optional<std::string_view> SectionOf(std::string_view path) const
     {
         for (const std::string& root : m_schema.Roots) {
@@ -236,10 +241,7 @@ private:
             if (path.size() == root.size())
                 return std::string_view();
             const std::string_view section = path.substr(root.size() + 1);
-            const bool named = m_schema.Sections.empty()
-                || std::ranges::any_of(m_schema.Sections,
-                                       [&](const std::string& known) { return EqualFolded(known, section); });
-            if (named && section.find('\\') == std::string_view::npos)
+            if (ParsesSection(m_schema, section))
                 return section;
         }
         return std::nullopt;

@@ -37,7 +37,45 @@ std::string_view KeptText(const std::string& raw)
     return text;
 }
 
+// The components of a path, split at each '\\'.
+std::vector<std::string_view> Components(std::string_view path)
+{
+    std::vector<std::string_view> parts;
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t end = path.find('\\', begin);
+        parts.push_back(
+            path.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+        if (end == std::string_view::npos)
+            return parts;
+        begin = end + 1;
+    }
+}
+
+bool MatchesSection(std::string_view pattern, std::string_view section)
+{
+    const std::vector<std::string_view> wanted = Components(pattern);
+    const std::vector<std::string_view> parts = Components(section);
+    if (wanted.size() != parts.size())
+        return false;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (parts[k].empty() || (wanted[k] != "*" && !EqualFolded(wanted[k], parts[k])))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool ParsesSection(const RegSchema& schema, std::string_view section)
+{
+    if (section.empty())
+        return true;
+    if (schema.Sections.empty())
+        return section.find('\\') == std::string_view::npos;
+    return std::ranges::any_of(schema.Sections,
+                               [&](const std::string& pattern) { return MatchesSection(pattern, section); });
+}
 
 std::string FoldCase(std::string_view text)
 {
@@ -149,8 +187,8 @@ void RegKey::AddRead(std::optional<RegValue> value, std::string raw, std::size_t
     line.Type = value->Type;
     line.Data = std::move(value->Data);
     line.Raw = std::move(raw);
-    line.DataBegin = dataBegin;
-    line.DataEnd = dataEnd;
+    line.DataBegin = static_cast<std::uint32_t>(dataBegin);
+    line.DataEnd = static_cast<std::uint32_t>(dataEnd);
     line.Part = part;
     m_lines.push_back(std::move(line));
 }
@@ -266,6 +304,55 @@ RegKey& RegistryTree::CreateKey(std::string_view path, bool* created)
     if (created != nullptr)
         *created = added;
     return it->second;
+}
+
+bool RegistryTree::RemoveKeys(std::string_view path)
+{
+    std::vector<const RegKey*> gone;
+    for (const auto& [keyPath, key] : m_keys) {
+        if (IsAtOrBelow(keyPath, path))
+            gone.push_back(&key);
+    }
+    if (gone.empty())
+        return false;
+    std::ranges::sort(gone);
+    std::erase_if(m_pieces, [&](const Piece& piece) {
+        return piece.Key != nullptr
+            && std::ranges::binary_search(gone, static_cast<const RegKey*>(piece.Key));
+    });
+    std::erase_if(m_keys, [&](const auto& entry) { return IsAtOrBelow(entry.first, path); });
+    return true;
+}
+
+bool RegistryTree::RenameKeys(std::string_view from, std::string_view to)
+{
+    std::vector<std::string> moving;
+    for (const auto& [keyPath, key] : m_keys) {
+        if (IsAtOrBelow(keyPath, to))
+            return false;
+        if (IsAtOrBelow(keyPath, from))
+            moving.push_back(keyPath);
+    }
+    if (moving.empty())
+        return false;
+    std::map<const RegKey*, std::string> renamed;
+    for (const std::string& old : moving) {
+        auto node = m_keys.extract(old);
+        node.key() = std::string(to) + old.substr(from.size());
+        // The key keeps its place in memory, so the pieces that point at it still do.
+        renamed.emplace(&node.mapped(), node.key());
+        m_keys.insert(std::move(node));
+    }
+    for (Piece& piece : m_pieces) {
+        const auto found = piece.Key == nullptr ? renamed.end() : renamed.find(piece.Key);
+        if (found == renamed.end())
+            continue;
+        const std::size_t open = piece.Raw.find('[');
+        const std::size_t close = piece.Raw.rfind(']');
+        if (open != std::string::npos && close != std::string::npos && close > open)
+            piece.Raw.replace(open + 1, close - open - 1, found->second);
+    }
+    return true;
 }
 
 bool RegistryTree::operator==(const RegistryTree& other) const

@@ -69,15 +69,19 @@ struct RegLine {
     std::string_view Text() const { return Value.Name; }
 };
 
-// Which keys of a file are parsed and which of their values: each root and each key one level
-// below it named in Sections (any, when Sections is empty) is parsed; of their lines, a value
-// whose section and name Known accepts ("" for the root's own values). Everything else stays
-// the text it was.
+// Which keys of a file are parsed and which of their values: each root and each key below it
+// whose path under the root Sections names (any one level below, when Sections is empty) is
+// parsed; of their lines, a value whose section and name Known accepts ("" for the root's own
+// values). A section of Sections is a path of one or more components, a "*" among them standing
+// for any one component ("Players\\*\\Scores"). Everything else stays the text it was.
 struct RegSchema {
     std::vector<std::string> Roots;
     std::function<bool(std::string_view section, std::string_view name)> Known;
     std::vector<std::string> Sections;
 };
+
+// Whether schema parses the key at section below one of its roots ("" is a root itself).
+bool ParsesSection(const RegSchema& schema, std::string_view section);
 
 // The lines of one parsed key in the order the file holds them. Finding a value looks at each
 // line: a key holds the few values the game reads, and kept text between them is one line.
@@ -107,19 +111,21 @@ private:
     friend class RegFileParser;
     friend std::string FormatRegFile(const class RegistryTree& tree);
 
+    // Laid out without padding, as a file of many small values holds one for each of them:
+    // offsets into a line of a file of at most 16 MiB fit 32 bits.
     struct Line {
-        RegLine::Kind What = RegLine::Kind::Kept;
         std::string Name;  // a kept line's text, without its last line break
-        std::uint32_t Type = REG_NONE;
         std::vector<std::uint8_t> Data;
         // The line as the file holds it, with its line breaks, written back while unchanged;
         // empty for a line made since. Data lies between Raw[DataBegin] and Raw[DataEnd].
         std::string Raw;
-        std::size_t DataBegin = 0;
-        std::size_t DataEnd = 0;
-        bool Changed = false;
+        std::uint32_t DataBegin = 0;
+        std::uint32_t DataEnd = 0;
+        std::uint32_t Type = REG_NONE;
         // The appearance of the key's line in the file that this line follows.
         std::uint32_t Part = 0;
+        RegLine::Kind What = RegLine::Kind::Kept;
+        bool Changed = false;
     };
 
     // The live value of that name, or none.
@@ -168,6 +174,14 @@ public:
     // Gives the key, creating it when missing at the end of the file; created, when given,
     // says whether it was. Precondition: IsValidKeyPath(path).
     RegKey& CreateKey(std::string_view path, bool* created = nullptr);
+    // Takes the parsed key at path and every parsed key below it out of the file, with their
+    // lines. Returns whether there was one.
+    bool RemoveKeys(std::string_view path);
+    // Moves the parsed key at from and every parsed key below it to the same place below to,
+    // each key line rewritten and the key's lines kept. Does nothing and returns false when a
+    // parsed key is at or below to already, or none at or below from. Precondition:
+    // IsValidKeyPath(to).
+    bool RenameKeys(std::string_view from, std::string_view to);
 
     const KeyMap& Keys() const { return m_keys; }
 

@@ -8,6 +8,7 @@
 #include "rules/Words.h"
 #include "store/ConfigHome.h"
 #include "store/GameValues.h"
+#include "store/Players.h"
 #include "store/TRegIniFile.h"
 
 #include <algorithm>
@@ -103,12 +104,12 @@ std::string WrongTypeNote(const std::filesystem::path& file)
 
 // The settings as the store holds them now, under the computer's file, from builtin up.
 Settings SettingsOf(const TRegIniFile& store, const MachineFile& machine, const Settings& builtin,
-                    std::vector<std::string>& errors, SettingIds* held)
+                    std::vector<std::string>& errors, SettingIds* held,
+                    const std::optional<PlayerPlace>& player = std::nullopt)
 {
     SettingSlots slots;
-    Settings settings = LayeredSettings(
-        [&](std::string_view section, std::string_view name) { return store.ReadValue(section, name); },
-        machine, builtin, errors, held != nullptr ? &slots : nullptr);
+    Settings settings = LayeredSettings(PlayerSettingsValues(store, machine, player), machine, builtin,
+                                        errors, held != nullptr ? &slots : nullptr);
     if (held != nullptr) {
         held->reset();
         for (const SettingRow& row : SettingsTable())
@@ -138,22 +139,39 @@ void WriteSettingsValues(TRegIniFile& store, const Settings& settings, SettingId
     }
 }
 
-void ReadScoresValues(const TRegIniFile& store, BestScoreTable& scores, std::vector<std::string>& errors)
+// The shared table, or a player's own (section "Players\\3\\Scores").
+void ReadScoresValues(const TRegIniFile& store, BestScoreTable& scores, std::vector<std::string>& errors,
+                      std::string_view section = ScoresSection)
 {
     for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n) {
         const std::int32_t score = ReadOr<std::int32_t>(
-            errors, 0, [&] { return store.ReadInteger(ScoresSection, Numbered(ScoreValue, n), 0); });
+            errors, 0, [&] { return store.ReadInteger(section, Numbered(ScoreValue, n), 0); });
         std::string name = ReadOr<std::string>(
-            errors, {}, [&] { return store.ReadString(ScoresSection, Numbered(NameValue, n), {}); });
+            errors, {}, [&] { return store.ReadString(section, Numbered(NameValue, n), {}); });
         scores.SetEntry(n, score, std::move(name));
     }
 }
 
-BestScoreTable ScoresOf(const TRegIniFile& store)
+BestScoreTable ScoresOf(const TRegIniFile& store, std::string_view section = ScoresSection)
 {
     BestScoreTable scores;
     std::vector<std::string> ignored;
-    ReadScoresValues(store, scores, ignored);
+    ReadScoresValues(store, scores, ignored, section);
+    return scores;
+}
+
+std::optional<PlayerPlace> PlaceOf(const TRegIniFile& store, const MachineFile& machine,
+                                   const PlayerId* player)
+{
+    return player != nullptr ? FindPlayer(store, machine, *player) : std::nullopt;
+}
+
+// A player's own table: the entries as the player's Scores hold them, named for the player.
+BestScoreTable PlayerScoresOf(const TRegIniFile& store, const PlayerPlace& place, const std::string& name)
+{
+    BestScoreTable scores = ScoresOf(store, PlayerSection(place.Number, ScoresSection));
+    for (int n = BestScoreTable::MinSquares; n <= BestScoreTable::MaxSquares; ++n)
+        scores.SetEntry(n, scores.Entry(n).Score, name);
     return scores;
 }
 
@@ -231,15 +249,16 @@ void SettingsStore::CreateKey() const
 }
 
 std::vector<std::string> SettingsStore::ReadSettings(Settings& settings, BestScoreTable& scores,
-                                                     const Settings& defaults, SettingIds* held)
+                                                     const Settings& defaults, SettingIds* held,
+                                                     const PlayerId* player)
 {
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::ReadOnly);
-    return ReadFrom(store, settings, scores, defaults, held);
+    return ReadFrom(store, settings, scores, defaults, held, player);
 }
 
 std::vector<std::string> SettingsStore::ReadFrom(TRegIniFile& store, Settings& settings,
                                                  BestScoreTable& scores, const Settings& defaults,
-                                                 SettingIds* held)
+                                                 SettingIds* held, const PlayerId* player)
 {
     std::vector<std::string> errors;
     m_loadNotice.clear();
@@ -263,8 +282,12 @@ std::vector<std::string> SettingsStore::ReadFrom(TRegIniFile& store, Settings& s
     // The computer's defaults over those given, the player's values over both, the computer's
     // policies over everything.
     m_builtin = defaults;
-    settings = SettingsOf(store, m_machine, m_builtin, errors, held);
-    ReadScoresValues(store, scores, errors);
+    const std::optional<PlayerPlace> place = PlaceOf(store, m_machine, player);
+    settings = SettingsOf(store, m_machine, m_builtin, errors, held, place);
+    if (place)
+        scores = PlayerScoresOf(store, *place, player->Name);
+    else
+        ReadScoresValues(store, scores, errors);
     return errors;
 }
 
@@ -276,14 +299,49 @@ std::string SettingsStore::WrongTypeMessage(const std::vector<std::string>& erro
     return text + WrongTypeNote(m_file);
 }
 
-StoreSaveResult SettingsStore::SaveSettings(Settings& settings, SettingIds values)
+StoreSaveResult SettingsStore::SaveSettings(Settings& settings, SettingIds values, const PlayerId* player)
 {
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
     Settings result;
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
-        WriteSettingsValues(now, settings, values, m_machine.Fixed());
+        const std::optional<PlayerPlace> place = PlaceOf(now, m_machine, player);
+        SettingIds shared = values;
+        if (place) {
+            for (const SettingRow& row : SettingsTable()) {
+                if (row.PerPlayer)
+                    shared.reset(static_cast<std::size_t>(row.Id));
+            }
+        }
+        WriteSettingsValues(now, settings, shared, m_machine.Fixed());
         std::vector<std::string> ignored;
-        result = SettingsOf(now, m_machine, m_builtin, ignored, nullptr);
+        if (place) {
+            // A player's value is kept only where it differs from the shared one, so that a
+            // change of the shared settings still reaches every value the player never chose.
+            const Settings sharedNow = SettingsOf(now, m_machine, m_builtin, ignored, nullptr);
+            for (const SettingRow& row : SettingsTable()) {
+                if (!row.PerPlayer || !values.test(static_cast<std::size_t>(row.Id))
+                    || row.Type == SettingType::Text)
+                    continue;
+                for (int item = 0; item < row.Items; ++item) {
+                    if (m_machine.Fixed().Has(row.Id, item))
+                        continue;
+                    const std::string section = PlayerSection(place->Number, row.Section);
+                    const std::string name = row.ValueName(item);
+                    const std::int32_t chosen = row.Get(settings, item);
+                    if (chosen != row.Get(sharedNow, item) || place->Source != RosterSource::User) {
+                        // A player of the computer's roster keeps every choice, since the
+                        // computer's own value for the player would otherwise come back.
+                        if (row.Type == SettingType::Flag)
+                            now.WriteBool(section, name, chosen != 0);
+                        else
+                            now.WriteInteger(section, name, chosen);
+                    } else if (now.ReadValue(section, name)) {
+                        now.DeleteValue(section, name);
+                    }
+                }
+            }
+        }
+        result = SettingsOf(now, m_machine, m_builtin, ignored, nullptr, place);
     });
     if (write.Ok)
         settings = result;
@@ -292,10 +350,14 @@ StoreSaveResult SettingsStore::SaveSettings(Settings& settings, SettingIds value
                    m_file);
 }
 
-void SettingsStore::ReadScores(BestScoreTable& scores) const
+void SettingsStore::ReadScores(BestScoreTable& scores, const PlayerId* player) const
 {
     const TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::ReadOnly);
-    if (store.LoadError() == 0)
+    if (store.LoadError() != 0)
+        return;
+    if (const std::optional<PlayerPlace> place = PlaceOf(store, m_machine, player))
+        scores = PlayerScoresOf(store, *place, player->Name);
+    else
         scores = ScoresOf(store);
 }
 
@@ -333,8 +395,11 @@ StoreSaveResult SettingsStore::SaveScores(const BestScoreTable& scores) const
     return Outcome(write, ScoresFailure, m_file);
 }
 
-RecordedScore SettingsStore::RecordScore(BestScoreTable& scores, const Settings& settings, std::int32_t tries)
+RecordedScore SettingsStore::RecordScore(BestScoreTable& scores, const Settings& settings, std::int32_t tries,
+                                         const PlayerId* player)
 {
+    if (player != nullptr)
+        return RecordPlayerScore(scores, settings, tries, *player);
     RecordedScore score;
     score.Squares = settings.SquareCount();
     score.Tries = tries;
@@ -368,6 +433,51 @@ RecordedScore SettingsStore::RecordScore(BestScoreTable& scores, const Settings&
     }
     if (score.Saved.Ok && score.NewBest)
         score.Claim = claim;
+    scores = result;
+    return score;
+}
+
+RecordedScore SettingsStore::RecordPlayerScore(BestScoreTable& scores, const Settings& settings,
+                                               std::int32_t tries, const PlayerId& player)
+{
+    RecordedScore score;
+    score.Squares = settings.SquareCount();
+    score.Tries = tries;
+    if (!BestScoreTable::HasEntry(score.Squares))
+        return score;
+    BestScoreTable result = scores;
+    bool judged = false;
+    TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
+    const RegistryWrite write = store.Update([&](TRegIniFile& now) {
+        judged = true;
+        BestScoreTable shared = ScoresOf(now);
+        score.SharedBest = shared.RecordBestScore(settings, tries, [&] { return player.Name; });
+        if (score.SharedBest) {
+            WriteEntry(now, score.Squares, shared.Entry(score.Squares));
+            // Another game asking its player's name for the entry beaten is too late now.
+            if (now.ReadValue(ScoresSection, ClaimName(score.Squares)))
+                now.DeleteValue(ScoresSection, ClaimName(score.Squares));
+        }
+        // A player taken out meanwhile has no table of their own any more: the shared table
+        // alone keeps the game.
+        const std::optional<PlayerPlace> place = FindPlayer(now, m_machine, player);
+        if (!place) {
+            score.NewBest = score.SharedBest;
+            result = shared;
+            return;
+        }
+        result = PlayerScoresOf(now, *place, player.Name);
+        score.NewBest = result.RecordBestScore(settings, tries, {});
+        if (score.NewBest)
+            now.WriteInteger(PlayerSection(place->Number, ScoresSection), Numbered(ScoreValue, score.Squares),
+                             tries);
+    });
+    score.Saved = Outcome(write, ScoresFailure, m_file);
+    if (!judged) {
+        result = scores;
+        ReadScores(result, &player);
+        score.NewBest = result.RecordBestScore(settings, tries, {});
+    }
     scores = result;
     return score;
 }

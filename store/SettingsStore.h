@@ -14,6 +14,7 @@
 namespace tandoro {
 
 class TRegIniFile;
+struct PlayerId;
 
 // Every setting the setup dialog shows, and so every one its OK sets: all but full screen,
 // which F11 sets on its own, and those only read at start.
@@ -36,7 +37,11 @@ struct StoreLoad {
 
 // What a finished game's score did: whether it made a new best, and which entry it became.
 struct RecordedScore {
+    // A new best of the shared table; for a player's game, of the player's own table.
     bool NewBest = false;
+    // A player's game: its score went into the shared table too, with the player's name, as
+    // the best of everyone's (no name is asked then).
+    bool SharedBest = false;
     StoreSaveResult Saved;
     // The entry: the board's square count and the tries, and the text that marks it as this
     // game's in the file until the name lands (empty when the score could not be saved).
@@ -79,9 +84,11 @@ public:
     // LoadSettings without making the key: on a first run it writes nothing, so it never waits
     // for the disk, and CreateKey afterwards completes it (the game window reads before its first
     // frame and makes the key after it). A damaged file is still kept aside and replaced here.
+    // With a player, the settings are the player's (see PlayerSettingsValues) and the table
+    // the player's own.
     std::vector<std::string> ReadSettings(Settings& settings, BestScoreTable& scores,
                                           const Settings& defaults = Settings::Defaults(),
-                                          SettingIds* held = nullptr);
+                                          SettingIds* held = nullptr, const PlayerId* player = nullptr);
     // Makes the key when it is missing, as opening the store for any operation does, and removes
     // the temporary files of saves killed before they ended (RemoveLeftoverTemporaries).
     void CreateKey() const;
@@ -98,18 +105,27 @@ public:
     // wrong type, none). Then settings is the file's, other games' values of the rest
     // included, read over the defaults the last load started from. On failure settings stays as the player
     // chose it and the file is unchanged.
-    StoreSaveResult SaveSettings(Settings& settings, SettingIds values = SetupValues);
+    // With a player, each setting of a row marked PerPlayer is kept in the player's own
+    // Settings where it differs from the shared value, and taken out of them where it does
+    // not; settings then holds the player's settings.
+    StoreSaveResult SaveSettings(Settings& settings, SettingIds values = SetupValues,
+                                 const PlayerId* player = nullptr);
 
     // The table as the file holds it now, for the scores dialog and a game's judging; a file
     // that cannot be read leaves scores as it is.
-    void ReadScores(BestScoreTable& scores) const;
+    // With a player, the player's own table.
+    void ReadScores(BestScoreTable& scores, const PlayerId* player = nullptr) const;
 
     // A finished game, first its score: recorded if it is strictly better than the file's for
     // the board (a tie is none), judged against the file, not this game's copy, with an empty
     // name and, beside it, a text value that says a game is asking its player's name. scores
     // ends as the file's table, or with the new best shown when it could not be saved, which
     // the failure's message says is not kept.
-    RecordedScore RecordScore(BestScoreTable& scores, const Settings& settings, std::int32_t tries);
+    // A player's game is judged against the player's own table and recorded there, and in
+    // the same operation into the shared table with the player's name when it beats that one
+    // too, with no claim: no name is asked. scores is then the player's table.
+    RecordedScore RecordScore(BestScoreTable& scores, const Settings& settings, std::int32_t tries,
+                              const PlayerId* player = nullptr);
     // Then the name the player gave for it, written on that entry only if the entry is still the
     // very one this game wrote, known by the claim, not by its value: a reset or a better score
     // saved meanwhile wins, and the name is dropped. The claim goes with it. A score that could
@@ -129,7 +145,10 @@ public:
 private:
     // Reads the settings and scores from the store as opened, and what the load found of the file.
     std::vector<std::string> ReadFrom(TRegIniFile& store, Settings& settings, BestScoreTable& scores,
-                                      const Settings& defaults, SettingIds* held);
+                                      const Settings& defaults, SettingIds* held, const PlayerId* player);
+
+    RecordedScore RecordPlayerScore(BestScoreTable& scores, const Settings& settings, std::int32_t tries,
+                                    const PlayerId& player);
 
     std::filesystem::path m_file;
     MachineFile m_machine;

@@ -6,6 +6,7 @@
 #include "store/TextCodec.h"
 
 #include <algorithm>
+#include <set>
 
 namespace tandoro {
 
@@ -57,6 +58,24 @@ RegValueRef TRegIniFile::FindValue(std::string_view section, std::string_view na
     return key == nullptr ? RegValueRef() : key->FindValue(name);
 }
 
+std::vector<std::string> TRegIniFile::SectionsBelow(std::string_view section) const
+{
+    const std::string prefix = SectionPath(section) + "\\";
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    const RegistryTree::KeyMap& keys = m_tree.Keys();
+    // The map orders paths without regard to case, so those below prefix follow it together.
+    for (auto it = keys.lower_bound(prefix); it != keys.end(); ++it) {
+        if (FoldCase(std::string_view(it->first).substr(0, prefix.size())) != FoldCase(prefix))
+            break;
+        const std::string_view rest = std::string_view(it->first).substr(prefix.size());
+        const std::string_view name = rest.substr(0, rest.find('\\'));
+        if (!name.empty() && seen.insert(FoldCase(name)).second)
+            names.emplace_back(name);
+    }
+    return names;
+}
+
 std::string TRegIniFile::ReadString(std::string_view section, std::string_view name,
                                     const std::string& defaultValue) const
 {
@@ -88,11 +107,7 @@ void TRegIniFile::Write(std::string_view section, RegValue value)
     const std::string path = SectionPath(section);
     // A value the reading does not parse would be added again at each save.
     if (!RegistryTree::IsValidKeyPath(path) || !RegistryTree::IsValidValueName(value.Name)
-        || !m_schema.Known(section, value.Name)
-        || (!m_schema.Sections.empty()
-            && std::ranges::none_of(m_schema.Sections, [&](const std::string& known) {
-                   return FoldCase(known) == FoldCase(section);
-               })))
+        || !m_schema.Known(section, value.Name) || !ParsesSection(m_schema, section))
         return;
     bool created = false;
     RegKey& key = m_tree.CreateKey(path, &created);
@@ -124,6 +139,22 @@ void TRegIniFile::WriteInteger(std::string_view section, std::string_view name, 
 void TRegIniFile::WriteBool(std::string_view section, std::string_view name, bool value)
 {
     WriteInteger(section, name, value ? 1 : 0);
+}
+
+void TRegIniFile::DeleteKey(std::string_view section)
+{
+    if (!section.empty() && m_tree.RemoveKeys(SectionPath(section)))
+        m_changed = true;
+}
+
+bool TRegIniFile::RenameKey(std::string_view from, std::string_view to)
+{
+    const std::string target = SectionPath(to);
+    if (from.empty() || to.empty() || !RegistryTree::IsValidKeyPath(target)
+        || !m_tree.RenameKeys(SectionPath(from), target))
+        return false;
+    m_changed = true;
+    return true;
 }
 
 RegistryWrite TRegIniFile::Commit()

@@ -54,6 +54,10 @@ public:
         return FindValue(section, name);
     }
 
+    // The names of the parsed sections one level below section ("Players" gives "1", "2"),
+    // each once.
+    std::vector<std::string> SectionsBelow(std::string_view section) const;
+
     // Each writer stores a REG_SZ value, creating the section when missing, and is seen by the
     // reads at once; the file changes only at Commit. A section or name that the file format
     // cannot hold (a line break in it) is not written.
@@ -66,6 +70,12 @@ public:
     void WriteValue(std::string_view section, RegValue value) { Write(section, std::move(value)); }
     // Takes the value's line out of its section, when there; the section stays.
     void DeleteValue(std::string_view section, std::string_view name);
+    // Only inside Update's change, on the file as it is: takes the section and every section
+    // below it out of the file, or moves them to another section's place (false, changing
+    // nothing, when that place holds a key already or from holds none). Keys the schema does
+    // not parse are left where they are.
+    void DeleteKey(std::string_view section);
+    bool RenameKey(std::string_view from, std::string_view to);
 
     // Writes the values written since the last Commit into the file as it is on disk now,
     // leaving every other key and value there as it is. A file that already holds every value
@@ -78,6 +88,8 @@ public:
     // committed. So change can merge with what another process wrote since this view was
     // opened. On failure the file is unchanged and the writes stay pending.
     RegistryWrite Update(const std::function<void(TRegIniFile&)>& change);
+
+    const std::filesystem::path& FilePath() const { return m_file; }
 
     // How the file was found when this view was opened: see RegistryLoad.
     int LoadError() const { return m_loadError; }

@@ -747,6 +747,46 @@ Display, das dieser Benutzer nicht erreicht: Starte das Spiel in der Desktop-Sit
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Could not save the players to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the players could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Die Spieler ließen sich nicht in „%1“ speichern: %2.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: the name is missing, empty or not text.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>Der Spieler „%1“ in „%2“ wird ausgelassen: Der Name fehlt, ist leer oder kein Text.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 in &quot;%2&quot; cannot be read, so the first picture is shown.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>Das Bild von %1 in „%2“ lässt sich nicht lesen, darum wird das erste Bild gezeigt.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: players are numbered from 1.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>Der Spieler „%1“ in „%2“ wird ausgelassen: Spieler werden ab 1 nummeriert.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the players in &quot;%2&quot;: another game may have changed them.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>%1 ist nicht mehr unter den Spielern in „%2“: Vielleicht hat ein anderes Spiel sie geändert.</translation>
+    </message>
+    <message>
+        <source>The players are set for this computer.</source>
+        <translation>Die Spieler sind für diesen Computer festgelegt.</translation>
+    </message>
+    <message>
+        <source>A player needs a name.</source>
+        <translation>Ein Spieler braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>There is no such picture.</source>
+        <translation>Dieses Bild gibt es nicht.</translation>
+    </message>
+</context>
+<context>
     <name>RegistryFile</name>
     <message>
         <source>its folder could not be made</source>
@@ -993,6 +1033,14 @@ Display, das dieser Benutzer nicht erreicht: Starte das Spiel in der Desktop-Sit
         <source>Start in full screen, the game as large as the screen allows (F11 leaves it, unless the child lock is on or full screen is set for this computer).</source>
         <translation>Im Vollbild starten, das Spiel so groß, wie der Bildschirm es erlaubt (F11 beendet es, außer bei eingeschalteter Kindersicherung oder wenn der Vollbildmodus für diesen Computer festgelegt ist).</translation>
     </message>
+    <message>
+        <source>Start the game of this player of the roster at once, without &quot;Who is playing?&quot;.</source>
+        <translation>Sofort das Spiel dieses Spielers der Liste starten, ohne „Wer spielt?“.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>
@@ -1018,6 +1066,14 @@ Display, das dieser Benutzer nicht erreicht: Starte das Spiel in der Desktop-Sit
     <message>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::PlayerChoice</name>
+    <message>
+        <source>There is no player named &quot;%1&quot;.</source>
+        <extracomment>On standard error: --player named no player of the roster</extracomment>
+        <translation>Es gibt keinen Spieler namens „%1“.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1193,35 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
             <numerusform>Alles in %n Versuchen gefunden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>That is a new best, %1!</source>
+        <extracomment>Said and shown when a player has a new best score: the player&apos;s name</extracomment>
+        <translation>Das ist ein neuer Rekord, %1!</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TRosterForm</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Wer spielt?</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The roster&apos;s page shown, of how many</extracomment>
+        <translation>Seite %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::TdlgAskName</name>
@@ -1151,6 +1236,82 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     <message>
         <source>Enter your name:</source>
         <translation>Dein Name:</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgPlayer</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Bild:</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <extracomment>A picture&apos;s name for a screen reader: its number, 1 to 25</extracomment>
+        <translation>Bild %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgPlayers</name>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Umbenennen...</translation>
+    </message>
+    <message>
+        <source>Picture...</source>
+        <translation>Bild...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>New player</source>
+        <translation>Neuer Spieler</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the players? Their own best scores go with them.</source>
+        <extracomment>%1 is the player&apos;s name</extracomment>
+        <translation>%1 aus den Spielern entfernen? Die eigenen Rekorde gehen mit.</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1471,10 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     <message>
         <source>Check this to hear what to find, for children who cannot read yet</source>
         <translation>Kreuze das an, um zu hören, was gesucht wird, für Kinder, die noch nicht lesen können</translation>
+    </message>
+    <message>
+        <source>Players...</source>
+        <translation>Spieler...</translation>
     </message>
 </context>
 <context>

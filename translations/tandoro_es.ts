@@ -747,6 +747,46 @@ a la que este usuario no llega: inicia el juego desde la sesión de escritorio d
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Could not save the players to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the players could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>No se pudieron guardar los jugadores en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: the name is missing, empty or not text.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>El jugador «%1» de «%2» se omite: el nombre falta, está vacío o no es texto.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 in &quot;%2&quot; cannot be read, so the first picture is shown.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>No se puede leer el dibujo de %1 en «%2», así que se muestra el primero.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: players are numbered from 1.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>El jugador «%1» de «%2» se omite: los jugadores se numeran desde 1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the players in &quot;%2&quot;: another game may have changed them.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>%1 ya no está entre los jugadores de «%2»: quizá otro juego los ha cambiado.</translation>
+    </message>
+    <message>
+        <source>The players are set for this computer.</source>
+        <translation>Los jugadores están fijados para este ordenador.</translation>
+    </message>
+    <message>
+        <source>A player needs a name.</source>
+        <translation>Un jugador necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>There is no such picture.</source>
+        <translation>Ese dibujo no existe.</translation>
+    </message>
+</context>
+<context>
     <name>RegistryFile</name>
     <message>
         <source>its folder could not be made</source>
@@ -993,6 +1033,14 @@ a la que este usuario no llega: inicia el juego desde la sesión de escritorio d
         <source>Start in full screen, the game as large as the screen allows (F11 leaves it, unless the child lock is on or full screen is set for this computer).</source>
         <translation>Empezar a pantalla completa, con el juego tan grande como lo permita la pantalla (F11 la quita, salvo con el bloqueo infantil activado o si la pantalla completa está fijada para este ordenador).</translation>
     </message>
+    <message>
+        <source>Start the game of this player of the roster at once, without &quot;Who is playing?&quot;.</source>
+        <translation>Empezar enseguida el juego de este jugador de la lista, sin «¿Quién juega?».</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>
@@ -1018,6 +1066,14 @@ a la que este usuario no llega: inicia el juego desde la sesión de escritorio d
     <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::PlayerChoice</name>
+    <message>
+        <source>There is no player named &quot;%1&quot;.</source>
+        <extracomment>On standard error: --player named no player of the roster</extracomment>
+        <translation>No hay ningún jugador llamado «%1».</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1193,35 @@ Lo siento, ya no puedes batir el récord.</translation>
             <numerusform>Todo encontrado en %n intentos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>That is a new best, %1!</source>
+        <extracomment>Said and shown when a player has a new best score: the player&apos;s name</extracomment>
+        <translation>¡Es un nuevo récord, %1!</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TRosterForm</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>¿Quién juega?</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The roster&apos;s page shown, of how many</extracomment>
+        <translation>Página %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::TdlgAskName</name>
@@ -1151,6 +1236,82 @@ Lo siento, ya no puedes batir el récord.</translation>
     <message>
         <source>Enter your name:</source>
         <translation>Tu nombre:</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgPlayer</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Dibujo:</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <extracomment>A picture&apos;s name for a screen reader: its number, 1 to 25</extracomment>
+        <translation>Dibujo %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgPlayers</name>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Añadir...</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Cambiar nombre...</translation>
+    </message>
+    <message>
+        <source>Picture...</source>
+        <translation>Dibujo...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>New player</source>
+        <translation>Nuevo jugador</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Dibujo</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the players? Their own best scores go with them.</source>
+        <extracomment>%1 is the player&apos;s name</extracomment>
+        <translation>¿Quitar a %1 de los jugadores? Sus propios récords se van con él.</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1471,10 @@ Lo siento, ya no puedes batir el récord.</translation>
     <message>
         <source>Check this to hear what to find, for children who cannot read yet</source>
         <translation>Marca aquí para oír qué hay que buscar, para los niños que aún no saben leer</translation>
+    </message>
+    <message>
+        <source>Players...</source>
+        <translation>Jugadores...</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,46 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lance le jeu depuis la session 
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Could not save the players to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the players could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Impossible d’enregistrer les joueurs dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: the name is missing, empty or not text.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>Le joueur « %1 » de « %2 » est laissé de côté : le nom manque, est vide ou n’est pas du texte.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 in &quot;%2&quot; cannot be read, so the first picture is shown.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>L’image de %1 dans « %2 » est illisible, la première image est donc affichée.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: players are numbered from 1.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>Le joueur « %1 » de « %2 » est laissé de côté : les joueurs sont numérotés à partir de 1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the players in &quot;%2&quot;: another game may have changed them.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>%1 ne fait plus partie des joueurs de « %2 » : une autre partie les a peut-être modifiés.</translation>
+    </message>
+    <message>
+        <source>The players are set for this computer.</source>
+        <translation>Les joueurs sont fixés pour cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>A player needs a name.</source>
+        <translation>Un joueur a besoin d’un nom.</translation>
+    </message>
+    <message>
+        <source>There is no such picture.</source>
+        <translation>Cette image n’existe pas.</translation>
+    </message>
+</context>
+<context>
     <name>RegistryFile</name>
     <message>
         <source>its folder could not be made</source>
@@ -993,6 +1033,14 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lance le jeu depuis la session 
         <source>Start in full screen, the game as large as the screen allows (F11 leaves it, unless the child lock is on or full screen is set for this computer).</source>
         <translation>Démarrer en plein écran, le jeu aussi grand que l’écran le permet (F11 en sort, sauf si le verrou enfant est activé ou si le plein écran est fixé pour cet ordinateur).</translation>
     </message>
+    <message>
+        <source>Start the game of this player of the roster at once, without &quot;Who is playing?&quot;.</source>
+        <translation>Lancer tout de suite la partie de ce joueur de la liste, sans « Qui joue ? ».</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>
@@ -1018,6 +1066,14 @@ que cet utilisateur ne peut pas atteindre&#xa0;: lance le jeu depuis la session 
     <message>
         <source>Confirm</source>
         <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::PlayerChoice</name>
+    <message>
+        <source>There is no player named &quot;%1&quot;.</source>
+        <extracomment>On standard error: --player named no player of the roster</extracomment>
+        <translation>Il n’y a pas de joueur nommé « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1193,35 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
             <numerusform>Tout trouvé en %n essais.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>That is a new best, %1!</source>
+        <extracomment>Said and shown when a player has a new best score: the player&apos;s name</extracomment>
+        <translation>C’est un nouveau record, %1 !</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TRosterForm</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Qui joue ?</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The roster&apos;s page shown, of how many</extracomment>
+        <translation>Page %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::TdlgAskName</name>
@@ -1151,6 +1236,82 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     <message>
         <source>Enter your name:</source>
         <translation>Ton prénom&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgPlayer</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Image :</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <extracomment>A picture&apos;s name for a screen reader: its number, 1 to 25</extracomment>
+        <translation>Image %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgPlayers</name>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Renommer...</translation>
+    </message>
+    <message>
+        <source>Picture...</source>
+        <translation>Image...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>New player</source>
+        <translation>Nouveau joueur</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the players? Their own best scores go with them.</source>
+        <extracomment>%1 is the player&apos;s name</extracomment>
+        <translation>Retirer %1 des joueurs ? Ses meilleurs scores partent avec.</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1471,10 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     <message>
         <source>Check this to hear what to find, for children who cannot read yet</source>
         <translation>Coche ici pour entendre ce qu’il faut trouver, pour les enfants qui ne savent pas encore lire</translation>
+    </message>
+    <message>
+        <source>Players...</source>
+        <translation>Joueurs...</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,46 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Could not save the players to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the players could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Impossibile salvare i giocatori in «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: the name is missing, empty or not text.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>Il giocatore «%1» in «%2» viene tralasciato: il nome manca, è vuoto o non è testo.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 in &quot;%2&quot; cannot be read, so the first picture is shown.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>L’immagine di %1 in «%2» non si legge, quindi viene mostrata la prima.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: players are numbered from 1.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>Il giocatore «%1» in «%2» viene tralasciato: i giocatori sono numerati da 1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the players in &quot;%2&quot;: another game may have changed them.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>%1 non è più tra i giocatori di «%2»: forse un altro gioco li ha cambiati.</translation>
+    </message>
+    <message>
+        <source>The players are set for this computer.</source>
+        <translation>I giocatori sono fissati per questo computer.</translation>
+    </message>
+    <message>
+        <source>A player needs a name.</source>
+        <translation>Un giocatore ha bisogno di un nome.</translation>
+    </message>
+    <message>
+        <source>There is no such picture.</source>
+        <translation>Questa immagine non esiste.</translation>
+    </message>
+</context>
+<context>
     <name>RegistryFile</name>
     <message>
         <source>its folder could not be made</source>
@@ -993,6 +1033,14 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
         <source>Start in full screen, the game as large as the screen allows (F11 leaves it, unless the child lock is on or full screen is set for this computer).</source>
         <translation>Avviare a schermo intero, con il gioco grande quanto lo schermo permette (F11 per uscire, tranne con il blocco bambini attivo o se lo schermo intero è fissato per questo computer).</translation>
     </message>
+    <message>
+        <source>Start the game of this player of the roster at once, without &quot;Who is playing?&quot;.</source>
+        <translation>Avviare subito il gioco di questo giocatore dell’elenco, senza «Chi gioca?».</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nome</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>
@@ -1018,6 +1066,14 @@ che questo utente non raggiunge: avvia il gioco dalla sessione desktop in cui de
     <message>
         <source>Confirm</source>
         <translation>Conferma</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::PlayerChoice</name>
+    <message>
+        <source>There is no player named &quot;%1&quot;.</source>
+        <extracomment>On standard error: --player named no player of the roster</extracomment>
+        <translation>Non c’è nessun giocatore di nome «%1».</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1193,35 @@ Peccato, non puoi più battere il record!</translation>
             <numerusform>Tutto trovato in %n tentativi.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Giocatori</translation>
+    </message>
+    <message>
+        <source>That is a new best, %1!</source>
+        <extracomment>Said and shown when a player has a new best score: the player&apos;s name</extracomment>
+        <translation>È un nuovo record, %1!</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TRosterForm</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Chi gioca?</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The roster&apos;s page shown, of how many</extracomment>
+        <translation>Pagina %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::TdlgAskName</name>
@@ -1151,6 +1236,82 @@ Peccato, non puoi più battere il record!</translation>
     <message>
         <source>Enter your name:</source>
         <translation>Il tuo nome:</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgPlayer</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Immagine:</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <extracomment>A picture&apos;s name for a screen reader: its number, 1 to 25</extracomment>
+        <translation>Immagine %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgPlayers</name>
+    <message>
+        <source>Players</source>
+        <translation>Giocatori</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Aggiungi...</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Rinomina...</translation>
+    </message>
+    <message>
+        <source>Picture...</source>
+        <translation>Immagine...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>New player</source>
+        <translation>Nuovo giocatore</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the players? Their own best scores go with them.</source>
+        <extracomment>%1 is the player&apos;s name</extracomment>
+        <translation>Rimuovere %1 dai giocatori? I suoi record se ne vanno con lui.</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1471,10 @@ Peccato, non puoi più battere il record!</translation>
     <message>
         <source>Check this to hear what to find, for children who cannot read yet</source>
         <translation>Spunta qui per sentire cosa cercare, per i bambini che non sanno ancora leggere</translation>
+    </message>
+    <message>
+        <source>Players...</source>
+        <translation>Giocatori...</translation>
     </message>
 </context>
 <context>

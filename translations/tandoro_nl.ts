@@ -747,6 +747,46 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Could not save the players to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the players could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>De spelers konden niet worden opgeslagen in ‘%1’: %2.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: the name is missing, empty or not text.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>De speler ‘%1’ in ‘%2’ wordt overgeslagen: de naam ontbreekt, is leeg of is geen tekst.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 in &quot;%2&quot; cannot be read, so the first picture is shown.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>Het plaatje van %1 in ‘%2’ is niet te lezen, dus wordt het eerste plaatje getoond.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: players are numbered from 1.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>De speler ‘%1’ in ‘%2’ wordt overgeslagen: spelers worden genummerd vanaf 1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the players in &quot;%2&quot;: another game may have changed them.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>%1 staat niet meer bij de spelers in ‘%2’: misschien heeft een ander spel ze veranderd.</translation>
+    </message>
+    <message>
+        <source>The players are set for this computer.</source>
+        <translation>De spelers zijn vastgelegd voor deze computer.</translation>
+    </message>
+    <message>
+        <source>A player needs a name.</source>
+        <translation>Een speler heeft een naam nodig.</translation>
+    </message>
+    <message>
+        <source>There is no such picture.</source>
+        <translation>Dat plaatje bestaat niet.</translation>
+    </message>
+</context>
+<context>
     <name>RegistryFile</name>
     <message>
         <source>its folder could not be made</source>
@@ -993,6 +1033,14 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
         <source>Start in full screen, the game as large as the screen allows (F11 leaves it, unless the child lock is on or full screen is set for this computer).</source>
         <translation>Op volledig scherm starten, het spel zo groot als het scherm toelaat (F11 verlaat het, behalve als het kinderslot aan staat of volledig scherm is vastgelegd voor deze computer).</translation>
     </message>
+    <message>
+        <source>Start the game of this player of the roster at once, without &quot;Who is playing?&quot;.</source>
+        <translation>Meteen het spel van deze speler uit de lijst starten, zonder ‘Wie speelt er?’.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>naam</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>
@@ -1018,6 +1066,14 @@ dat deze gebruiker niet kan bereiken: start het spel vanuit de bureaubladsessie 
     <message>
         <source>Confirm</source>
         <translation>Bevestigen</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::PlayerChoice</name>
+    <message>
+        <source>There is no player named &quot;%1&quot;.</source>
+        <extracomment>On standard error: --player named no player of the roster</extracomment>
+        <translation>Er is geen speler met de naam ‘%1’.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1193,35 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
             <numerusform>Alles gevonden in %n pogingen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Spelers</translation>
+    </message>
+    <message>
+        <source>That is a new best, %1!</source>
+        <extracomment>Said and shown when a player has a new best score: the player&apos;s name</extracomment>
+        <translation>Dat is een nieuw record, %1!</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TRosterForm</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Wie speelt er?</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorige pagina</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Volgende pagina</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The roster&apos;s page shown, of how many</extracomment>
+        <translation>Pagina %1 van %2</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::TdlgAskName</name>
@@ -1151,6 +1236,82 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     <message>
         <source>Enter your name:</source>
         <translation>Je naam:</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgPlayer</name>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Plaatje:</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <extracomment>A picture&apos;s name for a screen reader: its number, 1 to 25</extracomment>
+        <translation>Plaatje %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgPlayers</name>
+    <message>
+        <source>Players</source>
+        <translation>Spelers</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Toevoegen...</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Hernoemen...</translation>
+    </message>
+    <message>
+        <source>Picture...</source>
+        <translation>Plaatje...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>New player</source>
+        <translation>Nieuwe speler</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Plaatje</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the players? Their own best scores go with them.</source>
+        <extracomment>%1 is the player&apos;s name</extracomment>
+        <translation>%1 bij de spelers weghalen? De eigen records gaan mee.</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1471,10 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     <message>
         <source>Check this to hear what to find, for children who cannot read yet</source>
         <translation>Vink dit aan om te horen wat je moet zoeken, voor kinderen die nog niet kunnen lezen</translation>
+    </message>
+    <message>
+        <source>Players...</source>
+        <translation>Spelers...</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,46 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Could not save the players to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the players could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Nie udało się zapisać graczy w „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: the name is missing, empty or not text.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>Gracz „%1” w „%2” zostaje pominięty: brak imienia, jest puste albo nie jest tekstem.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 in &quot;%2&quot; cannot be read, so the first picture is shown.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>Nie da się odczytać obrazka gracza %1 w „%2”, więc widać pierwszy obrazek.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: players are numbered from 1.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>Gracz „%1” w „%2” zostaje pominięty: graczy numeruje się od 1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the players in &quot;%2&quot;: another game may have changed them.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>%1 nie ma już wśród graczy w „%2”: może zmieniła ich inna gra.</translation>
+    </message>
+    <message>
+        <source>The players are set for this computer.</source>
+        <translation>Gracze są ustawieni dla tego komputera.</translation>
+    </message>
+    <message>
+        <source>A player needs a name.</source>
+        <translation>Gracz potrzebuje imienia.</translation>
+    </message>
+    <message>
+        <source>There is no such picture.</source>
+        <translation>Nie ma takiego obrazka.</translation>
+    </message>
+</context>
+<context>
     <name>RegistryFile</name>
     <message>
         <source>its folder could not be made</source>
@@ -993,6 +1033,14 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
         <source>Start in full screen, the game as large as the screen allows (F11 leaves it, unless the child lock is on or full screen is set for this computer).</source>
         <translation>Uruchom na pełnym ekranie, z grą tak dużą, jak pozwala ekran (F11 go opuszcza, chyba że blokada rodzicielska jest włączona albo pełny ekran jest ustawiony dla tego komputera).</translation>
     </message>
+    <message>
+        <source>Start the game of this player of the roster at once, without &quot;Who is playing?&quot;.</source>
+        <translation>Od razu zacząć grę tego gracza z listy, bez „Kto gra?”.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>imię</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>
@@ -1018,6 +1066,14 @@ do którego ten użytkownik nie ma dostępu: uruchom grę z sesji pulpitu, na kt
     <message>
         <source>Confirm</source>
         <translation>Potwierdź</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::PlayerChoice</name>
+    <message>
+        <source>There is no player named &quot;%1&quot;.</source>
+        <extracomment>On standard error: --player named no player of the roster</extracomment>
+        <translation>Nie ma gracza o imieniu „%1”.</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1194,35 @@ Niestety, nie możesz już pobić rekordu!</translation>
             <numerusform>Wszystko znalezione w %n próbach.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Gracze</translation>
+    </message>
+    <message>
+        <source>That is a new best, %1!</source>
+        <extracomment>Said and shown when a player has a new best score: the player&apos;s name</extracomment>
+        <translation>To nowy rekord, %1!</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TRosterForm</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Kto gra?</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Poprzednia strona</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Następna strona</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The roster&apos;s page shown, of how many</extracomment>
+        <translation>Strona %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::TdlgAskName</name>
@@ -1152,6 +1237,82 @@ Niestety, nie możesz już pobić rekordu!</translation>
     <message>
         <source>Enter your name:</source>
         <translation>Twoje imię:</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgPlayer</name>
+    <message>
+        <source>Name:</source>
+        <translation>Imię:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Obrazek:</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <extracomment>A picture&apos;s name for a screen reader: its number, 1 to 25</extracomment>
+        <translation>Obrazek %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgPlayers</name>
+    <message>
+        <source>Players</source>
+        <translation>Gracze</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Dodaj...</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Zmień imię...</translation>
+    </message>
+    <message>
+        <source>Picture...</source>
+        <translation>Obrazek...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>New player</source>
+        <translation>Nowy gracz</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień imię</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Obrazek</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the players? Their own best scores go with them.</source>
+        <extracomment>%1 is the player&apos;s name</extracomment>
+        <translation>Usunąć gracza %1? Jego własne rekordy znikną razem z nim.</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1472,10 @@ Niestety, nie możesz już pobić rekordu!</translation>
     <message>
         <source>Check this to hear what to find, for children who cannot read yet</source>
         <translation>Zaznacz, aby usłyszeć, czego szukać, dla dzieci, które jeszcze nie czytają</translation>
+    </message>
+    <message>
+        <source>Players...</source>
+        <translation>Gracze...</translation>
     </message>
 </context>
 <context>

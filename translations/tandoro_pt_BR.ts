@@ -747,6 +747,46 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Could not save the players to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 why the players could not be saved (&quot;the file could not be locked (...)&quot;)</extracomment>
+        <translation>Não foi possível salvar os jogadores em “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: the name is missing, empty or not text.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>O jogador “%1” em “%2” fica de fora: o nome falta, está vazio ou não é texto.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 in &quot;%2&quot; cannot be read, so the first picture is shown.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>A figura de %1 em “%2” não pode ser lida, então a primeira figura é mostrada.</translation>
+    </message>
+    <message>
+        <source>The player &quot;%1&quot; in &quot;%2&quot; is left out: players are numbered from 1.</source>
+        <extracomment>%1 is the player&apos;s key in the file, %2 the file</extracomment>
+        <translation>O jogador “%1” em “%2” fica de fora: os jogadores são numerados a partir de 1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the players in &quot;%2&quot;: another game may have changed them.</source>
+        <extracomment>%1 is the player&apos;s name, %2 the file</extracomment>
+        <translation>%1 não está mais entre os jogadores de “%2”: talvez outro jogo os tenha mudado.</translation>
+    </message>
+    <message>
+        <source>The players are set for this computer.</source>
+        <translation>Os jogadores estão definidos para este computador.</translation>
+    </message>
+    <message>
+        <source>A player needs a name.</source>
+        <translation>Um jogador precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>There is no such picture.</source>
+        <translation>Essa figura não existe.</translation>
+    </message>
+</context>
+<context>
     <name>RegistryFile</name>
     <message>
         <source>its folder could not be made</source>
@@ -993,6 +1033,14 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
         <source>Start in full screen, the game as large as the screen allows (F11 leaves it, unless the child lock is on or full screen is set for this computer).</source>
         <translation>Começar em tela cheia, com o jogo do tamanho que a tela permitir (F11 sai dela, a não ser com a trava para crianças ligada ou se a tela cheia estiver definida para este computador).</translation>
     </message>
+    <message>
+        <source>Start the game of this player of the roster at once, without &quot;Who is playing?&quot;.</source>
+        <translation>Começar já o jogo deste jogador da lista, sem “Quem está jogando?”.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nome</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::DialogFrame</name>
@@ -1018,6 +1066,14 @@ que este usuário não alcança: abra o jogo na sessão da área de trabalho ond
     <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::PlayerChoice</name>
+    <message>
+        <source>There is no player named &quot;%1&quot;.</source>
+        <extracomment>On standard error: --player named no player of the roster</extracomment>
+        <translation>Não há nenhum jogador chamado “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1193,35 @@ Que pena, você não consegue mais bater o recorde!</translation>
             <numerusform>Tudo achado em %n tentativas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Jogadores</translation>
+    </message>
+    <message>
+        <source>That is a new best, %1!</source>
+        <extracomment>Said and shown when a player has a new best score: the player&apos;s name</extracomment>
+        <translation>É um novo recorde, %1!</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TRosterForm</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Quem está jogando?</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Próxima página</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The roster&apos;s page shown, of how many</extracomment>
+        <translation>Página %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>tandoro::TdlgAskName</name>
@@ -1151,6 +1236,82 @@ Que pena, você não consegue mais bater o recorde!</translation>
     <message>
         <source>Enter your name:</source>
         <translation>Seu nome:</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgPlayer</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Figura:</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <extracomment>A picture&apos;s name for a screen reader: its number, 1 to 25</extracomment>
+        <translation>Figura %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgPlayers</name>
+    <message>
+        <source>Players</source>
+        <translation>Jogadores</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Adicionar...</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Renomear...</translation>
+    </message>
+    <message>
+        <source>Picture...</source>
+        <translation>Figura...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>New player</source>
+        <translation>Novo jogador</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the players? Their own best scores go with them.</source>
+        <extracomment>%1 is the player&apos;s name</extracomment>
+        <translation>Remover %1 dos jogadores? Os recordes próprios vão junto.</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1471,10 @@ Que pena, você não consegue mais bater o recorde!</translation>
     <message>
         <source>Check this to hear what to find, for children who cannot read yet</source>
         <translation>Marque aqui para ouvir o que achar, para crianças que ainda não sabem ler</translation>
+    </message>
+    <message>
+        <source>Players...</source>
+        <translation>Jogadores...</translation>
     </message>
 </context>
 <context>

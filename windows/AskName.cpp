@@ -2,6 +2,7 @@
 #include "windows/AskName.h"
 
 #include "rules/PlayerName.h"
+#include "toolkit/CharacterLimit.h"
 #include "toolkit/Fit.h"
 #include "windows/DialogFrame.h"
 
@@ -10,8 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTextBoundaryFinder>
-#include <QValidator>
 
 #include <algorithm>
 #include <vector>
@@ -30,44 +29,6 @@ QLabel* AddLabel(QWidget* parent, const QString& caption, const QRect& geometry)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
-
-// Holds the name box to a number of characters as the player sees them: a letter with its
-// accents, an emoji with its modifiers or joined family, each counts once (a grapheme
-// cluster), and no character is ever split. What is typed or pasted beyond the limit is
-// dropped from the end of what came in, so a paste keeps as much as fits.
-class CharacterLimit final : public QValidator {
-public:
-    CharacterLimit(int characters, QObject* parent) : QValidator(parent), m_characters(characters) {}
-
-    State validate(QString& input, int& pos) const override
-    {
-        // Where each character begins, and the end of the text.
-        std::vector<int> bounds{0};
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, input);
-        for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
-            bounds.push_back(static_cast<int>(at));
-        const int count = static_cast<int>(bounds.size()) - 1;
-        const int excess = count - m_characters;
-        if (excess <= 0)
-            return Acceptable;
-        // What came in ends at the cursor, at the last character boundary up to it; as many
-        // characters as are too many go from there backwards. Should the text before it have
-        // been too long already, what is still too much goes from the end.
-        const int last =
-            static_cast<int>(std::upper_bound(bounds.begin(), bounds.end(), pos) - bounds.begin()) - 1;
-        const int first = std::max(0, last - excess);
-        const int rest = excess - (last - first);
-        if (rest > 0)
-            input.truncate(bounds[static_cast<std::size_t>(count - rest)]);
-        input.remove(bounds[static_cast<std::size_t>(first)],
-                     bounds[static_cast<std::size_t>(last)] - bounds[static_cast<std::size_t>(first)]);
-        pos = bounds[static_cast<std::size_t>(first)];
-        return Acceptable;
-    }
-
-private:
-    int m_characters;
-};
 
 }  // namespace
 

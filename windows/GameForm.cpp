@@ -201,11 +201,16 @@ void TGameForm::BuildComponents()
     btnSetup = Button(this, QRect(448, 279, 137, 41), tr("Setup..."), "GLYPH_SETUP", QSize(32, 32));
     btnScores = Button(this, QRect(448, 327, 137, 41), tr("Scores..."), nullptr, QSize());
     btnExit = Button(this, QRect(448, 374, 137, 41), tr("Exit"), "GLYPH_EXIT", QSize(18, 18));
+    // The one free strip of the window: under Exit, beside the board's bottom edge, so that
+    // every other control keeps its place. Hidden until a roster of two or more is known.
+    btnPlayers = Button(this, QRect(448, 420, 137, 26), tr("Players"), "GLYPH_PLAYERS", QSize(16, 16));
+    btnPlayers->hide();
     connect(btnNewGame, &QPushButton::clicked, this, &TGameForm::btnNewGameClick);
     connect(btnAbout, &QPushButton::clicked, this, &TGameForm::btnAboutClick);
     connect(btnSetup, &QPushButton::clicked, this, &TGameForm::btnSetupClick);
     connect(btnScores, &QPushButton::clicked, this, &TGameForm::btnScoresClick);
     connect(btnExit, &QPushButton::clicked, this, &TGameForm::btnExitClick);
+    connect(btnPlayers, &QPushButton::clicked, this, &TGameForm::btnPlayersClick);
     ExitShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q), this);
     connect(ExitShortcut, &QShortcut::activated, this, &TGameForm::btnExitClick);
 
@@ -216,6 +221,7 @@ void TGameForm::BuildComponents()
     setTabOrder(btnAbout, btnSetup);
     setTabOrder(btnSetup, btnScores);
     setTabOrder(btnScores, btnExit);
+    setTabOrder(btnExit, btnPlayers);
     GameGrid->setFocus();
 
     m_announcer = new Announcer(this);
@@ -240,7 +246,7 @@ void TGameForm::LoadHandCursor(qreal scale)
             LoadCursor(QStringLiteral("HANDCURSOR"), devicePixelRatio() * scale))
         m_cursors.set(HandCursor, *hand);
     for (QWidget* widget : std::initializer_list<QWidget*>{GameGrid, grpFind, btnNewGame, btnAbout, btnSetup,
-                                                           btnScores, btnExit})
+                                                           btnScores, btnExit, btnPlayers})
         widget->setCursor(m_cursors.cursor(HandCursor));
 }
 
@@ -507,6 +513,21 @@ void TGameForm::ShowScoreRecorded(const RecordedScore& score, const BestScoreTab
         EndFinishedGame(false);
         return;
     }
+    if (m_player) {
+        // No name to type: the child's own, said aloud.
+        //: Said and shown when a player has a new best score: the player's name
+        const QString praise = tr("That is a new best, %1!").arg(QString::fromStdString(m_player->Name));
+        m_announcer->announce(praise);
+        emit sayAloud(praise, m_play.settings);
+        if (score.SharedBest) {
+            ShowScoresAfterNewBest();
+        } else {
+            MessageDlg(praise, mtInformation, mbOK);
+        }
+        m_finishing = false;
+        NewGame();
+        return;
+    }
     TdlgAskName* const askName = DialogOf(m_dialogs.dlgAskName);
     const std::string name = askName != nullptr ? askName->AskPlayerName() : std::string();
     emit nameGiven(score, name, m_play.scores);
@@ -633,6 +654,9 @@ void TGameForm::btnScoresClick()
 
 void TGameForm::ShowScoresCleared(const BestScoreTable& scores)
 {
+    // A reset clears the shared table; a child's own stays, read again when the dialog closes.
+    if (m_player)
+        return;
     ShowStoredScores(scores);
 }
 
@@ -641,6 +665,36 @@ void TGameForm::ShowStoredScores(const BestScoreTable& scores)
     m_play.scores = scores;
     m_play.model.RefreshBestForBoard();
     SetCounter(*lblBestScore, *lblBestScoreCaption, m_play.model.BestForBoard);
+}
+
+void TGameForm::ChoosePlayer(std::optional<PlayerId> player)
+{
+    m_player = std::move(player);
+    // Before the first showing, its first read is the player's.
+    if (m_activated)
+        emit playerLoadWanted();
+}
+
+void TGameForm::ShowPlayerLoaded(const StoreLoad& load)
+{
+    // Full screen is the window's, whoever plays.
+    const bool fullScreen = m_play.settings.FullScreen;
+    m_play.settings = load.Loaded;
+    m_play.settings.FullScreen = fullScreen;
+    m_play.scores = load.Scores;
+    NewGame();
+}
+
+void TGameForm::SetPlayersShown(bool shown)
+{
+    btnPlayers->setVisible(shown);
+}
+
+void TGameForm::btnPlayersClick()
+{
+    if (m_finishing)
+        return;
+    emit playersAsked();
 }
 
 void TGameForm::btnExitClick()

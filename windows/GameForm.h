@@ -5,6 +5,7 @@
 #include "rules/BoardModel.h"
 #include "rules/Settings.h"
 #include "rules/SoundCues.h"
+#include "store/Players.h"
 #include "store/SettingsStore.h"
 #include "toolkit/CursorTable.h"
 #include "view/BoardPictures.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QCloseEvent;
@@ -64,6 +66,18 @@ public:
     void SetChildLock(bool on);
     bool childLock() const { return m_childLock; }
 
+    // Who plays: a child of the roster, or none for the shared game. Every operation of the
+    // store the window says (Setup OK, a finished game, its reads) is the player's, and a
+    // player's new best asks no name. Set before the first showing, or through ChoosePlayer.
+    void SetPlayer(std::optional<PlayerId> player) { m_player = std::move(player); }
+    const std::optional<PlayerId>& player() const { return m_player; }
+    // Another player from now on: the game in play is dropped and the player's settings and
+    // table are read (playerLoadWanted), then a new game is dealt on them.
+    void ChoosePlayer(std::optional<PlayerId> player);
+    // The Players button shows while the roster has two or more players; the child lock
+    // keeps it, as changing player is a child's choice.
+    void SetPlayersShown(bool shown);
+
     // Where the first activation reads the screen's width in pixels; by default the width of
     // the screen the window is on.
     void setScreenWidthSource(std::function<int()> source) { m_screenWidth = std::move(source); }
@@ -100,6 +114,8 @@ public:
     QPushButton* btnSetup = nullptr;
     QPushButton* btnScores = nullptr;
     QPushButton* btnExit = nullptr;
+    // Below the panel, under Exit: back to "Who is playing?".
+    QPushButton* btnPlayers = nullptr;
     // Ctrl+Shift+Q: the question Exit asks, also while the child lock hides Exit.
     QShortcut* ExitShortcut = nullptr;
     QTimer* Timer = nullptr;
@@ -118,6 +134,7 @@ public:
     void btnSetupClick();
     void btnScoresClick();
     void btnExitClick();
+    void btnPlayersClick();
 
     // What the store made of what the player did (see the signals below), handed back once the
     // operation has ended, after the window has gone on meanwhile; each says in a box what failed.
@@ -136,12 +153,22 @@ public:
     // The answer to firstActivated, given before it returns: the store's first load, which the
     // first game is dealt on and whose boxes show over it.
     void ShowLoaded(const StoreLoad& load);
+    // The answer to playerLoadWanted: the store's settings and table for the player chosen, a
+    // new game dealt on them.
+    void ShowPlayerLoaded(const StoreLoad& load);
     // The answer to scoresViewed: the file's table as it is now.
     void ShowStoredScores(const BestScoreTable& scores);
     // From a game's end until its next game is dealt; meanwhile New game and Setup do nothing.
     bool finishing() const { return m_finishing; }
 
 signals:
+    // The Players button: the roster is wanted in the window's place.
+    void playersAsked();
+    // ChoosePlayer: the player's settings and table are wanted, through ShowPlayerLoaded.
+    void playerLoadWanted();
+    // A sentence for the game's voice (a player's new best: "That is a new best, Mia!"), said
+    // under the settings' Voice; a screen reader hears it from the window instead.
+    void sayAloud(const QString& sentence, const tandoro::Settings& settings);
     // What the player did that the store is to keep, each one operation of the store's, with
     // the values it needs; the window goes on at once, and its Show...() hears the outcome.
     // Setup OK, with the settings chosen.
@@ -255,6 +282,7 @@ private:
     // Between the first activation's read of the store and the first paint after it.
     bool m_storeKeyPending = false;
     bool m_finishing = false;
+    std::optional<PlayerId> m_player;
 };
 
 }  // namespace tandoro

@@ -100,6 +100,12 @@ int TdlgProgress::player() const
     return at >= 0 && at < m_players.size() ? m_players[at].Number : 0;
 }
 
+QString TdlgProgress::playerName() const
+{
+    const int at = cbPlayer->currentIndex();
+    return at >= 0 && at < m_players.size() ? m_players[at].Name : QString();
+}
+
 int TdlgProgress::squares() const
 {
     return cbBoard->currentData().toInt();

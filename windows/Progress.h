@@ -61,6 +61,7 @@ public:
 
     // The player and board shown.
     int player() const;
+    QString playerName() const;
     int squares() const;
 
 signals:

@@ -106,8 +106,9 @@ TdlgSetup::TdlgSetup(const BoardPictures& pictures, QWidget* parent)
 void TdlgSetup::BuildComponents()
 {
     setWindowTitle(tr("Tandoro Setup"));
-    // The sound's row below the must-win box adds 24 pixels to the height; nothing above it moves.
-    setFixedSize(442, 316);
+    // The sound's row below the must-win box adds 24 pixels to the height, and the band of
+    // buttons below it (top 320) 53 more; nothing above them moves.
+    setFixedSize(442, 369);
     setFont(ArialFont(13, false));
     UseGamePalette(*this);
 
@@ -179,6 +180,10 @@ void TdlgSetup::BuildComponents()
     WidenRightwards(*cbSounds, CaptionWidth(*cbSounds), cbVoice->x() - CaptionGap);
     WidenRightwards(*cbVoice, CaptionWidth(*cbVoice), btnCancel->x() + btnCancel->width());
 
+    btnPlayers = MakeButton(this, QRect(8, 320, 137, 41), tr("Players..."), "GLYPH_PLAYERS");
+    btnPlayers->setAutoDefault(false);
+    connect(btnPlayers, &QPushButton::clicked, this, &TdlgSetup::playersAsked);
+
     setTabOrder(ColorsGrid, seColumns);
     setTabOrder(seColumns, seRows);
     setTabOrder(seRows, btnOK);
@@ -190,6 +195,7 @@ void TdlgSetup::BuildComponents()
     setTabOrder(cbNumbers, cbMustWin);
     setTabOrder(cbMustWin, cbSounds);
     setTabOrder(cbSounds, cbVoice);
+    setTabOrder(cbVoice, btnPlayers);
 }
 
 void TdlgSetup::NameComponents()
@@ -203,6 +209,7 @@ void TdlgSetup::NameComponents()
         {seRows, "seRows"},
         {btnOK, "btnOK"},
         {btnCancel, "btnCancel"},
+        {btnPlayers, "btnPlayers"},
         {grpSearchFor, "grpSearchFor"},
         {imgColors, "imgColors"},
         {imgPicture1, "imgPicture1"},

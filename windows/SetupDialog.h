@@ -88,6 +88,13 @@ public:
     // The game's effects and its voice, in a row of their own below the must-win box.
     QCheckBox* cbSounds = nullptr;
     QCheckBox* cbVoice = nullptr;
+    // The band of buttons along the bottom, each opening a dialog of its own: the first is
+    // the players'. Their changes are saved by that dialog, not by OK.
+    QPushButton* btnPlayers = nullptr;
+
+signals:
+    // "Players..." was clicked: the Players dialog is wanted, over this one.
+    void playersAsked();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -66,6 +66,22 @@ std::string FileOf(const std::string& header, const std::function<std::string(in
     }
 }
 
+// A roster of that many children, each with a name, a picture, a board of their own and a best
+// score on every board: keys the store parses, unlike the others here.
+std::string PlayersFile(int count)
+{
+    std::string text = "Windows Registry Editor Version 5.00\n";
+    for (int n = 1; n <= count; ++n) {
+        const std::string key = "[HKEY_CURRENT_USER\\Tandoro\\Players\\" + std::to_string(n);
+        text += "\n" + key + "]\n\"Name\"=\"Child " + std::to_string(n) + "\"\n\"Picture\"=\""
+            + std::to_string(n % 25) + "\"\n\n" + key + "\\Settings]\n\"Cols\"=\"1\"\n\"Rows\"=\"1\"\n\n"
+            + key + "\\Scores]\n";
+        for (int squares = 4; squares <= 25; ++squares)
+            text += "\"Score" + std::to_string(squares) + "\"=\"" + std::to_string(squares + 2) + "\"\n";
+    }
+    return text;
+}
+
 // Each kind of line a large file could be made of, as many as fit in the largest file read.
 TEST(StoreMemoryTest, ReadingTheLargestFileHoldsAtMostTenTimesItsSize)
 {
@@ -108,6 +124,26 @@ TEST(StoreMemoryTest, ReadingTheLargestFileHoldsAtMostTenTimesItsSize)
         const double held = static_cast<double>(peak - floor) / static_cast<double>(c.text.size());
         EXPECT_LE(held, MaxHeldPerFileByte) << c.what << ": " << (peak - floor) / 1024 / 1024 << " MiB";
     }
+}
+
+// A roster of 10,000 children, every key of it parsed, stays within what the largest file the
+// store reads may cost: its many small keys of small values cost more per byte of file than
+// the shapes above (some 12 times the file's 5 MB), but far less than a file at the read limit.
+TEST(StoreMemoryTest, ARosterOfTenThousandChildrenCostsLessThanTheLargestFileMay)
+{
+    if (Sanitized)
+        GTEST_SKIP() << "the sanitizers' own memory would be measured";
+    const test::TempFolder folder;
+    test::WriteBytes(folder / "empty.reg", "");
+    const long floor = PeakOfReading(folder / "empty.reg");
+    ASSERT_GT(floor, 0);
+    const std::string text = PlayersFile(10000);
+    test::WriteBytes(folder / "players.reg", text);
+    const long peak = PeakOfReading(folder / "players.reg");
+    ASSERT_GT(peak, 0);
+    EXPECT_LE(static_cast<double>(peak - floor),
+              MaxHeldPerFileByte * static_cast<double>(MaxRegistryFileSize))
+        << (peak - floor) / 1024 / 1024 << " MiB for a file of " << text.size() / 1024 << " KiB";
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ TEST_F(GameFormLayoutTest, EveryComponentIsWhereTheLayoutPutsIt)
         {form.btnSetup, {448, 279, 137, 41}, "Setup..."},
         {form.btnScores, {448, 327, 137, 41}, "Scores..."},
         {form.btnExit, {448, 374, 137, 41}, "Exit"},
+        // Under Exit, in the strip beside the board's bottom edge: nothing else moves for it.
+        {form.btnPlayers, {448, 420, 137, 26}, "Players"},
     };
     for (const Place& place : places) {
         EXPECT_EQ(place.widget->geometry(), place.geometry) << place.widget->metaObject()->className();
@@ -85,8 +87,9 @@ TEST_F(GameFormLayoutTest, EveryComponentIsWhereTheLayoutPutsIt)
         const QPushButton* button;
         QSize size;
     };
-    for (const Glyph& glyph : {Glyph{form.btnNewGame, {25, 25}}, Glyph{form.btnAbout, {16, 16}},
-                               Glyph{form.btnSetup, {32, 32}}, Glyph{form.btnExit, {18, 18}}}) {
+    for (const Glyph& glyph :
+         {Glyph{form.btnNewGame, {25, 25}}, Glyph{form.btnAbout, {16, 16}}, Glyph{form.btnSetup, {32, 32}},
+          Glyph{form.btnExit, {18, 18}}, Glyph{form.btnPlayers, {16, 16}}}) {
         EXPECT_FALSE(glyph.button->icon().isNull()) << glyph.button->text().toStdString();
         EXPECT_EQ(glyph.button->iconSize(), glyph.size) << glyph.button->text().toStdString();
     }
@@ -101,9 +104,11 @@ TEST_F(GameFormLayoutTest, EveryComponentIsWhereTheLayoutPutsIt)
     }
     EXPECT_EQ(form.grpScore->cursor().shape(), Qt::ArrowCursor);
 
-    // Tab order: the board first, the Find box, then New game, About, Setup, Scores, Exit.
+    // Tab order: the board first, the Find box, then New game, About, Setup, Scores, Exit and
+    // Players, which shows only for a roster of two or more.
+    EXPECT_TRUE(form.btnPlayers->isHidden());
     const std::vector<QWidget*> chain = {form.GameGrid, form.grpFind,   form.btnNewGame, form.btnAbout,
-                                         form.btnSetup, form.btnScores, form.btnExit};
+                                         form.btnSetup, form.btnScores, form.btnExit,    form.btnPlayers};
     const auto nextTabStop = [](QWidget* widget) {
         do
             widget = widget->nextInFocusChain();

@@ -89,6 +89,7 @@ std::vector<Caption> CaptionsOf(Windows& w)
         {"game: Setup", f.btnSetup, CaptionWidth(*f.btnSetup), {}},
         {"game: Scores", f.btnScores, CaptionWidth(*f.btnScores), {}},
         {"game: Exit", f.btnExit, CaptionWidth(*f.btnExit), {}},
+        {"game: Players", f.btnPlayers, CaptionWidth(*f.btnPlayers), {f.btnExit}},
         {"setup: Grid size", s.grpGridSize, CaptionWidth(*s.grpGridSize), {s.grpSearchFor}},
         {"setup: Search for", s.grpSearchFor, CaptionWidth(*s.grpSearchFor), {s.grpGridSize}},
         {"setup: OK", s.btnOK, CaptionWidth(*s.btnOK), {}},
@@ -99,6 +100,7 @@ std::vector<Caption> CaptionsOf(Windows& w)
          s.cbVoice,
          CaptionWidth(*s.cbVoice),
          {s.cbMustWin, s.cbSounds, s.btnCancel}},
+        {"setup: Players", s.btnPlayers, CaptionWidth(*s.btnPlayers), {s.cbSounds, s.cbVoice}},
         {"scores: OK", w.scores.btnOK, CaptionWidth(*w.scores.btnOK), {w.scores.btnClearScores}},
         {"scores: Reset", w.scores.btnClearScores, CaptionWidth(*w.scores.btnClearScores), {w.scores.btnOK}},
         {"scores: Progress", w.scores.btnProgress, CaptionWidth(*w.scores.btnProgress), {}},
@@ -263,7 +265,7 @@ TEST_P(TranslationFitTest, EveryCaptionFitsItsControlInsideItsWindowClearOfItsNe
     windows.scores.hide();
     // No window grows for its words.
     EXPECT_EQ(windows.form.size(), QSize(600, 450));
-    EXPECT_EQ(windows.setup.size(), QSize(442, 316));
+    EXPECT_EQ(windows.setup.size(), QSize(442, 369));
     EXPECT_EQ(windows.scores.size(), QSize(353, 385));
     EXPECT_EQ(windows.askName.size(), QSize(313, 139));
     EXPECT_EQ(windows.about.size(), QSize(329, 215));
