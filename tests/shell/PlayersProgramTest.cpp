@@ -3,6 +3,7 @@
 #include "ModalScript.h"
 #include "ProgramRig.h"
 #include "shell/PlayerChoice.h"
+#include "store/History.h"
 #include "store/Players.h"
 #include "windows/PlayersDialog.h"
 #include "windows/RosterForm.h"
@@ -106,6 +107,11 @@ TEST_F(PlayersProgramTest, EachChildPicksTheirPictureByTapOrKeyboardAndKeepsANew
     store().ReadScores(shared);
     EXPECT_EQ(shared.Entry(4).Score, 4);
     EXPECT_EQ(shared.Entry(4).Name, "Mia");
+    // Her game is in her own history, none in the account's.
+    const GameHistory history = ReadHistory(File(), 1);
+    ASSERT_EQ(history.GamesOf(4).size(), 1u);
+    EXPECT_EQ(history.GamesOf(4)[0].Tries, 4);
+    EXPECT_TRUE(ReadHistory(File(), 0).Boards.empty());
 
     // Back to the roster, Mia's picture in focus; Right and Enter choose Ben, on the shared board.
     QTest::mouseClick(game().btnPlayers, Qt::LeftButton);
