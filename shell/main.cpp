@@ -79,6 +79,8 @@ int main(int argc, char** argv)
                      &tandoro::GameSound::Cue);
     QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::findUncovered, &sound,
                      &tandoro::GameSound::FindUncovered);
+    QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::accessSpoken, &sound,
+                     &tandoro::GameSound::Say);
     QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::firstFramePainted, &sound,
                      &tandoro::GameSound::Start);
     windows.GameForm->setFullScreenAtStart(start.FullScreen);

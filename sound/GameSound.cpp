@@ -243,6 +243,18 @@ void GameSound::Cue(SoundEvent event, const Settings& settings, std::int32_t tar
         worker, [worker, phrase = cue.Markup, number] { worker->Say(phrase, number); }, Qt::QueuedConnection);
 }
 
+void GameSound::Say(const Settings& settings, const std::string& markup)
+{
+    if (m_muted || !settings.Voice || markup.empty() || QAccessible::isActive() || m_worker == nullptr
+        || m_finished)
+        return;
+    qCDebug(SoundLog, "words at %lld", static_cast<long long>(Now()));
+    SoundWorker* const worker = m_worker;
+    const std::uint64_t number = ++*m_newestPhrase;
+    QMetaObject::invokeMethod(
+        worker, [worker, markup, number] { worker->Say(markup, number); }, Qt::QueuedConnection);
+}
+
 void GameSound::FindUncovered(SoundEvent find, const Settings& settings)
 {
     const qint64 now = Now();

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class QThread;
 
@@ -48,6 +49,9 @@ public:
     // thing sought, ahead of the tick that judges it: that find's Cue then says its phrase
     // alone, once the effect has ended.
     void FindUncovered(SoundEvent find, const Settings& settings);
+    // Words of scanning and of playtime's end, as SSML content, said like a cue's phrase: with
+    // the settings' voice on, no screen reader and no --mute; the next phrase cuts it off.
+    void Say(const Settings& settings, const std::string& markup);
     // Ends the sound thread. False when it has not ended within the time, held up by a sound
     // server: the thread is then left to end with the process.
     bool Finish(std::chrono::milliseconds within);

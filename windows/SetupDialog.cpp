@@ -10,6 +10,7 @@
 #include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
 #include "view/BoardPictures.h"
+#include "windows/AccessDialog.h"
 #include "windows/SetupLocks.h"
 
 #include <QCheckBox>
@@ -106,8 +107,9 @@ TdlgSetup::TdlgSetup(const BoardPictures& pictures, QWidget* parent)
 void TdlgSetup::BuildComponents()
 {
     setWindowTitle(tr("Tandoro Setup"));
-    // The sound's row below the must-win box adds 24 pixels to the height; nothing above it moves.
-    setFixedSize(442, 316);
+    // The sound's row below the must-win box adds 24 pixels to the height, and the band of
+    // buttons below it 53 more; nothing above them moves.
+    setFixedSize(442, 369);
     setFont(ArialFont(13, false));
     UseGamePalette(*this);
 
@@ -179,6 +181,11 @@ void TdlgSetup::BuildComponents()
     WidenRightwards(*cbSounds, CaptionWidth(*cbSounds), cbVoice->x() - CaptionGap);
     WidenRightwards(*cbVoice, CaptionWidth(*cbVoice), btnCancel->x() + btnCancel->width());
 
+    // Its words are the Access dialog's.
+    btnAccess = MakeButton(this, QRect(298, 320, 137, 41), TdlgAccess::tr("Access..."), "GLYPH_SETUP");
+    btnAccess->setToolTip(TdlgAccess::tr("Playing with switches or by looking, and playtime"));
+    connect(btnAccess, &QPushButton::clicked, this, &TdlgSetup::btnAccessClick);
+
     setTabOrder(ColorsGrid, seColumns);
     setTabOrder(seColumns, seRows);
     setTabOrder(seRows, btnOK);
@@ -190,6 +197,7 @@ void TdlgSetup::BuildComponents()
     setTabOrder(cbNumbers, cbMustWin);
     setTabOrder(cbMustWin, cbSounds);
     setTabOrder(cbSounds, cbVoice);
+    setTabOrder(cbVoice, btnAccess);
 }
 
 void TdlgSetup::NameComponents()
@@ -215,6 +223,7 @@ void TdlgSetup::NameComponents()
         {cbMustWin, "cbMustWin"},
         {cbSounds, "cbSounds"},
         {cbVoice, "cbVoice"},
+        {btnAccess, "btnAccess"},
     };
     for (const auto& [component, name] : names)
         component->setObjectName(QLatin1String(name));
@@ -412,6 +421,19 @@ void TdlgSetup::OKBtnClick()
     m_settings.Voice = cbVoice->isChecked();
     m_settings.Colors = m_work.Colors;
     m_settings.Styles = m_work.Styles;
+    m_settings.Scanning = m_work.Scanning;
+    m_settings.ScanTime = m_work.ScanTime;
+    m_settings.Dwell = m_work.Dwell;
+    m_settings.DwellTime = m_work.DwellTime;
+    m_settings.GameLimit = m_work.GameLimit;
+    m_settings.TimeLimit = m_work.TimeLimit;
+}
+
+void TdlgSetup::btnAccessClick()
+{
+    if (m_access == nullptr)
+        m_access = new TdlgAccess(this);
+    m_access->Edit(m_work, m_fixed);
 }
 
 }  // namespace tandoro

@@ -21,6 +21,7 @@ class QSpinBox;
 namespace tandoro {
 
 struct BoardPictures;
+class TdlgAccess;
 
 // Created once and shown modally as often as the player asks (Edit). It edits a working copy
 // of the settings it was given, whose search choices it keeps by the rules, and its own
@@ -88,6 +89,10 @@ public:
     // The game's effects and its voice, in a row of their own below the must-win box.
     QCheckBox* cbSounds = nullptr;
     QCheckBox* cbVoice = nullptr;
+    // In the band of buttons below: opens the Access dialog over the working copy.
+    QPushButton* btnAccess = nullptr;
+    // Made at its first opening; null before.
+    TdlgAccess* dlgAccess() const { return m_access; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -113,6 +118,7 @@ private:
     void imgColorsClick();
     void imgPictureClick();
     void OKBtnClick();
+    void btnAccessClick();
     void DrawSamplePictures();
 
     // As last given, and after OK as chosen.
@@ -126,6 +132,7 @@ private:
     const QLabel* m_pressedImage = nullptr;
     // While ShowSearchChoices sets the boxes, whose changes are then no clicks.
     bool m_settingSearchBoxes = false;
+    TdlgAccess* m_access = nullptr;
 };
 
 }  // namespace tandoro
