@@ -80,48 +80,48 @@ TdlgAccess::TdlgAccess(QWidget* parent)
 void TdlgAccess::BuildComponents()
 {
     setWindowTitle(tr("Access"));
-    setFixedSize(362, 338);
+    setFixedSize(402, 338);
     setFont(ArialFont(13, false));
     UseGamePalette(*this);
 
     grpScanning = new TGroupBox(tr("Switches"), this);
-    grpScanning->setGeometry(8, 8, 346, 105);
+    grpScanning->setGeometry(8, 8, 386, 105);
     rbScanOff = new QRadioButton(tr("Off"), grpScanning);
     rbScanOff->setGeometry(12, 22, 80, 20);
     rbOneSwitch = new QRadioButton(tr("One switch"), grpScanning);
-    rbOneSwitch->setGeometry(96, 22, 110, 20);
+    rbOneSwitch->setGeometry(96, 22, 136, 20);
     rbTwoSwitches = new QRadioButton(tr("Two switches"), grpScanning);
-    rbTwoSwitches->setGeometry(210, 22, 130, 20);
+    rbTwoSwitches->setGeometry(236, 22, 144, 20);
     seScanTime =
         SecondsEdit(grpScanning, QRect(196, 58, 90, 29), SwitchScan::MinStepMs, SwitchScan::MaxStepMs);
     seScanTime->setToolTip(tr("How long the highlight stays on each place with one switch"));
     lblScanTime = Caption(grpScanning, QRect(8, 58, 180, 29), tr("Step time:"), seScanTime);
 
     grpDwell = new TGroupBox(tr("Looking"), this);
-    grpDwell->setGeometry(8, 120, 346, 89);
+    grpDwell->setGeometry(8, 120, 386, 89);
     cbDwell = new QCheckBox(tr("Pick by resting the pointer"), grpDwell);
-    cbDwell->setGeometry(12, 22, 320, 20);
+    cbDwell->setGeometry(12, 22, 366, 20);
     cbDwell->setToolTip(tr("For a head or eye pointer: resting on a square or a button picks it"));
     seDwellTime = SecondsEdit(grpDwell, QRect(196, 50, 90, 29), Dwell::MinDwellMs, Dwell::MaxDwellMs);
     lblDwellTime = Caption(grpDwell, QRect(8, 50, 180, 29), tr("Resting time:"), seDwellTime);
 
     grpPlaytime = new TGroupBox(tr("Playtime"), this);
-    grpPlaytime->setGeometry(8, 216, 346, 69);
-    seGameLimit = CountEdit(grpPlaytime, QRect(72, 26, 100, 29), PlayLimit::MaxGames, 1);
+    grpPlaytime->setGeometry(8, 216, 386, 69);
+    seGameLimit = CountEdit(grpPlaytime, QRect(84, 26, 110, 29), PlayLimit::MaxGames, 1);
     seGameLimit->setToolTip(tr("After this many games the game says it is time for a break"));
-    lblGameLimit = Caption(grpPlaytime, QRect(4, 26, 64, 29), tr("Games:"), seGameLimit);
+    lblGameLimit = Caption(grpPlaytime, QRect(4, 26, 76, 29), tr("Games:"), seGameLimit);
     seTimeLimit =
-        CountEdit(grpPlaytime, QRect(240, 26, 100, 29), PlayLimit::MaxMinutes, PlayLimit::MinMinutes);
+        CountEdit(grpPlaytime, QRect(270, 26, 110, 29), PlayLimit::MaxMinutes, PlayLimit::MinMinutes);
     seTimeLimit->setToolTip(tr("After this many minutes the game in play is the last"));
-    lblTimeLimit = Caption(grpPlaytime, QRect(172, 26, 64, 29), tr("Minutes:"), seTimeLimit);
+    lblTimeLimit = Caption(grpPlaytime, QRect(196, 26, 70, 29), tr("Minutes:"), seTimeLimit);
 
     btnOK = new QPushButton(LoadGlyph(QStringLiteral("GLYPH_OK")), tr("OK"), this);
-    btnOK->setGeometry(120, 291, 115, 41);
+    btnOK->setGeometry(160, 291, 115, 41);
     btnOK->setIconSize(QSize(18, 18));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     btnCancel = new QPushButton(LoadGlyph(QStringLiteral("GLYPH_CANCEL")), tr("Cancel"), this);
-    btnCancel->setGeometry(239, 291, 115, 41);
+    btnCancel->setGeometry(279, 291, 115, 41);
     btnCancel->setIconSize(QSize(18, 18));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -71,6 +71,11 @@ void SwitchAccess::Apply(const Settings& settings)
     if (m_stopped)
         return;
     const ScanMode mode = ScanModeOf(settings.Scanning);
+    // Where the pointer happens to be when dwell comes on picks nothing until it has moved.
+    if (settings.Dwell && !m_dwellOn) {
+        m_cursor = QCursor::pos();
+        m_pointerKnown = false;
+    }
     m_dwellOn = settings.Dwell;
     m_dwell.SetTime(settings.DwellTime);
     m_dwell.Reset();
