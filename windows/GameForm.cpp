@@ -417,10 +417,15 @@ void TGameForm::MakeAccess()
         return [button] { return button->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")); };
     };
     std::vector<SwitchAccess::Control> controls;
+    // The Find box says what to find, as a press on it does.
     controls.push_back({grpFind, [this] { Cue(SoundEvent::FindAsked); },
-                        [this] { return grpFind->title() + QLatin1Char(' ') + TargetWords(); }});
+                        [this] {
+                            const Phrase find = FindPhrase(m_play.settings, m_play.model.TargetItem());
+                            return find.Text.empty() ? grpFind->title() : QString::fromStdString(find.Text);
+                        },
+                        [this] { return FindPhrase(m_play.settings, m_play.model.TargetItem()).Markup; }});
     for (QPushButton* button : {btnNewGame, btnAbout, btnSetup, btnScores, btnExit})
-        controls.push_back({button, [button] { button->click(); }, buttonWords(button)});
+        controls.push_back({button, [button] { button->click(); }, buttonWords(button), {}});
     SwitchAccess::Board board;
     board.Grid = GameGrid;
     board.Pickable = [this](int col, int row) {
@@ -437,10 +442,10 @@ void TGameForm::MakeAccess()
     connect(m_access, &SwitchAccess::spotReached, this, &TGameForm::SayAccess);
 }
 
-void TGameForm::SayAccess(const QString& words)
+void TGameForm::SayAccess(const QString& words, const std::string& markup)
 {
     m_announcer->announce(words);
-    emit accessSpoken(m_play.settings, EscapeMarkup(words.toStdString()));
+    emit accessSpoken(m_play.settings, markup.empty() ? EscapeMarkup(words.toStdString()) : markup);
 }
 
 void TGameForm::Rest()

@@ -246,8 +246,8 @@ private:
     // Scanning and dwell over the board and the controls, and the playtime limit: made at the
     // first activation.
     void MakeAccess();
-    // The words said and announced as the highlight moves.
-    void SayAccess(const QString& words);
+    // The words announced and said as the highlight moves, said as the markup unless it is empty.
+    void SayAccess(const QString& words, const std::string& markup = {});
     // Playtime is over: the resting picture over everything, no input of the child's but the
     // program's own shortcut, no more games.
     void Rest();

@@ -163,16 +163,20 @@ void SwitchAccess::SpotMoved()
     m_marks->ShowBand(SpotRect());
     const ScanSpot& spot = m_scan.spot();
     QString words;
+    std::string markup;
     switch (spot.What) {
     case ScanSpot::Kind::Row: words = QString::fromStdString(ScanRowWords(spot.Row)); break;
     case ScanSpot::Kind::Square: words = QString::fromStdString(ScanSquareWords(spot.Col, spot.Row)); break;
     case ScanSpot::Kind::Control:
-        if (static_cast<std::size_t>(spot.Control) < m_shown.size() && m_shown[spot.Control]->Words)
-            words = m_shown[spot.Control]->Words();
+        if (static_cast<std::size_t>(spot.Control) < m_shown.size()) {
+            const Control& control = *m_shown[spot.Control];
+            words = control.Words ? control.Words() : QString();
+            markup = control.Markup ? control.Markup() : std::string();
+        }
         break;
     }
     if (!words.isEmpty())
-        emit spotReached(words);
+        emit spotReached(words, markup);
 }
 
 QRect SwitchAccess::SpotRect() const

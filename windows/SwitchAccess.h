@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QAbstractButton;
@@ -38,11 +39,13 @@ class SwitchAccess : public QObject {
 public:
     static constexpr int TickMs = 50;
 
-    // A control the highlight and the pointer can pick: what a pick does, and its words.
+    // A control the highlight and the pointer can pick: what a pick does, and its words, with
+    // their SSML content when they are more than text (SoundCues.h, Phrase::Markup).
     struct Control {
         QWidget* Widget = nullptr;
         std::function<void()> Press;
         std::function<QString()> Words;
+        std::function<std::string()> Markup;
     };
     struct Board {
         TDrawGrid* Grid = nullptr;
@@ -72,9 +75,9 @@ public:
     QTimer* timer() const { return m_timer; }
 
 signals:
-    // The highlight has come to a row, a square or a control: its words, to be said and
-    // announced.
-    void spotReached(const QString& words);
+    // The highlight has come to a row, a square or a control: its words, to be announced, and
+    // to be said as the markup, or as the words when it is empty.
+    void spotReached(const QString& words, const std::string& markup);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -223,6 +223,9 @@ TEST_F(SwitchPlayTest, UnderTheChildLockTheHiddenButtonsAreNotScanned)
     settings.Scanning = 1;
     settings.ScanTime = StepMs;
     Start(settings, true);
+    std::vector<std::string> spoken;
+    QObject::connect(&form(), &TGameForm::accessSpoken,
+                     [&spoken](const Settings&, const std::string& markup) { spoken.push_back(markup); });
     std::vector<int> controls;
     QStringList said;
     // Two rows after the first, the four controls, and the first row again.
@@ -237,9 +240,15 @@ TEST_F(SwitchPlayTest, UnderTheChildLockTheHiddenButtonsAreNotScanned)
     EXPECT_EQ(controls, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(scan().spot(), (ScanSpot{ScanSpot::Kind::Row, 0, 0, 0}));
     ASSERT_EQ(said.size(), 4);
-    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Find: "))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Find the "))) << said[0].toStdString();
     EXPECT_EQ(said.mid(1),
               (QStringList{QStringLiteral("New game"), QStringLiteral("About"), QStringLiteral("Scores")}));
+    // The voice says each step as the reader hears it, the Find box's as its phrase.
+    ASSERT_EQ(spoken.size(), 7u);
+    EXPECT_EQ(spoken[0], "Row 2");
+    EXPECT_EQ(spoken[2], said[0].toStdString());
+    EXPECT_EQ(spoken[3], "New game");
+    EXPECT_EQ(spoken[6], "Row 1");
 }
 
 class PlaytimeTest : public SwitchPlayTest {
