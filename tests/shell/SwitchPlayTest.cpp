@@ -5,6 +5,7 @@
 #include "FakeClock.h"
 #include "ModalScript.h"
 #include "ProgramRig.h"
+#include "XServer.h"
 #include "toolkit/Announcer.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/GroupBox.h"
@@ -18,11 +19,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <deque>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -371,6 +377,92 @@ TEST_F(PlaytimeTest, MinutesRunningOutInAGameMakeItTheLastAndItIsPlayedToItsEnd)
     ASSERT_NE(form().restPicture(), nullptr);
     EXPECT_EQ(script.StepsMet(), 2u) << "its new best kept and shown first";
     EXPECT_EQ(state.scores.Entry(9).Score, 9);
+}
+
+}  // namespace
+}  // namespace tandoro
+
+namespace tandoro {
+namespace {
+
+// The real program on an X server, played by the pointer alone as a head pointer moves it: a
+// 2 × 2 board whose squares the pointer rests on in turn until every thing is found (each round
+// over the board finds at least the thing sought when the round began), the box at the end
+// closed by resting on its button, and with a limit of one game, the resting picture, which the
+// pointer resting where the buttons were does not leave.
+TEST(SwitchPlayTestOnX, APointerRestingOnSquaresPlaysAWholeGameOfTheRealProgramToItsRest)
+{
+    test::XServer server(QSize(1024, 768), false);
+    ASSERT_TRUE(server.ready());
+    QTemporaryDir config;
+    ASSERT_TRUE(QDir().mkpath(config.filePath(QStringLiteral("Tandoro"))));
+    {
+        // A best of 1 on the board, which no game beats: the end is "All done!" alone.
+        std::ofstream(config.filePath(QStringLiteral("Tandoro/Tandoro.reg")).toStdString(), std::ios::binary)
+            << "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\n"
+            << "\"Cols\"=\"1\"\n\"Rows\"=\"1\"\n\"Dwell\"=\"1\"\n\"DwellTime\"=\"500\"\n\"GameLimit\"=\"1\"\n"
+            << "\n[HKEY_CURRENT_USER\\Tandoro\\Scores]\n\"Score4\"=\"1\"\n\"Name4\"=\"Zoe\"\n";
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "XDG_SESSION_TYPE"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("DISPLAY"), server.display());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), config.path());
+    env.insert(QStringLiteral("LSAN_OPTIONS"),
+               QStringLiteral("suppressions=%1").arg(QStringLiteral(TANDORO_LSAN_SUPPRESSIONS)));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TANDORO_PROGRAM), {QStringLiteral("--mute")});
+    std::optional<xcb_window_t> window;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (window = server.FindWindow("Tandoro")).has_value(); }, 20000));
+    QRect client;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (client = server.Geometry(*window)).width() == 600; }, 20000));
+    QTest::qWait(500);
+    // The squares' middles, in the window's design: the board's grid at (16, 8), 420 × 409.
+    const std::vector<QPoint> squares = {{121, 110}, {331, 110}, {121, 314}, {331, 314}};
+    const auto done = [&] { return server.FindWindow("Information").has_value(); };
+    bool ended = false;
+    for (int round = 0; round < 6 && !ended; ++round) {
+        for (const QPoint& square : squares) {
+            // Off the board first: the square just picked is picked again only after a move off.
+            server.MovePointer(client.topLeft() + QPoint(520, 440));
+            QTest::qWait(100);
+            server.MovePointer(client.topLeft() + square);
+            ended = QTest::qWaitFor(done, 900);
+            if (ended)
+                break;
+        }
+    }
+    ASSERT_TRUE(ended) << "the game never ended";
+
+    // The box's only button, found by resting on its lower part point by point.
+    const std::optional<xcb_window_t> box = server.FindWindow("Information");
+    ASSERT_TRUE(box.has_value());
+    const QRect boxAt = server.Geometry(*box);
+    bool closed = false;
+    for (int y = boxAt.height() - 8; y > boxAt.height() / 2 && !closed; y -= 10) {
+        for (int x = boxAt.width() - 10; x > 0 && !closed; x -= 30) {
+            server.MovePointer(boxAt.topLeft() + QPoint(x, y));
+            closed = QTest::qWaitFor([&] { return !server.FindWindow("Information").has_value(); }, 800);
+        }
+    }
+    ASSERT_TRUE(closed) << "the box's button was never pressed";
+
+    // The resting picture's night sky fills the window; resting on where the buttons were, or
+    // on the squares, leaves it up.
+    const QColor sky(24, 36, 84);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return server.PixelAt(client.topLeft() + QPoint(4, 4)) == sky; }, 5000));
+    for (const QPoint& at : {QPoint(516, 204), QPoint(516, 300), squares[0]}) {
+        server.MovePointer(client.topLeft() + at);
+        QTest::qWait(900);
+    }
+    EXPECT_EQ(server.PixelAt(client.topLeft() + QPoint(4, 4)), sky);
+    EXPECT_EQ(server.PixelAt(client.topLeft() + QPoint(596, 446)), sky);
+    EXPECT_EQ(program.state(), QProcess::Running);
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(20000));
 }
 
 }  // namespace
