@@ -11,14 +11,16 @@ void PlayLimit::SetLimits(std::int32_t games, std::int32_t minutes)
     m_minutes = minutes <= 0 ? 0 : std::clamp(minutes, MinMinutes, MaxMinutes);
 }
 
-void PlayLimit::GameDealt()
+void PlayLimit::GameDealt(bool played)
 {
     if (m_resting)
+        return;
+    m_told = false;
+    if (m_games > 0 && !played)
         return;
     if (m_games > 0 && GameEnded())
         return;
     ++m_games;
-    m_told = false;
 }
 
 bool PlayLimit::GameEnded()

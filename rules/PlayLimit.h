@@ -9,8 +9,8 @@ namespace tandoro {
 
 // Counts from its making, the program's start: the games dealt and the minutes passed. The game
 // in play is the last once it is the GameLimit-th game dealt, or once TimeLimit minutes have
-// passed while it is played; the child is told so once, and when that game ends, by a finish
-// or any other way, it is time to rest, for the rest of the run. A limit of 0 is none; a
+// passed while it is played; the child is told so once a deal, and when that game ends, by a
+// finish or any other way, it is time to rest, for the rest of the run. A limit of 0 is none; a
 // stored value past its range counts as its end (1..20 games, 5..60 minutes).
 class PlayLimit {
 public:
@@ -25,8 +25,10 @@ public:
     void SetLimits(std::int32_t games, std::int32_t minutes);
 
     // A new game has been dealt. The game that was in play has ended: when it was the last,
-    // it is time to rest and no new game is counted.
-    void GameDealt();
+    // it is time to rest and no new game is counted. One in which no square was uncovered
+    // (played false: a grown-up's Setup OK, New game pressed at once) was no game: the new one
+    // takes its place and its number.
+    void GameDealt(bool played = true);
     // The game in play has ended, finished or stopped: returns whether it is time to rest.
     bool GameEnded();
     // Whether the game in play is the last one.

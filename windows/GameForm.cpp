@@ -373,7 +373,8 @@ void TGameForm::NewGame()
 {
     if (m_limit != nullptr) {
         m_limit->SetLimits(m_play.settings.GameLimit, m_play.settings.TimeLimit);
-        m_limit->GameDealt();
+        // A game without a try was no game: Setup OK at once, New game pressed again.
+        m_limit->GameDealt(m_play.model.Tries > 0);
     }
     if (m_rest != nullptr || (m_limit != nullptr && m_limit->resting())) {
         Rest();

@@ -41,6 +41,29 @@ TEST(PlayLimitTest, AGameLeftUnfinishedForANewOneEndsInRestWhenItWasTheLast)
     EXPECT_EQ(limit.gamesDealt(), 1);
 }
 
+TEST(PlayLimitTest, AGameWithNoTryIsNoGameAndLeavesNoWayOutOfTheLast)
+{
+    test::FakeClock clock;
+    PlayLimit limit(clock);
+    limit.SetLimits(2, 0);
+    limit.GameDealt();
+    // Setup OK before the first try deals the first game again.
+    limit.GameDealt(false);
+    EXPECT_EQ(limit.gamesDealt(), 1);
+    EXPECT_FALSE(limit.TellLastGame());
+    limit.GameDealt(true);
+    EXPECT_TRUE(limit.TellLastGame());
+    // New game pressed again and again in the last game: it stays the last, told anew.
+    for (int i = 0; i < 5; ++i) {
+        limit.GameDealt(false);
+        EXPECT_FALSE(limit.resting());
+        EXPECT_TRUE(limit.TellLastGame());
+    }
+    EXPECT_EQ(limit.gamesDealt(), 2);
+    limit.GameDealt(true);
+    EXPECT_TRUE(limit.resting());
+}
+
 TEST(PlayLimitTest, MinutesCountFromTheStartAndTheGameInPlayWhenTheyPassIsTheLast)
 {
     test::FakeClock clock;
