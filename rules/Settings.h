@@ -67,6 +67,15 @@ struct Settings {
     std::string Language;
     std::array<TColor, ItemCount> Colors{};
     std::array<std::uint8_t, ItemCount> Styles{};
+    // Playing by switch and by looking, and playtime's limit, as stored: each brought into its
+    // range where it is used (SwitchScan.h, Dwell.h, PlayLimit.h). Scanning is a ScanMode
+    // (0 off, 1 one switch, 2 two switches); the times are in milliseconds; a limit of 0 is none.
+    std::int32_t Scanning = 0;
+    std::int32_t ScanTime = 1500;
+    bool Dwell = false;
+    std::int32_t DwellTime = 1500;
+    std::int32_t GameLimit = 0;  // games
+    std::int32_t TimeLimit = 0;  // minutes
 
     // The values the store loader falls back on when it holds nothing, the table's defaults:
     // what a first run shows (a 3 × 3 board, pictures only, the default colours, all solid). A

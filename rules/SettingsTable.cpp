@@ -30,6 +30,29 @@ constexpr SettingRow Flag(SettingId id, std::string_view name, std::int32_t byDe
     return row;
 }
 
+// A number the setup dialog sets, Min..Max in the computer's file.
+constexpr SettingRow Number(SettingId id, std::string_view name, std::int32_t byDefault, std::int32_t min,
+                            std::int32_t max)
+{
+    return {id,
+            name,
+            SettingsSection,
+            SettingType::Number,
+            1,
+            byDefault,
+            min,
+            max,
+            SettingRepair::None,
+            BySetupDialog,
+            true,
+            true,
+            {},
+            nullptr,
+            nullptr,
+            nullptr,
+            false};
+}
+
 // clang-format off
 const std::array<SettingRow, SettingCount> Rows = {{
     {SettingId::Rows, "Rows", SettingsSection, SettingType::Number, 1, 2, 1, MaxSide, SettingRepair::BoardSide,
@@ -69,6 +92,14 @@ const std::array<SettingRow, SettingCount> Rows = {{
      SettingRepair::None, BySetupDialog, true, true, {}, nullptr, nullptr, nullptr, false},
     {SettingId::Styles, "Style", StylesSection, SettingType::Number, ItemCount, bsSolid, AnyMin, AnyMax,
      SettingRepair::LowByte, BySetupDialog, true, true, {}, nullptr, nullptr, nullptr, false},
+    // Playing by switch and by looking, and playtime's limit: set in the setup dialog's Access
+    // dialog, and brought into range where they are used.
+    Number(SettingId::Scanning, "Scanning", 0, 0, 2),
+    Number(SettingId::ScanTime, "ScanTime", 1500, 500, 5000),
+    Flag(SettingId::Dwell, "Dwell", 0, SettingRepair::None, BySetupDialog),
+    Number(SettingId::DwellTime, "DwellTime", 1500, 500, 3000),
+    Number(SettingId::GameLimit, "GameLimit", 0, 0, 20),
+    Number(SettingId::TimeLimit, "TimeLimit", 0, 0, 60),
 }};
 // clang-format on
 
@@ -118,6 +149,12 @@ std::int32_t SettingRow::Get(const Settings& settings, int item) const
     case SettingId::FullScreen: return settings.FullScreen;
     case SettingId::Colors: return settings.Colors[static_cast<std::size_t>(item)];
     case SettingId::Styles: return settings.Styles[static_cast<std::size_t>(item)];
+    case SettingId::Scanning: return settings.Scanning;
+    case SettingId::ScanTime: return settings.ScanTime;
+    case SettingId::Dwell: return settings.Dwell;
+    case SettingId::DwellTime: return settings.DwellTime;
+    case SettingId::GameLimit: return settings.GameLimit;
+    case SettingId::TimeLimit: return settings.TimeLimit;
     case SettingId::Language: break;
     }
     return 0;
@@ -142,6 +179,12 @@ void SettingRow::Set(Settings& settings, int item, std::int32_t value) const
     case SettingId::Styles:
         settings.Styles[static_cast<std::size_t>(item)] = static_cast<std::uint8_t>(value & 0xFF);
         break;
+    case SettingId::Scanning: settings.Scanning = value; break;
+    case SettingId::ScanTime: settings.ScanTime = value; break;
+    case SettingId::Dwell: settings.Dwell = on; break;
+    case SettingId::DwellTime: settings.DwellTime = value; break;
+    case SettingId::GameLimit: settings.GameLimit = value; break;
+    case SettingId::TimeLimit: settings.TimeLimit = value; break;
     case SettingId::Language: break;
     }
 }
@@ -149,11 +192,11 @@ void SettingRow::Set(Settings& settings, int item, std::int32_t value) const
 std::size_t SettingSlots::Slot(SettingId id, int item)
 {
     const auto index = static_cast<std::size_t>(id);
+    const auto colors = static_cast<std::size_t>(SettingId::Colors);
     if (id == SettingId::Colors || id == SettingId::Styles)
-        return static_cast<std::size_t>(SettingId::Colors)
-            + (index - static_cast<std::size_t>(SettingId::Colors)) * ItemCount
-            + static_cast<std::size_t>(item);
-    return index;
+        return colors + (index - colors) * ItemCount + static_cast<std::size_t>(item);
+    // The rows after the two lists, past their items.
+    return index < colors ? index : index + 2 * (ItemCount - 1);
 }
 
 bool SettingSlots::Any(SettingId id) const

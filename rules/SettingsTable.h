@@ -30,8 +30,15 @@ enum class SettingId : std::uint8_t {
     FullScreen,
     Colors,
     Styles,
+    // Playing by switch and by looking, and playtime's limit.
+    Scanning,
+    ScanTime,
+    Dwell,
+    DwellTime,
+    GameLimit,
+    TimeLimit,
 };
-constexpr std::size_t SettingCount = static_cast<std::size_t>(SettingId::Styles) + 1;
+constexpr std::size_t SettingCount = static_cast<std::size_t>(SettingId::TimeLimit) + 1;
 
 // How a value is kept as text: a number by the integer rule, a flag (a number, on when not 0),
 // or text as it stands.
@@ -133,7 +140,8 @@ public:
     bool operator==(const SettingSlots&) const = default;
 
 private:
-    static constexpr std::size_t Count = (SettingCount - 2) + 2 * ItemCount;
+    // One slot a row, and ItemCount for each of the two colour lists.
+    static constexpr std::size_t Count = SettingCount + 2 * (ItemCount - 1);
     static std::size_t Slot(SettingId id, int item);
     std::bitset<Count> m_bits;
 };

@@ -91,6 +91,8 @@ int main(int argc, char** argv)
                      &tandoro::GameSound::Cue);
     QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::findUncovered, &sound,
                      &tandoro::GameSound::FindUncovered);
+    QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::accessSpoken, &sound,
+                     &tandoro::GameSound::SayMarkup);
     QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::firstFramePainted, &sound,
                      &tandoro::GameSound::Start);
     windows.GameForm->setFullScreenAtStart(start.FullScreen);
@@ -102,11 +104,11 @@ int main(int argc, char** argv)
                      &tandoro::ProgramEnd::Begin);
     QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::sayAloud, &sound,
                      [&sound](const QString& sentence, const tandoro::Settings& settings) {
-                         sound.Say(sentence, settings.Voice);
+                         sound.SaySentence(sentence, settings.Voice);
                      });
     // With a roster of children, "Who is playing?" first, unless --player names one of them.
     tandoro::PlayerChoice players(windows, store);
-    QObject::connect(&players, &tandoro::PlayerChoice::sayAloud, &sound, &tandoro::GameSound::Say);
+    QObject::connect(&players, &tandoro::PlayerChoice::sayAloud, &sound, &tandoro::GameSound::SaySentence);
     QObject::connect(&players, &tandoro::PlayerChoice::firstFramePainted, &sound, &tandoro::GameSound::Start);
     QObject::connect(&termination, &tandoro::SignalNotifier::received, &players, [&players] {
         if (players.roster().isVisible())

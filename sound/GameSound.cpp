@@ -243,14 +243,23 @@ void GameSound::Cue(SoundEvent event, const Settings& settings, std::int32_t tar
         worker, [worker, phrase = cue.Markup, number] { worker->Say(phrase, number); }, Qt::QueuedConnection);
 }
 
-void GameSound::Say(const QString& sentence, bool voice)
+void GameSound::SaySentence(const QString& sentence, bool voice)
 {
-    if (!voice || m_muted || sentence.isEmpty() || QAccessible::isActive() || m_worker == nullptr
-        || m_finished)
+    SayPhrase(voice, EscapeMarkup(sentence.toStdString()));
+}
+
+void GameSound::SayMarkup(const Settings& settings, const std::string& markup)
+{
+    SayPhrase(settings.Voice, markup);
+}
+
+void GameSound::SayPhrase(bool voice, const std::string& markup)
+{
+    if (m_muted || !voice || markup.empty() || QAccessible::isActive() || m_worker == nullptr || m_finished)
         return;
+    qCDebug(SoundLog, "words at %lld", static_cast<long long>(Now()));
     SoundWorker* const worker = m_worker;
     const std::uint64_t number = ++*m_newestPhrase;
-    const std::string markup = EscapeMarkup(sentence.toStdString());
     QMetaObject::invokeMethod(
         worker, [worker, markup, number] { worker->Say(markup, number); }, Qt::QueuedConnection);
 }

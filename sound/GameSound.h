@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class QThread;
 
@@ -51,7 +52,10 @@ public:
     // A whole sentence said as it stands (a player's name in it kept from being read as
     // markup), when voice is on and no screen reader runs, which hears it from the window
     // instead; nothing in a muted run. It overtakes a phrase not yet said, as every phrase does.
-    void Say(const QString& sentence, bool voice);
+    void SaySentence(const QString& sentence, bool voice);
+    // Words of scanning and of playtime's end, as SSML content, said like a cue's phrase: with
+    // the settings' voice on, no screen reader and no --mute; the next phrase cuts it off.
+    void SayMarkup(const Settings& settings, const std::string& markup);
     // Ends the sound thread. False when it has not ended within the time, held up by a sound
     // server: the thread is then left to end with the process.
     bool Finish(std::chrono::milliseconds within);
@@ -60,6 +64,7 @@ public:
 
 private:
     void Run();
+    void SayPhrase(bool voice, const std::string& markup);
     // madeAt: when its event happened, in milliseconds of the monotonic clock.
     void PlayEffect(SoundEffect effect, qint64 madeAt);
 

@@ -1657,4 +1657,132 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <translation>Fortschritt...</translation>
     </message>
 </context>
+<context>
+    <name>AccessWords</name>
+    <message>
+        <source>Row %1</source>
+        <translation>Reihe %1</translation>
+    </message>
+    <message>
+        <source>Row %1, square %2</source>
+        <translation>Reihe %1, Feld %2</translation>
+    </message>
+    <message>
+        <source>This is the last game.</source>
+        <translation>Das ist das letzte Spiel.</translation>
+    </message>
+    <message>
+        <source>Time for a break!</source>
+        <translation>Zeit für eine Pause!</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgAccess</name>
+    <message>
+        <source> s</source>
+        <extracomment>Seconds, after a number of them</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <extracomment>A playtime limit of 0: none</extracomment>
+        <translation>Keine Grenze</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Zugang</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>Taster</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>One switch</source>
+        <translation>Ein Taster</translation>
+    </message>
+    <message>
+        <source>Two switches</source>
+        <translation>Zwei Taster</translation>
+    </message>
+    <message>
+        <source>How long the highlight stays on each place with one switch</source>
+        <translation>Wie lange die Markierung mit einem Taster auf jeder Stelle bleibt</translation>
+    </message>
+    <message>
+        <source>Step time:</source>
+        <translation>Schrittzeit:</translation>
+    </message>
+    <message>
+        <source>Looking</source>
+        <translation>Schauen</translation>
+    </message>
+    <message>
+        <source>Pick by resting the pointer</source>
+        <translation>Wählen durch Verweilen des Zeigers</translation>
+    </message>
+    <message>
+        <source>For a head or eye pointer: resting on a square or a button picks it</source>
+        <translation>Für eine Kopf- oder Augensteuerung: Verweilen auf einem Feld oder Knopf wählt es</translation>
+    </message>
+    <message>
+        <source>Resting time:</source>
+        <translation>Verweilzeit:</translation>
+    </message>
+    <message>
+        <source>Playtime</source>
+        <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>After this many games the game says it is time for a break</source>
+        <translation>Nach so vielen Spielen sagt das Spiel, dass Pause ist</translation>
+    </message>
+    <message>
+        <source>Games:</source>
+        <translation>Spiele:</translation>
+    </message>
+    <message>
+        <source>After this many minutes the game in play is the last</source>
+        <translation>Nach so vielen Minuten ist das laufende Spiel das letzte</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minuten:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Step time</source>
+        <translation>Schrittzeit</translation>
+    </message>
+    <message>
+        <source>Resting time</source>
+        <translation>Verweilzeit</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Access...</source>
+        <translation>Zugang...</translation>
+    </message>
+    <message>
+        <source>Playing with switches or by looking, and playtime</source>
+        <translation>Spielen mit Tastern oder durch Schauen, und die Spielzeit</translation>
+    </message>
+</context>
 </TS>

@@ -1657,4 +1657,132 @@ Lo siento, ya no puedes batir el récord.</translation>
         <translation>Progreso...</translation>
     </message>
 </context>
+<context>
+    <name>AccessWords</name>
+    <message>
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+    <message>
+        <source>Row %1, square %2</source>
+        <translation>Fila %1, casilla %2</translation>
+    </message>
+    <message>
+        <source>This is the last game.</source>
+        <translation>Esta es la última partida.</translation>
+    </message>
+    <message>
+        <source>Time for a break!</source>
+        <translation>¡Hora de descansar!</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgAccess</name>
+    <message>
+        <source> s</source>
+        <extracomment>Seconds, after a number of them</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <extracomment>A playtime limit of 0: none</extracomment>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Acceso</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>Pulsadores</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>One switch</source>
+        <translation>Un pulsador</translation>
+    </message>
+    <message>
+        <source>Two switches</source>
+        <translation>Dos pulsadores</translation>
+    </message>
+    <message>
+        <source>How long the highlight stays on each place with one switch</source>
+        <translation>Cuánto tiempo se queda el resaltado en cada sitio con un pulsador</translation>
+    </message>
+    <message>
+        <source>Step time:</source>
+        <translation>Tiempo de paso:</translation>
+    </message>
+    <message>
+        <source>Looking</source>
+        <translation>Mirada</translation>
+    </message>
+    <message>
+        <source>Pick by resting the pointer</source>
+        <translation>Elegir dejando quieto el puntero</translation>
+    </message>
+    <message>
+        <source>For a head or eye pointer: resting on a square or a button picks it</source>
+        <translation>Para un puntero de cabeza u ojos: quedarse en una casilla o un botón lo elige</translation>
+    </message>
+    <message>
+        <source>Resting time:</source>
+        <translation>Tiempo quieto:</translation>
+    </message>
+    <message>
+        <source>Playtime</source>
+        <translation>Tiempo de juego</translation>
+    </message>
+    <message>
+        <source>After this many games the game says it is time for a break</source>
+        <translation>Tras tantas partidas el juego dice que es hora de descansar</translation>
+    </message>
+    <message>
+        <source>Games:</source>
+        <translation>Partidas:</translation>
+    </message>
+    <message>
+        <source>After this many minutes the game in play is the last</source>
+        <translation>Tras tantos minutos la partida en juego es la última</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minutos:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Step time</source>
+        <translation>Tiempo de paso</translation>
+    </message>
+    <message>
+        <source>Resting time</source>
+        <translation>Tiempo quieto</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Access...</source>
+        <translation>Acceso...</translation>
+    </message>
+    <message>
+        <source>Playing with switches or by looking, and playtime</source>
+        <translation>Jugar con pulsadores o con la mirada, y el tiempo de juego</translation>
+    </message>
+</context>
 </TS>

@@ -1657,4 +1657,132 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <translation>Progrès...</translation>
     </message>
 </context>
+<context>
+    <name>AccessWords</name>
+    <message>
+        <source>Row %1</source>
+        <translation>Rangée %1</translation>
+    </message>
+    <message>
+        <source>Row %1, square %2</source>
+        <translation>Rangée %1, case %2</translation>
+    </message>
+    <message>
+        <source>This is the last game.</source>
+        <translation>C’est la dernière partie.</translation>
+    </message>
+    <message>
+        <source>Time for a break!</source>
+        <translation>C’est l’heure de la pause !</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgAccess</name>
+    <message>
+        <source> s</source>
+        <extracomment>Seconds, after a number of them</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <extracomment>A playtime limit of 0: none</extracomment>
+        <translation>Sans limite</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Accès</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>Contacteurs</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>One switch</source>
+        <translation>Un contacteur</translation>
+    </message>
+    <message>
+        <source>Two switches</source>
+        <translation>Deux contacteurs</translation>
+    </message>
+    <message>
+        <source>How long the highlight stays on each place with one switch</source>
+        <translation>Combien de temps la surbrillance reste sur chaque place avec un contacteur</translation>
+    </message>
+    <message>
+        <source>Step time:</source>
+        <translation>Durée d’un pas :</translation>
+    </message>
+    <message>
+        <source>Looking</source>
+        <translation>Regard</translation>
+    </message>
+    <message>
+        <source>Pick by resting the pointer</source>
+        <translation>Choisir en laissant le pointeur immobile</translation>
+    </message>
+    <message>
+        <source>For a head or eye pointer: resting on a square or a button picks it</source>
+        <translation>Pour un pointeur de tête ou des yeux : rester sur une case ou un bouton le choisit</translation>
+    </message>
+    <message>
+        <source>Resting time:</source>
+        <translation>Durée d’arrêt :</translation>
+    </message>
+    <message>
+        <source>Playtime</source>
+        <translation>Temps de jeu</translation>
+    </message>
+    <message>
+        <source>After this many games the game says it is time for a break</source>
+        <translation>Après autant de parties, le jeu dit que c’est l’heure de la pause</translation>
+    </message>
+    <message>
+        <source>Games:</source>
+        <translation>Parties :</translation>
+    </message>
+    <message>
+        <source>After this many minutes the game in play is the last</source>
+        <translation>Après autant de minutes, la partie en cours est la dernière</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minutes :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Step time</source>
+        <translation>Durée d’un pas</translation>
+    </message>
+    <message>
+        <source>Resting time</source>
+        <translation>Durée d’arrêt</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Access...</source>
+        <translation>Accès...</translation>
+    </message>
+    <message>
+        <source>Playing with switches or by looking, and playtime</source>
+        <translation>Jouer avec des contacteurs ou du regard, et le temps de jeu</translation>
+    </message>
+</context>
 </TS>

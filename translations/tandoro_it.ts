@@ -1657,4 +1657,132 @@ Peccato, non puoi più battere il record!</translation>
         <translation>Progressi...</translation>
     </message>
 </context>
+<context>
+    <name>AccessWords</name>
+    <message>
+        <source>Row %1</source>
+        <translation>Riga %1</translation>
+    </message>
+    <message>
+        <source>Row %1, square %2</source>
+        <translation>Riga %1, casella %2</translation>
+    </message>
+    <message>
+        <source>This is the last game.</source>
+        <translation>Questa è l’ultima partita.</translation>
+    </message>
+    <message>
+        <source>Time for a break!</source>
+        <translation>È ora di fare una pausa!</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgAccess</name>
+    <message>
+        <source> s</source>
+        <extracomment>Seconds, after a number of them</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <extracomment>A playtime limit of 0: none</extracomment>
+        <translation>Nessun limite</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Accesso</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>Sensori</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>One switch</source>
+        <translation>Un sensore</translation>
+    </message>
+    <message>
+        <source>Two switches</source>
+        <translation>Due sensori</translation>
+    </message>
+    <message>
+        <source>How long the highlight stays on each place with one switch</source>
+        <translation>Quanto resta l’evidenziazione su ogni posto con un sensore</translation>
+    </message>
+    <message>
+        <source>Step time:</source>
+        <translation>Tempo di passo:</translation>
+    </message>
+    <message>
+        <source>Looking</source>
+        <translation>Sguardo</translation>
+    </message>
+    <message>
+        <source>Pick by resting the pointer</source>
+        <translation>Scegliere fermando il puntatore</translation>
+    </message>
+    <message>
+        <source>For a head or eye pointer: resting on a square or a button picks it</source>
+        <translation>Per un puntatore con la testa o gli occhi: fermarsi su una casella o un pulsante lo sceglie</translation>
+    </message>
+    <message>
+        <source>Resting time:</source>
+        <translation>Tempo di sosta:</translation>
+    </message>
+    <message>
+        <source>Playtime</source>
+        <translation>Tempo di gioco</translation>
+    </message>
+    <message>
+        <source>After this many games the game says it is time for a break</source>
+        <translation>Dopo tante partite il gioco dice che è ora di una pausa</translation>
+    </message>
+    <message>
+        <source>Games:</source>
+        <translation>Partite:</translation>
+    </message>
+    <message>
+        <source>After this many minutes the game in play is the last</source>
+        <translation>Dopo tanti minuti la partita in corso è l’ultima</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minuti:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Step time</source>
+        <translation>Tempo di passo</translation>
+    </message>
+    <message>
+        <source>Resting time</source>
+        <translation>Tempo di sosta</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuti</translation>
+    </message>
+    <message>
+        <source>Access...</source>
+        <translation>Accesso...</translation>
+    </message>
+    <message>
+        <source>Playing with switches or by looking, and playtime</source>
+        <translation>Giocare con sensori o con lo sguardo, e il tempo di gioco</translation>
+    </message>
+</context>
 </TS>

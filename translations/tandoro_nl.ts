@@ -1657,4 +1657,132 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <translation>Voortgang...</translation>
     </message>
 </context>
+<context>
+    <name>AccessWords</name>
+    <message>
+        <source>Row %1</source>
+        <translation>Rij %1</translation>
+    </message>
+    <message>
+        <source>Row %1, square %2</source>
+        <translation>Rij %1, vakje %2</translation>
+    </message>
+    <message>
+        <source>This is the last game.</source>
+        <translation>Dit is het laatste spel.</translation>
+    </message>
+    <message>
+        <source>Time for a break!</source>
+        <translation>Tijd voor een pauze!</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgAccess</name>
+    <message>
+        <source> s</source>
+        <extracomment>Seconds, after a number of them</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <extracomment>A playtime limit of 0: none</extracomment>
+        <translation>Geen grens</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Toegang</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>Schakelaars</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>One switch</source>
+        <translation>Eén schakelaar</translation>
+    </message>
+    <message>
+        <source>Two switches</source>
+        <translation>Twee schakelaars</translation>
+    </message>
+    <message>
+        <source>How long the highlight stays on each place with one switch</source>
+        <translation>Hoe lang de markering met één schakelaar op elke plek blijft</translation>
+    </message>
+    <message>
+        <source>Step time:</source>
+        <translation>Staptijd:</translation>
+    </message>
+    <message>
+        <source>Looking</source>
+        <translation>Kijken</translation>
+    </message>
+    <message>
+        <source>Pick by resting the pointer</source>
+        <translation>Kiezen door de aanwijzer stil te houden</translation>
+    </message>
+    <message>
+        <source>For a head or eye pointer: resting on a square or a button picks it</source>
+        <translation>Voor een hoofd- of oogbesturing: op een vakje of knop blijven rusten kiest het</translation>
+    </message>
+    <message>
+        <source>Resting time:</source>
+        <translation>Rusttijd:</translation>
+    </message>
+    <message>
+        <source>Playtime</source>
+        <translation>Speeltijd</translation>
+    </message>
+    <message>
+        <source>After this many games the game says it is time for a break</source>
+        <translation>Na zoveel spellen zegt het spel dat het tijd is voor een pauze</translation>
+    </message>
+    <message>
+        <source>Games:</source>
+        <translation>Spellen:</translation>
+    </message>
+    <message>
+        <source>After this many minutes the game in play is the last</source>
+        <translation>Na zoveel minuten is het spel dat bezig is het laatste</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minuten:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Step time</source>
+        <translation>Staptijd</translation>
+    </message>
+    <message>
+        <source>Resting time</source>
+        <translation>Rusttijd</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spellen</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Access...</source>
+        <translation>Toegang...</translation>
+    </message>
+    <message>
+        <source>Playing with switches or by looking, and playtime</source>
+        <translation>Spelen met schakelaars of door te kijken, en de speeltijd</translation>
+    </message>
+</context>
 </TS>

@@ -1658,4 +1658,132 @@ Niestety, nie możesz już pobić rekordu!</translation>
         <translation>Postępy...</translation>
     </message>
 </context>
+<context>
+    <name>AccessWords</name>
+    <message>
+        <source>Row %1</source>
+        <translation>Rząd %1</translation>
+    </message>
+    <message>
+        <source>Row %1, square %2</source>
+        <translation>Rząd %1, pole %2</translation>
+    </message>
+    <message>
+        <source>This is the last game.</source>
+        <translation>To jest ostatnia gra.</translation>
+    </message>
+    <message>
+        <source>Time for a break!</source>
+        <translation>Czas na przerwę!</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgAccess</name>
+    <message>
+        <source> s</source>
+        <extracomment>Seconds, after a number of them</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <extracomment>A playtime limit of 0: none</extracomment>
+        <translation>Bez limitu</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Dostęp</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>Przyciski</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>One switch</source>
+        <translation>Jeden przycisk</translation>
+    </message>
+    <message>
+        <source>Two switches</source>
+        <translation>Dwa przyciski</translation>
+    </message>
+    <message>
+        <source>How long the highlight stays on each place with one switch</source>
+        <translation>Jak długo podświetlenie zostaje w każdym miejscu przy jednym przycisku</translation>
+    </message>
+    <message>
+        <source>Step time:</source>
+        <translation>Czas kroku:</translation>
+    </message>
+    <message>
+        <source>Looking</source>
+        <translation>Patrzenie</translation>
+    </message>
+    <message>
+        <source>Pick by resting the pointer</source>
+        <translation>Wybór przez zatrzymanie wskaźnika</translation>
+    </message>
+    <message>
+        <source>For a head or eye pointer: resting on a square or a button picks it</source>
+        <translation>Dla wskaźnika głową lub wzrokiem: zatrzymanie na polu lub przycisku wybiera je</translation>
+    </message>
+    <message>
+        <source>Resting time:</source>
+        <translation>Czas postoju:</translation>
+    </message>
+    <message>
+        <source>Playtime</source>
+        <translation>Czas gry</translation>
+    </message>
+    <message>
+        <source>After this many games the game says it is time for a break</source>
+        <translation>Po tylu grach gra mówi, że czas na przerwę</translation>
+    </message>
+    <message>
+        <source>Games:</source>
+        <translation>Gry:</translation>
+    </message>
+    <message>
+        <source>After this many minutes the game in play is the last</source>
+        <translation>Po tylu minutach trwająca gra jest ostatnia</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minuty:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Step time</source>
+        <translation>Czas kroku</translation>
+    </message>
+    <message>
+        <source>Resting time</source>
+        <translation>Czas postoju</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Gry</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuty</translation>
+    </message>
+    <message>
+        <source>Access...</source>
+        <translation>Dostęp...</translation>
+    </message>
+    <message>
+        <source>Playing with switches or by looking, and playtime</source>
+        <translation>Gra przyciskami lub wzrokiem oraz czas gry</translation>
+    </message>
+</context>
 </TS>

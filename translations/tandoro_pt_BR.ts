@@ -1657,4 +1657,132 @@ Que pena, você não consegue mais bater o recorde!</translation>
         <translation>Progresso...</translation>
     </message>
 </context>
+<context>
+    <name>AccessWords</name>
+    <message>
+        <source>Row %1</source>
+        <translation>Fileira %1</translation>
+    </message>
+    <message>
+        <source>Row %1, square %2</source>
+        <translation>Fileira %1, quadrado %2</translation>
+    </message>
+    <message>
+        <source>This is the last game.</source>
+        <translation>Este é o último jogo.</translation>
+    </message>
+    <message>
+        <source>Time for a break!</source>
+        <translation>Hora de descansar!</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgAccess</name>
+    <message>
+        <source> s</source>
+        <extracomment>Seconds, after a number of them</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <extracomment>A playtime limit of 0: none</extracomment>
+        <translation>Sem limite</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Acesso</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>Acionadores</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>One switch</source>
+        <translation>Um acionador</translation>
+    </message>
+    <message>
+        <source>Two switches</source>
+        <translation>Dois acionadores</translation>
+    </message>
+    <message>
+        <source>How long the highlight stays on each place with one switch</source>
+        <translation>Quanto tempo o destaque fica em cada lugar com um acionador</translation>
+    </message>
+    <message>
+        <source>Step time:</source>
+        <translation>Tempo do passo:</translation>
+    </message>
+    <message>
+        <source>Looking</source>
+        <translation>Olhar</translation>
+    </message>
+    <message>
+        <source>Pick by resting the pointer</source>
+        <translation>Escolher parando o ponteiro</translation>
+    </message>
+    <message>
+        <source>For a head or eye pointer: resting on a square or a button picks it</source>
+        <translation>Para um ponteiro de cabeça ou de olhos: parar num quadrado ou botão o escolhe</translation>
+    </message>
+    <message>
+        <source>Resting time:</source>
+        <translation>Tempo parado:</translation>
+    </message>
+    <message>
+        <source>Playtime</source>
+        <translation>Tempo de jogo</translation>
+    </message>
+    <message>
+        <source>After this many games the game says it is time for a break</source>
+        <translation>Depois de tantos jogos o jogo diz que é hora de descansar</translation>
+    </message>
+    <message>
+        <source>Games:</source>
+        <translation>Jogos:</translation>
+    </message>
+    <message>
+        <source>After this many minutes the game in play is the last</source>
+        <translation>Depois de tantos minutos o jogo em andamento é o último</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minutos:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Step time</source>
+        <translation>Tempo do passo</translation>
+    </message>
+    <message>
+        <source>Resting time</source>
+        <translation>Tempo parado</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Jogos</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Access...</source>
+        <translation>Acesso...</translation>
+    </message>
+    <message>
+        <source>Playing with switches or by looking, and playtime</source>
+        <translation>Jogar com acionadores ou com o olhar, e o tempo de jogo</translation>
+    </message>
+</context>
 </TS>

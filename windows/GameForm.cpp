@@ -1,6 +1,7 @@
 // The game window's components and handlers.
 #include "windows/GameForm.h"
 
+#include "rules/AccessWords.h"
 #include "rules/ItemWords.h"
 #include "rules/SettingsTable.h"
 #include "toolkit/Announcer.h"
@@ -17,7 +18,9 @@
 #include "windows/AskAgain.h"
 #include "windows/AskName.h"
 #include "windows/FullScreen.h"
+#include "windows/RestPicture.h"
 #include "windows/SetupDialog.h"
+#include "windows/SwitchAccess.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -316,7 +319,7 @@ void TGameForm::closeEvent(QCloseEvent* event)
 {
     // A close the window system sends is the player's (the close box, Alt+F4, the taskbar's
     // menu); the program's own closing is not spontaneous.
-    if (m_childLock && event->spontaneous()) {
+    if ((m_childLock || m_rest != nullptr) && event->spontaneous()) {
         event->ignore();
         return;
     }
@@ -346,6 +349,7 @@ void TGameForm::FormActivate()
     // The grid is still at its laid-out 420 × 409: maximising does not resize it, and full
     // screen only shows it larger.
     m_view.SetUpBoard(*GameGrid);
+    MakeAccess();
     NewGame();
     // Centred first, so that leaving full screen puts the window where it would have opened.
     if (m_fullScreenAtStart || m_play.settings.FullScreen)
@@ -373,6 +377,15 @@ void TGameForm::ShowLoaded(const StoreLoad& load)
 
 void TGameForm::NewGame()
 {
+    if (m_limit != nullptr) {
+        m_limit->SetLimits(m_play.settings.GameLimit, m_play.settings.TimeLimit);
+        // A game without a try was no game: Setup OK at once, New game pressed again.
+        m_limit->GameDealt(m_play.model.Tries > 0);
+    }
+    if (m_rest != nullptr || (m_limit != nullptr && m_limit->resting())) {
+        Rest();
+        return;
+    }
     BoardModel& model = m_play.model;
     model.NewGame([this] { m_view.LayOutBoard(*GameGrid); });
     ShowBoardChanges();
@@ -388,8 +401,77 @@ void TGameForm::NewGame()
         ? tr("New game, %1 by %2.").arg(settings.Cols + 1).arg(settings.Rows + 1)
         //: Said when a game begins: the board's columns and rows, the thing to find
         : tr("New game, %1 by %2. Find %3.").arg(settings.Cols + 1).arg(settings.Rows + 1).arg(target);
-    m_announcer->announce(news);
+    // From the top of the new board, before the news, which is said over the highlight's words.
+    if (m_access != nullptr)
+        m_access->Apply(settings);
+    const bool last = m_limit != nullptr && m_limit->TellLastGame();
+    const QString lastWords = QString::fromStdString(LastGameWords());
+    m_announcer->announce(last ? news + QLatin1Char(' ') + lastWords : news);
     Cue(SoundEvent::GameStarted);
+    // Said in one with what to find, which would otherwise cut it off.
+    if (last)
+        emit accessSpoken(settings,
+                          EscapeMarkup(lastWords.toStdString()) + " "
+                              + FindPhrase(settings, model.TargetItem()).Markup);
+}
+
+void TGameForm::MakeAccess()
+{
+    if (m_access != nullptr)
+        return;
+    m_limit = std::make_unique<PlayLimit>(*m_clock);
+    const auto buttonWords = [](const QPushButton* button) {
+        return [button] { return button->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")); };
+    };
+    std::vector<SwitchAccess::Control> controls;
+    // The Find box says what to find, as a press on it does.
+    controls.push_back({grpFind, [this] { Cue(SoundEvent::FindAsked); },
+                        [this] {
+                            const Phrase find = FindPhrase(m_play.settings, m_play.model.TargetItem());
+                            return find.Text.empty() ? grpFind->title() : QString::fromStdString(find.Text);
+                        },
+                        [this] { return FindPhrase(m_play.settings, m_play.model.TargetItem()).Markup; }});
+    for (QPushButton* button : {btnNewGame, btnAbout, btnSetup, btnScores, btnExit})
+        controls.push_back({button, [button] { button->click(); }, buttonWords(button), {}});
+    SwitchAccess::Board board;
+    board.Grid = GameGrid;
+    board.Pickable = [this](int col, int row) {
+        const BoardModel& model = m_play.model;
+        const std::int32_t cell = model.CellIndex(col, row);
+        return cell >= 0 && cell <= model.LastCell
+            && model.CellState[static_cast<std::size_t>(cell)] != CellStatus::Cleared;
+    };
+    board.Pick = [this](int col, int row) {
+        if (!m_finishing && m_rest == nullptr)
+            GameGridSelectCell(col, row);
+    };
+    m_access = new SwitchAccess(*this, std::move(board), std::move(controls), *m_clock);
+    connect(m_access, &SwitchAccess::spotReached, this, &TGameForm::SayAccess);
+}
+
+void TGameForm::SayAccess(const QString& words, const std::string& markup)
+{
+    m_announcer->announce(words);
+    emit accessSpoken(m_play.settings, markup.empty() ? EscapeMarkup(words.toStdString()) : markup);
+}
+
+void TGameForm::Rest()
+{
+    if (m_rest != nullptr)
+        return;
+    if (m_access != nullptr)
+        m_access->Stop();
+    // Out of reach of the pointer, the keys and a screen reader's actions alike.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != m_announcer)
+            child->setEnabled(false);
+    }
+    m_fullScreen->SetKeyAllowed(false);
+    m_fullScreen->SetLeaveAllowed(false);
+    const QString words = QString::fromStdString(RestWords());
+    m_rest = new TRestPicture(*this, words);
+    m_announcer->announce(words);
+    emit accessSpoken(m_play.settings, EscapeMarkup(words.toStdString()));
 }
 
 void TGameForm::ShowBoardChanges()
@@ -423,6 +505,9 @@ void TGameForm::TryCounted()
 
 void TGameForm::TimerTimer()
 {
+    // The minutes have run out during this game, which is played to its end.
+    if (m_limit != nullptr && m_rest == nullptr && m_limit->TellLastGame())
+        SayAccess(QString::fromStdString(LastGameWords()));
     switch (const JudgeOutcome outcome = m_play.model.JudgeShownCell()) {
     case JudgeOutcome::NothingShown: break;
     case JudgeOutcome::TargetFound:

@@ -3,6 +3,8 @@
 
 #include "rules/BestScores.h"
 #include "rules/BoardModel.h"
+#include "rules/Clock.h"
+#include "rules/PlayLimit.h"
 #include "rules/Settings.h"
 #include "rules/SoundCues.h"
 #include "store/Players.h"
@@ -34,6 +36,8 @@ class QTimer;
 namespace tandoro {
 
 class Announcer;
+class SwitchAccess;
+class TRestPicture;
 class TDrawGrid;
 class FullScreen;
 class TGroupBox;
@@ -97,6 +101,16 @@ public:
     void setFullScreenAtStart(bool on) { m_fullScreenAtStart = on; }
     // Whether the computer fixes full screen, so that F11 does nothing; not fixed until said.
     void SetFullScreenFixed(bool fixed);
+
+    // The clock that scanning, dwell and the playtime limit read, which must outlive the
+    // window; the system's unless a test gives its own before the first showing.
+    void UseClock(const Clock& clock) { m_clock = &clock; }
+    // Scanning and dwell, from the first showing on (see SwitchAccess.h); null before.
+    SwitchAccess* access() const { return m_access; }
+    // Playtime's limit, counted from the first showing; null before.
+    const PlayLimit* playLimit() const { return m_limit.get(); }
+    // The resting picture, once playtime has ended; it stays for the rest of the run.
+    TRestPicture* restPicture() const { return m_rest; }
 
     TDrawGrid* GameGrid = nullptr;
     TGroupBox* grpFind = nullptr;
@@ -193,6 +207,9 @@ signals:
     // be find (TargetFound, AllFound or NewBest, as UncoveredFindEvent gives it): the sound of
     // the find may start at the press, the judgement's gameEvent following.
     void findUncovered(tandoro::SoundEvent find, const tandoro::Settings& settings);
+    // Words the game says of scanning and of playtime's end, with the settings of the game in
+    // play, as SSML content (SoundCues.h, Phrase::Markup); only with the voice on.
+    void accessSpoken(const tandoro::Settings& settings, const std::string& markup);
     // Once, when the first frame is on its way to the screen: what start-up puts off until the
     // board is there may begin.
     void firstFramePainted();
@@ -258,6 +275,14 @@ private:
     void LoadHandCursor(qreal scale);
     void FullScreenToggled(bool on);
     void SetTriesColor(TColor color);
+    // Scanning and dwell over the board and the controls, and the playtime limit: made at the
+    // first activation.
+    void MakeAccess();
+    // The words announced and said as the highlight moves, said as the markup unless it is empty.
+    void SayAccess(const QString& words, const std::string& markup = {});
+    // Playtime is over: the resting picture over everything, no input of the child's but the
+    // program's own shortcut, no more games.
+    void Rest();
     void Cue(SoundEvent event);
     // The target as the Find box shows it, in words.
     QString TargetWords() const;
@@ -283,6 +308,11 @@ private:
     bool m_storeKeyPending = false;
     bool m_finishing = false;
     std::optional<PlayerId> m_player;
+    SteadyClock m_steadyClock;
+    const Clock* m_clock = &m_steadyClock;
+    SwitchAccess* m_access = nullptr;
+    std::unique_ptr<PlayLimit> m_limit;
+    TRestPicture* m_rest = nullptr;
 };
 
 }  // namespace tandoro

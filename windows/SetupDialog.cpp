@@ -10,6 +10,7 @@
 #include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
 #include "view/BoardPictures.h"
+#include "windows/AccessDialog.h"
 #include "windows/SetupLocks.h"
 
 #include <QCheckBox>
@@ -183,6 +184,10 @@ void TdlgSetup::BuildComponents()
     btnPlayers = MakeButton(this, QRect(8, 320, 137, 41), tr("Players..."), "GLYPH_PLAYERS");
     btnPlayers->setAutoDefault(false);
     connect(btnPlayers, &QPushButton::clicked, this, &TdlgSetup::playersAsked);
+    // Its words are the Access dialog's.
+    btnAccess = MakeButton(this, QRect(298, 320, 137, 41), TdlgAccess::tr("Access..."), "GLYPH_SETUP");
+    btnAccess->setToolTip(TdlgAccess::tr("Playing with switches or by looking, and playtime"));
+    connect(btnAccess, &QPushButton::clicked, this, &TdlgSetup::btnAccessClick);
 
     setTabOrder(ColorsGrid, seColumns);
     setTabOrder(seColumns, seRows);
@@ -196,6 +201,7 @@ void TdlgSetup::BuildComponents()
     setTabOrder(cbMustWin, cbSounds);
     setTabOrder(cbSounds, cbVoice);
     setTabOrder(cbVoice, btnPlayers);
+    setTabOrder(btnPlayers, btnAccess);
 }
 
 void TdlgSetup::NameComponents()
@@ -222,6 +228,7 @@ void TdlgSetup::NameComponents()
         {cbMustWin, "cbMustWin"},
         {cbSounds, "cbSounds"},
         {cbVoice, "cbVoice"},
+        {btnAccess, "btnAccess"},
     };
     for (const auto& [component, name] : names)
         component->setObjectName(QLatin1String(name));
@@ -419,6 +426,19 @@ void TdlgSetup::OKBtnClick()
     m_settings.Voice = cbVoice->isChecked();
     m_settings.Colors = m_work.Colors;
     m_settings.Styles = m_work.Styles;
+    m_settings.Scanning = m_work.Scanning;
+    m_settings.ScanTime = m_work.ScanTime;
+    m_settings.Dwell = m_work.Dwell;
+    m_settings.DwellTime = m_work.DwellTime;
+    m_settings.GameLimit = m_work.GameLimit;
+    m_settings.TimeLimit = m_work.TimeLimit;
+}
+
+void TdlgSetup::btnAccessClick()
+{
+    if (m_access == nullptr)
+        m_access = new TdlgAccess(this);
+    m_access->Edit(m_work, m_fixed);
 }
 
 }  // namespace tandoro

@@ -21,6 +21,7 @@ class QSpinBox;
 namespace tandoro {
 
 struct BoardPictures;
+class TdlgAccess;
 
 // Created once and shown modally as often as the player asks (Edit). It edits a working copy
 // of the settings it was given, whose search choices it keeps by the rules, and its own
@@ -88,9 +89,12 @@ public:
     // The game's effects and its voice, in a row of their own below the must-win box.
     QCheckBox* cbSounds = nullptr;
     QCheckBox* cbVoice = nullptr;
-    // The band of buttons along the bottom, each opening a dialog of its own: the first is
-    // the players'. Their changes are saved by that dialog, not by OK.
+    // The band of buttons along the bottom, each opening a dialog of its own. The players'
+    // saves its changes itself, not by OK; the Access dialog works on the working copy.
     QPushButton* btnPlayers = nullptr;
+    QPushButton* btnAccess = nullptr;
+    // Made at its first opening; null before.
+    TdlgAccess* dlgAccess() const { return m_access; }
 
 signals:
     // "Players..." was clicked: the Players dialog is wanted, over this one.
@@ -120,6 +124,7 @@ private:
     void imgColorsClick();
     void imgPictureClick();
     void OKBtnClick();
+    void btnAccessClick();
     void DrawSamplePictures();
 
     // As last given, and after OK as chosen.
@@ -133,6 +138,7 @@ private:
     const QLabel* m_pressedImage = nullptr;
     // While ShowSearchChoices sets the boxes, whose changes are then no clicks.
     bool m_settingSearchBoxes = false;
+    TdlgAccess* m_access = nullptr;
 };
 
 }  // namespace tandoro

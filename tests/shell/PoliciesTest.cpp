@@ -74,7 +74,8 @@ TEST(PoliciesTest, EveryFixedValueHoldsInTheGameAndItsSetupDialogAndOkWritesNone
         const std::int32_t fixed = row.Type == SettingType::Flag ? 1 - row.DefaultOf(0)
             : row.Id == SettingId::Colors                        ? 255
             : row.Id == SettingId::Styles                        ? bsBDiagonal
-                                                                 : 1;
+            : row.InRange(1)                                     ? 1
+                                                                 : row.Min + 1;
         const std::string name = row.ValueName(0);
         const PolicyFile file(row.Section, name, std::to_string(fixed));
         const MachineFile machine(file.path());
@@ -97,7 +98,8 @@ TEST(PoliciesTest, EveryFixedValueHoldsInTheGameAndItsSetupDialogAndOkWritesNone
             }
             QTest::mouseClick(setup.btnOK, Qt::LeftButton);
         });
-        QTest::mouseClick(form.btnSetup, Qt::LeftButton);
+        // Clicked without the mouse: with scanning fixed on, a press on the window is the switch's.
+        form.btnSetup->click();
         rig.Settle();
         EXPECT_TRUE(shown) << name;
         EXPECT_EQ(row.Get(rig.state.settings, 0), fixed) << name << " after OK";

@@ -1,5 +1,6 @@
 // What a child hears, in each of the game's languages: the whole sentences as a person would say
 // them to a child, and each letter heard as its name, as the synthesiser's own phonemes show.
+#include "rules/AccessWords.h"
 #include "rules/SoundCues.h"
 #include "sound/Speech.h"
 #include "windows/Language.h"
@@ -95,6 +96,37 @@ TEST(SpokenWordsTest, EachLanguageSaysWholeSentencesAsAPersonWould)
     }
     const InLanguage language("pt_BR");
     EXPECT_EQ(CueFor(SoundEvent::AllFound, Showing("p"), 0, {}).Phrase, "Achou tudo!");
+}
+
+// What the highlight and the end of playtime say, in each language: the row, the square's
+// place, the last game and the rest.
+TEST(SpokenWordsTest, TheHighlightsAndPlaytimesWordsAreSaidInEachLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* row;
+        const char* square;
+        const char* last;
+        const char* rest;
+    };
+    const std::vector<Case> cases = {
+        {"en", "Row 2", "Row 1, square 3", "This is the last game.", "Time for a break!"},
+        {"de", "Reihe 2", "Reihe 1, Feld 3", "Das ist das letzte Spiel.", "Zeit für eine Pause!"},
+        {"es", "Fila 2", "Fila 1, casilla 3", "Esta es la última partida.", "¡Hora de descansar!"},
+        {"fr", "Rangée 2", "Rangée 1, case 3", "C’est la dernière partie.", "C’est l’heure de la pause !"},
+        {"it", "Riga 2", "Riga 1, casella 3", "Questa è l’ultima partita.", "È ora di fare una pausa!"},
+        {"nl", "Rij 2", "Rij 1, vakje 3", "Dit is het laatste spel.", "Tijd voor een pauze!"},
+        {"pl", "Rząd 2", "Rząd 1, pole 3", "To jest ostatnia gra.", "Czas na przerwę!"},
+        {"pt_BR", "Fileira 2", "Fileira 1, quadrado 3", "Este é o último jogo.", "Hora de descansar!"},
+    };
+    for (const Case& c : cases) {
+        const InLanguage language(c.language);
+        ASSERT_TRUE(language.loaded) << c.language;
+        EXPECT_EQ(ScanRowWords(1), c.row) << c.language;
+        EXPECT_EQ(ScanSquareWords(2, 0), c.square) << c.language;
+        EXPECT_EQ(LastGameWords(), c.last) << c.language;
+        EXPECT_EQ(RestWords(), c.rest) << c.language;
+    }
 }
 
 // The phonemes the synthesiser says for a sentence, in its own ASCII notation, every clause of

@@ -150,7 +150,10 @@ TEST(MachineStoreTest, EveryValueTheSetupDialogSetsCanBeFixedAsTextAndSetupOkNev
                 chosen = 1 - fixed;
                 break;
             case SettingType::Number:
-                fixed = row.Id == SettingId::Styles ? bsBDiagonal : row.Id == SettingId::Colors ? 255 : 1;
+                fixed = row.Id == SettingId::Styles ? bsBDiagonal
+                    : row.Id == SettingId::Colors   ? 255
+                    : row.InRange(1)                ? 1
+                                                    : row.Min + 1;
                 chosen = row.Id == SettingId::Styles ? bsSolid : row.Id == SettingId::Colors ? 0 : 3;
                 break;
             case SettingType::Text: break;

@@ -2,6 +2,7 @@
 #include "StoreTestSupport.h"
 #include "rules/BestScores.h"
 #include "rules/Settings.h"
+#include "rules/SettingsTable.h"
 #include "store/RegistryFile.h"
 #include "store/SettingsStore.h"
 
@@ -486,6 +487,9 @@ std::string HandMadeSettings()
         text += "\"" + std::string(flag) + "\"=\"0\"\r\n";
     for (const char* flag : {"ShowColors", "ShowPictures", "Sounds", "FullScreen"})
         text += "\"" + std::string(flag) + "\"=\"1\"\r\n";
+    for (const SettingId id : {SettingId::Scanning, SettingId::ScanTime, SettingId::Dwell,
+                               SettingId::DwellTime, SettingId::GameLimit, SettingId::TimeLimit})
+        text += "\"" + std::string(RowOf(id).Name) + "\"=\"" + std::to_string(RowOf(id).Default) + "\"\r\n";
     text += "\r\n[HKEY_CURRENT_USER\\Tandoro\\Colors]\r\n";
     for (int i = 0; i < ItemCount; ++i)
         text += "\"Color" + std::to_string(i) + "\"=\"" + std::to_string(DefaultColors[i]) + "\"\r\n";

@@ -2,6 +2,7 @@
 // window manager (openbox, Debian openbox) when asked, and what a test asks of it over libxcb.
 #pragma once
 
+#include <QColor>
 #include <QProcess>
 #include <QRect>
 #include <QSize>
@@ -111,6 +112,32 @@ public:
         if (!geometry || !at)
             return {};
         return QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
+    }
+
+    // Moves the pointer to a point of the screen, as a head pointer moves it: the window under it
+    // hears a move.
+    void MovePointer(const QPoint& at)
+    {
+        xcb_warp_pointer(m_connection, XCB_NONE, m_root, 0, 0, 0, 0, static_cast<std::int16_t>(at.x()),
+                         static_cast<std::int16_t>(at.y()));
+        xcb_flush(m_connection);
+    }
+
+    // The colour the screen shows at a point; black when it cannot be read.
+    QColor PixelAt(const QPoint& at)
+    {
+        const auto image = std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)>(
+            xcb_get_image_reply(m_connection,
+                                xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root,
+                                              static_cast<std::int16_t>(at.x()),
+                                              static_cast<std::int16_t>(at.y()), 1, 1, ~0u),
+                                nullptr),
+            &std::free);
+        if (!image || xcb_get_image_data_length(image.get()) < 4)
+            return QColor(Qt::black);
+        // A 24-bit screen's pixel: blue, green, red and a pad byte.
+        const std::uint8_t* data = xcb_get_image_data(image.get());
+        return QColor(data[2], data[1], data[0]);
     }
 
     // Asks the window manager to close the window, as a taskbar does and as the close box and

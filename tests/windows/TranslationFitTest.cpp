@@ -11,6 +11,7 @@
 #include "toolkit/GlyphButton.h"
 #include "toolkit/GroupBox.h"
 #include "windows/About.h"
+#include "windows/AccessDialog.h"
 #include "windows/AskName.h"
 #include "windows/GameForm.h"
 #include "windows/Language.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -62,6 +64,7 @@ struct Windows {
     TdlgScores scores{store};
     TdlgAskName askName;
     TAboutBox about;
+    TdlgAccess access;
 };
 
 // A caption's control, the width its caption needs, and the controls it must not overlap.
@@ -101,6 +104,38 @@ std::vector<Caption> CaptionsOf(Windows& w)
          CaptionWidth(*s.cbVoice),
          {s.cbMustWin, s.cbSounds, s.btnCancel}},
         {"setup: Players", s.btnPlayers, CaptionWidth(*s.btnPlayers), {s.cbSounds, s.cbVoice}},
+        {"setup: Access", s.btnAccess, CaptionWidth(*s.btnAccess), {s.cbVoice, s.cbSounds, s.btnCancel}},
+        {"access: Switches", w.access.grpScanning, CaptionWidth(*w.access.grpScanning), {}},
+        {"access: Off", w.access.rbScanOff, CaptionWidth(*w.access.rbScanOff), {w.access.rbOneSwitch}},
+        {"access: One switch",
+         w.access.rbOneSwitch,
+         CaptionWidth(*w.access.rbOneSwitch),
+         {w.access.rbScanOff, w.access.rbTwoSwitches}},
+        {"access: Two switches",
+         w.access.rbTwoSwitches,
+         CaptionWidth(*w.access.rbTwoSwitches),
+         {w.access.rbOneSwitch}},
+        {"access: Step time",
+         w.access.lblScanTime,
+         CaptionWidth(*w.access.lblScanTime),
+         {w.access.seScanTime}},
+        {"access: Looking", w.access.grpDwell, CaptionWidth(*w.access.grpDwell), {}},
+        {"access: resting", w.access.cbDwell, CaptionWidth(*w.access.cbDwell), {w.access.seDwellTime}},
+        {"access: Resting time",
+         w.access.lblDwellTime,
+         CaptionWidth(*w.access.lblDwellTime),
+         {w.access.seDwellTime}},
+        {"access: Playtime", w.access.grpPlaytime, CaptionWidth(*w.access.grpPlaytime), {}},
+        {"access: Games",
+         w.access.lblGameLimit,
+         CaptionWidth(*w.access.lblGameLimit),
+         {w.access.seGameLimit}},
+        {"access: Minutes",
+         w.access.lblTimeLimit,
+         CaptionWidth(*w.access.lblTimeLimit),
+         {w.access.seTimeLimit, w.access.seGameLimit}},
+        {"access: OK", w.access.btnOK, CaptionWidth(*w.access.btnOK), {w.access.btnCancel}},
+        {"access: Cancel", w.access.btnCancel, CaptionWidth(*w.access.btnCancel), {w.access.btnOK}},
         {"scores: OK", w.scores.btnOK, CaptionWidth(*w.scores.btnOK), {w.scores.btnClearScores}},
         {"scores: Reset", w.scores.btnClearScores, CaptionWidth(*w.scores.btnClearScores), {w.scores.btnOK}},
         {"scores: Progress", w.scores.btnProgress, CaptionWidth(*w.scores.btnProgress), {}},
