@@ -66,6 +66,9 @@ const std::array<SettingRow, SettingCount> Rows = {{
      SettingRepair::None, BySetupDialog, true, true, {}, nullptr, nullptr, nullptr, false},
     {SettingId::Styles, "Style", StylesSection, SettingType::Number, ItemCount, bsSolid, AnyMin, AnyMax,
      SettingRepair::LowByte, BySetupDialog, true, true, {}, nullptr, nullptr, nullptr, false},
+    // The family's pictures: a set's folder name, chosen in the setup dialog's pictures.
+    {SettingId::PictureSet, "PictureSet", SettingsSection, SettingType::Text, 1, 0, 0, 0, SettingRepair::None,
+     BySetupDialog, true, true, {}, nullptr, nullptr, nullptr, false},
 }};
 // clang-format on
 
@@ -115,7 +118,8 @@ std::int32_t SettingRow::Get(const Settings& settings, int item) const
     case SettingId::FullScreen: return settings.FullScreen;
     case SettingId::Colors: return settings.Colors[static_cast<std::size_t>(item)];
     case SettingId::Styles: return settings.Styles[static_cast<std::size_t>(item)];
-    case SettingId::Language: break;
+    case SettingId::Language:
+    case SettingId::PictureSet: break;
     }
     return 0;
 }
@@ -139,8 +143,19 @@ void SettingRow::Set(Settings& settings, int item, std::int32_t value) const
     case SettingId::Styles:
         settings.Styles[static_cast<std::size_t>(item)] = static_cast<std::uint8_t>(value & 0xFF);
         break;
-    case SettingId::Language: break;
+    case SettingId::Language:
+    case SettingId::PictureSet: break;
     }
+}
+
+const std::string& SettingRow::Text(const Settings& settings) const
+{
+    return Id == SettingId::PictureSet ? settings.PictureSet : settings.Language;
+}
+
+void SettingRow::SetText(Settings& settings, std::string value) const
+{
+    (Id == SettingId::PictureSet ? settings.PictureSet : settings.Language) = std::move(value);
 }
 
 std::size_t SettingSlots::Slot(SettingId id, int item)
@@ -150,6 +165,9 @@ std::size_t SettingSlots::Slot(SettingId id, int item)
         return static_cast<std::size_t>(SettingId::Colors)
             + (index - static_cast<std::size_t>(SettingId::Colors)) * ItemCount
             + static_cast<std::size_t>(item);
+    // The rows after the two lists come after all their items.
+    if (index > static_cast<std::size_t>(SettingId::Styles))
+        return index + 2 * (ItemCount - 1);
     return index;
 }
 
@@ -180,9 +198,9 @@ bool ApplyOption(Settings& settings, SettingId id, std::string_view value, const
 {
     const SettingRow& row = RowOf(id);
     if (row.Type == SettingType::Text) {
-        if (fixed.Has(id) && settings.Language != value)
+        if (fixed.Has(id) && row.Text(settings) != value)
             return false;
-        settings.Language = std::string(value);
+        row.SetText(settings, std::string(value));
         return true;
     }
     if (fixed.Has(id) && row.Get(settings, 0) == 0 && !row.OptionOverridesPolicyOff)

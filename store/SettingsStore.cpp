@@ -118,9 +118,11 @@ Settings SettingsOf(const TRegIniFile& store, const MachineFile& machine, const 
 }
 
 // Sets the chosen settings' values as settings holds them, each as text; a value the computer
-// fixes is never written, so the player's own stays as the file has it.
+// fixes is never written, so the player's own stays as the file has it. A text the file does
+// not hold is written only when it differs from what its absence gives (absent), so that a file
+// of the game before the text existed stays as it was.
 void WriteSettingsValues(TRegIniFile& store, const Settings& settings, SettingIds values,
-                         const SettingSlots& fixed)
+                         const SettingSlots& fixed, const Settings& absent)
 {
     for (const SettingRow& row : SettingsTable()) {
         if (!values.test(static_cast<std::size_t>(row.Id)))
@@ -132,7 +134,10 @@ void WriteSettingsValues(TRegIniFile& store, const Settings& settings, SettingId
             switch (row.Type) {
             case SettingType::Number: store.WriteInteger(row.Section, name, row.Get(settings, item)); break;
             case SettingType::Flag: store.WriteBool(row.Section, name, row.Get(settings, item) != 0); break;
-            case SettingType::Text: store.WriteString(row.Section, name, settings.Language); break;
+            case SettingType::Text:
+                if (row.Text(settings) != row.Text(absent) || store.ReadValue(row.Section, name))
+                    store.WriteString(row.Section, name, row.Text(settings));
+                break;
             }
         }
     }
@@ -281,7 +286,7 @@ StoreSaveResult SettingsStore::SaveSettings(Settings& settings, SettingIds value
     TRegIniFile store(KeyName, m_file, TRegIniFile::Opening::Deferred);
     Settings result;
     const RegistryWrite write = store.Update([&](TRegIniFile& now) {
-        WriteSettingsValues(now, settings, values, m_machine.Fixed());
+        WriteSettingsValues(now, settings, values, m_machine.Fixed(), m_machine.Defaults(m_builtin));
         std::vector<std::string> ignored;
         result = SettingsOf(now, m_machine, m_builtin, ignored, nullptr);
     });

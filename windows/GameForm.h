@@ -3,6 +3,8 @@
 
 #include "rules/BestScores.h"
 #include "rules/BoardModel.h"
+#include "rules/ItemWords.h"
+#include "rules/PictureSet.h"
 #include "rules/Settings.h"
 #include "rules/SoundCues.h"
 #include "store/SettingsStore.h"
@@ -32,6 +34,8 @@ class QTimer;
 namespace tandoro {
 
 class Announcer;
+class SetLoader;
+struct LoadedSet;
 class TDrawGrid;
 class FullScreen;
 class TGroupBox;
@@ -164,6 +168,9 @@ signals:
     // Once, when the first frame is on its way to the screen: what start-up puts off until the
     // board is there may begin.
     void firstFramePainted();
+    // The picture set now in play, in the player's language, or null for the game's own
+    // pictures: its words and recordings are the voice's from now on.
+    void pictureSetShown(std::shared_ptr<const tandoro::SetInLanguage> set);
     // Once, at the first showing, before the first game is dealt: the store's first read is
     // wanted at once, through ShowLoaded. Unanswered, the first game plays the settings the
     // window was made with.
@@ -229,6 +236,12 @@ private:
     void Cue(SoundEvent event);
     // The target as the Find box shows it, in words.
     QString TargetWords() const;
+    // The settings' picture set, read on a thread once the first frame is painted and after
+    // each Setup OK that chose another; the game's own pictures show until it is read.
+    void LoadPictureSet();
+    void ShowPictureSet(std::shared_ptr<const LoadedSet> set);
+    // The set's words, while its pictures show.
+    const PictureWordList* SetWords() const;
 
     // Before the view, which draws its board.
     GamePlay m_play;
@@ -250,6 +263,7 @@ private:
     // Between the first activation's read of the store and the first paint after it.
     bool m_storeKeyPending = false;
     bool m_finishing = false;
+    SetLoader* m_setLoader = nullptr;
 };
 
 }  // namespace tandoro

@@ -21,6 +21,7 @@ class QSpinBox;
 namespace tandoro {
 
 struct BoardPictures;
+class TdlgFamilyPictures;
 
 // Created once and shown modally as often as the player asks (Edit). It edits a working copy
 // of the settings it was given, whose search choices it keeps by the rules, and its own
@@ -88,6 +89,9 @@ public:
     // The game's effects and its voice, in a row of their own below the must-win box.
     QCheckBox* cbSounds = nullptr;
     QCheckBox* cbVoice = nullptr;
+    // In the band below the sound's row: the Family pictures dialog, where the picture set is
+    // chosen and a family's sets are made.
+    QPushButton* btnFamilyPictures = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -114,6 +118,7 @@ private:
     void imgPictureClick();
     void OKBtnClick();
     void DrawSamplePictures();
+    void btnFamilyPicturesClick();
 
     // As last given, and after OK as chosen.
     Settings m_settings;
@@ -126,6 +131,7 @@ private:
     const QLabel* m_pressedImage = nullptr;
     // While ShowSearchChoices sets the boxes, whose changes are then no clicks.
     bool m_settingSearchBoxes = false;
+    TdlgFamilyPictures* m_familyPictures = nullptr;
 };
 
 }  // namespace tandoro

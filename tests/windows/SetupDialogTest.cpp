@@ -70,9 +70,11 @@ protected:
 TEST_F(SetupDialogTest, TheDialogIsAFixedFrameCentredWithItsGridSizedToPicturesOnceShown)
 {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tandoro Setup"));
-    // 24 pixels taller than the four rows of controls alone, for the sound's row below them.
-    EXPECT_EQ(dialog.minimumSize(), QSize(442, 316));
-    EXPECT_EQ(dialog.maximumSize(), QSize(442, 316));
+    // 24 pixels taller than the four rows of controls alone, for the sound's row below them, and
+    // 53 more for the band of buttons below that.
+    EXPECT_EQ(dialog.minimumSize(), QSize(442, 369));
+    EXPECT_EQ(dialog.maximumSize(), QSize(442, 369));
+    EXPECT_EQ(dialog.btnFamilyPictures->geometry(), QRect(153, 320, 137, 41));
     EXPECT_EQ(dialog.cbMustWin->geometry(), QRect(16, 264, 249, 17));
     EXPECT_EQ(dialog.btnCancel->geometry(), QRect(310, 240, 115, 41));
     EXPECT_EQ(dialog.cbSounds->pos(), QPoint(16, 288));
@@ -100,10 +102,10 @@ TEST_F(SetupDialogTest, TheDialogIsAFixedFrameCentredWithItsGridSizedToPicturesO
 
 TEST_F(SetupDialogTest, TabGoesThroughTheControlsInTheirOrder)
 {
-    const std::vector<QWidget*> expected = {dialog.ColorsGrid, dialog.seColumns, dialog.seRows,
-                                            dialog.btnOK,      dialog.btnCancel, dialog.cbColors,
-                                            dialog.cbPictures, dialog.cbLetters, dialog.cbNumbers,
-                                            dialog.cbMustWin,  dialog.cbSounds,  dialog.cbVoice};
+    const std::vector<QWidget*> expected = {
+        dialog.ColorsGrid, dialog.seColumns,  dialog.seRows,           dialog.btnOK,     dialog.btnCancel,
+        dialog.cbColors,   dialog.cbPictures, dialog.cbLetters,        dialog.cbNumbers, dialog.cbMustWin,
+        dialog.cbSounds,   dialog.cbVoice,    dialog.btnFamilyPictures};
     std::vector<QWidget*> chain = {dialog.ColorsGrid};
     for (QWidget* w = dialog.ColorsGrid->nextInFocusChain(); w != dialog.ColorsGrid;
          w = w->nextInFocusChain()) {

@@ -260,7 +260,7 @@ TEST_P(TranslationFitTest, EveryCaptionFitsItsControlInsideItsWindowClearOfItsNe
     windows.scores.hide();
     // No window grows for its words.
     EXPECT_EQ(windows.form.size(), QSize(600, 450));
-    EXPECT_EQ(windows.setup.size(), QSize(442, 316));
+    EXPECT_EQ(windows.setup.size(), QSize(442, 369));
     EXPECT_EQ(windows.scores.size(), QSize(353, 345));
     EXPECT_EQ(windows.askName.size(), QSize(313, 139));
     EXPECT_EQ(windows.about.size(), QSize(329, 215));
