@@ -182,7 +182,7 @@ void TdlgFamilyPictures::BuildComponents()
 std::string TdlgFamilyPictures::Edit(const std::string& chosen, bool fixed)
 {
     m_fixed = fixed;
-    FillSets(chosen);
+    LoadSets(chosen);
     exec();
     if (m_recorder != nullptr)
         m_recorder->Stop();
@@ -190,7 +190,7 @@ std::string TdlgFamilyPictures::Edit(const std::string& chosen, bool fixed)
     return fixed ? chosen : this->chosen();
 }
 
-void TdlgFamilyPictures::FillSets(const std::string& chosen)
+void TdlgFamilyPictures::LoadSets(const std::string& chosen)
 {
     const QSignalBlocker blocker(cbSet);
     cbSet->clear();
@@ -281,7 +281,7 @@ QString TdlgFamilyPictures::NewSet(const QString& name)
         //: %1 is a folder, %2 why it could not be made
         return tr("Could not make the folder \"%1\": %2.")
             .arg(QString::fromStdString(folder.string()), QString::fromStdString(error.message()));
-    FillSets(folderName);
+    LoadSets(folderName);
     return {};
 }
 

@@ -44,6 +44,8 @@ public:
     // set chosen when it closes. fixed: the computer sets it, so the choice is shown, not changed.
     std::string Edit(const std::string& chosen, bool fixed);
 
+    // Lists the sets there are with this one chosen, as each showing does.
+    void LoadSets(const std::string& chosen);
     // The set chosen now; empty for the game's own pictures.
     std::string chosen() const;
     // The folder of the chosen set, if the family's own (and so one the dialog changes).
@@ -80,7 +82,6 @@ public:
 
 private:
     void BuildComponents();
-    void FillSets(const std::string& chosen);
     void ShowSet();
     void ShowPicture();
     void btnNewSetClick();
