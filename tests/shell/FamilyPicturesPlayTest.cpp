@@ -145,6 +145,9 @@ TEST(FamilyPicturesPlayTest, AGameOnASetsPicturesIsPlayedToItsEndOnAnXServer)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("DISPLAY"), server.display());
+    // Under LeakSanitizer the verdict is the game's, not that of the system's libraries.
+    env.insert(QStringLiteral("LSAN_OPTIONS"),
+               QStringLiteral("suppressions=%1").arg(QStringLiteral(TANDORO_LSAN_SUPPRESSIONS)));
     game.setProcessEnvironment(env);
     game.setProcessChannelMode(QProcess::MergedChannels);
     game.start(QCoreApplication::applicationFilePath(),
