@@ -32,11 +32,13 @@ std::string FillWords(TColor color, std::uint8_t style, FillWording wording)
 
 }  // namespace
 
-std::string ItemWords(std::int32_t item, const ItemShowing& showing, FillWording fill)
+std::string ItemWords(std::int32_t item, const ItemShowing& showing, FillWording fill,
+                      std::string_view pictureWord)
 {
     std::string words;
     if (showing.Pictures)
-        Add(words, Words("PictureWords", PictureSubject(item)));
+        Add(words,
+            pictureWord.empty() ? Words("PictureWords", PictureSubject(item)) : std::string(pictureWord));
     if (showing.Letters)
         Add(words,
             Fill(Words("ItemWords", TANDORO_WORDS("ItemWords", "letter %1")),
@@ -48,12 +50,16 @@ std::string ItemWords(std::int32_t item, const ItemShowing& showing, FillWording
     return words;
 }
 
-std::string ItemWords(const Settings& settings, std::int32_t item)
+std::string ItemWords(const Settings& settings, std::int32_t item, const PictureWordList* pictureWords)
 {
-    return ItemWords(item, ShowingOf(settings, item), FillWording::SolidUnsaid);
+    const bool ofSet =
+        pictureWords != nullptr && item >= 0 && static_cast<std::size_t>(item) < pictureWords->size();
+    return ItemWords(item, ShowingOf(settings, item), FillWording::SolidUnsaid,
+                     ofSet ? std::string_view((*pictureWords)[static_cast<std::size_t>(item)])
+                           : std::string_view());
 }
 
-std::string SquareWords(const BoardModel& model, int col, int row)
+std::string SquareWords(const BoardModel& model, int col, int row, const PictureWordList* pictureWords)
 {
     // A square's place, then what it shows: "column 2, row 3, cheese".
     const auto words = [col, row](std::string_view shown) {
@@ -72,7 +78,7 @@ std::string SquareWords(const BoardModel& model, int col, int row)
     }
     const std::int32_t item = model.CellItem[static_cast<std::size_t>(cell)];
     const std::string shown =
-        item >= 0 && item < ItemCount ? ItemWords(model.settings(), item) : std::string();
+        item >= 0 && item < ItemCount ? ItemWords(model.settings(), item, pictureWords) : std::string();
     return words(shown.empty() ? Words("ItemWords", TANDORO_WORDS("ItemWords", "uncovered")) : shown);
 }
 

@@ -76,6 +76,9 @@ struct Settings {
     std::int32_t DwellTime = 1500;
     std::int32_t GameLimit = 0;  // games
     std::int32_t TimeLimit = 0;  // minutes
+    // The picture set the squares show, a folder's name among the picture sets ("family");
+    // empty for the game's own 25 pictures.
+    std::string PictureSet;
 
     // The values the store loader falls back on when it holds nothing, the table's defaults:
     // what a first run shows (a 3 × 3 board, pictures only, the default colours, all solid). A

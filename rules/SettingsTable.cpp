@@ -100,6 +100,10 @@ const std::array<SettingRow, SettingCount> Rows = {{
     Number(SettingId::DwellTime, "DwellTime", 1500, 500, 3000),
     Number(SettingId::GameLimit, "GameLimit", 0, 0, 20),
     Number(SettingId::TimeLimit, "TimeLimit", 0, 0, 60),
+    // The family's pictures: a set's folder name, chosen in the setup dialog's pictures; a
+    // child may play a set of their own.
+    {SettingId::PictureSet, "PictureSet", SettingsSection, SettingType::Text, 1, 0, 0, 0, SettingRepair::None,
+     BySetupDialog, true, true, {}, nullptr, nullptr, nullptr, false, true},
 }};
 // clang-format on
 
@@ -155,7 +159,8 @@ std::int32_t SettingRow::Get(const Settings& settings, int item) const
     case SettingId::DwellTime: return settings.DwellTime;
     case SettingId::GameLimit: return settings.GameLimit;
     case SettingId::TimeLimit: return settings.TimeLimit;
-    case SettingId::Language: break;
+    case SettingId::Language:
+    case SettingId::PictureSet: break;
     }
     return 0;
 }
@@ -185,8 +190,19 @@ void SettingRow::Set(Settings& settings, int item, std::int32_t value) const
     case SettingId::DwellTime: settings.DwellTime = value; break;
     case SettingId::GameLimit: settings.GameLimit = value; break;
     case SettingId::TimeLimit: settings.TimeLimit = value; break;
-    case SettingId::Language: break;
+    case SettingId::Language:
+    case SettingId::PictureSet: break;
     }
+}
+
+const std::string& SettingRow::Text(const Settings& settings) const
+{
+    return Id == SettingId::PictureSet ? settings.PictureSet : settings.Language;
+}
+
+void SettingRow::SetText(Settings& settings, std::string value) const
+{
+    (Id == SettingId::PictureSet ? settings.PictureSet : settings.Language) = std::move(value);
 }
 
 std::size_t SettingSlots::Slot(SettingId id, int item)
@@ -226,9 +242,9 @@ bool ApplyOption(Settings& settings, SettingId id, std::string_view value, const
 {
     const SettingRow& row = RowOf(id);
     if (row.Type == SettingType::Text) {
-        if (fixed.Has(id) && settings.Language != value)
+        if (fixed.Has(id) && row.Text(settings) != value)
             return false;
-        settings.Language = std::string(value);
+        row.SetText(settings, std::string(value));
         return true;
     }
     if (fixed.Has(id) && row.Get(settings, 0) == 0 && !row.OptionOverridesPolicyOff)

@@ -37,8 +37,10 @@ enum class SettingId : std::uint8_t {
     DwellTime,
     GameLimit,
     TimeLimit,
+    // The family's own pictures.
+    PictureSet,
 };
-constexpr std::size_t SettingCount = static_cast<std::size_t>(SettingId::TimeLimit) + 1;
+constexpr std::size_t SettingCount = static_cast<std::size_t>(SettingId::PictureSet) + 1;
 
 // How a value is kept as text: a number by the integer rule, a flag (a number, on when not 0),
 // or text as it stands.
@@ -105,6 +107,9 @@ struct SettingRow {
     // The settings record's field for the row's item, 0 <= item < Items; for a number or flag.
     std::int32_t Get(const Settings& settings, int item) const;
     void Set(Settings& settings, int item, std::int32_t value) const;
+    // The record's field for a text row.
+    const std::string& Text(const Settings& settings) const;
+    void SetText(Settings& settings, std::string value) const;
     // The default for the item: Default, or the item's default colour.
     std::int32_t DefaultOf(int item) const;
     // Whether a number is in Min..Max.

@@ -61,6 +61,19 @@ constexpr std::array<std::array<const char*, 3>, 5> Sentences = {{
      TANDORO_WORDS("SoundCues", "Find %1 with stripes.")},
 }};
 
+// The find sentences for a picture set's picture, whose word is the family's own ("grandma",
+// "Oma"): said as it stands, without an article.
+constexpr std::array<const char*, 3> SetSentences = {
+    //: The game says these aloud to a child. %1 is the word a family gave its own picture
+    //: ("grandma"), said as it stands
+    TANDORO_WORDS("FamilyPictures", "Find %1."),
+    //: %1 is the word a family gave its own picture, %2 the colour of its square (ColorOnGround)
+    TANDORO_WORDS("FamilyPictures", "Find %1 on %2."),
+    //: %1 is the word a family gave its own picture, %2 the colour of the stripes on its square
+    //: (ColorOfStripes)
+    TANDORO_WORDS("FamilyPictures", "Find %1 on %2 with stripes."),
+};
+
 const char* const AllFoundText = TANDORO_WORDS("SoundCues", "All found!");
 //: Said when the last square is found in fewer tries than ever on this board
 const char* const NewBestText = TANDORO_WORDS("SoundCues", "All found! That is a new best!");
@@ -87,9 +100,10 @@ Part Spelled(char letter)
 }
 
 // The sentence, marked in SoundCues, in the player's language, with up to three parts put in.
-Phrase Compose(const char* sentence, const std::array<Part, 3>& parts = {})
+Phrase Compose(const char* sentence, const std::array<Part, 3>& parts = {},
+               const char* context = WordsContext)
 {
-    const std::string pattern = Words(WordsContext, sentence);
+    const std::string pattern = Words(context, sentence);
     Phrase phrase;
     phrase.Text = Fill(pattern, {parts[0].Text, parts[1].Text, parts[2].Text});
     // The pattern's markers (%1) hold nothing that escaping changes.
@@ -116,7 +130,7 @@ std::string EscapeMarkup(std::string_view text)
     return escaped;
 }
 
-Phrase FindPhrase(const Settings& settings, std::int32_t item)
+Phrase FindPhrase(const Settings& settings, std::int32_t item, std::string_view pictureWord)
 {
     if (item < 0 || item >= ItemCount)
         return {};
@@ -133,7 +147,8 @@ Phrase FindPhrase(const Settings& settings, std::int32_t item)
     std::size_t colorPart = 1;
     if (showing.Pictures) {
         thing = Thing::Picture;
-        parts[0] = Plain(Words(PictureToFindContext, PictureToFind(item)));
+        parts[0] = Plain(pictureWord.empty() ? Words(PictureToFindContext, PictureToFind(item))
+                                             : std::string(pictureWord));
     } else if (showing.Letters && showing.Numbers) {
         thing = Thing::LetterAndNumber;
         parts[0] = Spelled(letter);
@@ -148,7 +163,10 @@ Phrase FindPhrase(const Settings& settings, std::int32_t item)
     } else {
         colorPart = 0;
     }
-    const char* const sentence = Sentences[static_cast<std::size_t>(thing)][static_cast<std::size_t>(ground)];
+    const bool ofSet = thing == Thing::Picture && !pictureWord.empty();
+    const char* const sentence = ofSet
+        ? SetSentences[static_cast<std::size_t>(ground)]
+        : Sentences[static_cast<std::size_t>(thing)][static_cast<std::size_t>(ground)];
     if (sentence == nullptr)
         return {};
     if (ground != Ground::Unsaid) {
@@ -157,7 +175,7 @@ Phrase FindPhrase(const Settings& settings, std::int32_t item)
                                                          : ColorForm::OnGround;
         parts[colorPart] = Plain(Words(ColorFormContext(form), ColorName(showing.Color)));
     }
-    return Compose(sentence, parts);
+    return Compose(sentence, parts, ofSet ? "FamilyPictures" : WordsContext);
 }
 
 SoundEvent LastFindEvent(std::int32_t tries, std::int32_t bestForBoard)
@@ -172,28 +190,43 @@ SoundEvent UncoveredFindEvent(std::int32_t found, std::int32_t lastCell, std::in
 }
 
 SoundCue CueFor(SoundEvent event, const Settings& settings, std::int32_t target,
-                const SoundSwitches& switches)
+                const SoundSwitches& switches, const SetInLanguage* set)
 {
     SoundCue cue;
     Phrase phrase;
+    std::string recording;
+    // The set's own for the thing to find, where it has the picture and pictures show.
+    const auto find = [&] {
+        const bool ofSet = set != nullptr && settings.ShowPictures && target >= 0
+            && static_cast<std::size_t>(target) < set->Words.size();
+        const auto index = static_cast<std::size_t>(target);
+        if (ofSet && index < set->Recordings.size())
+            recording = set->Recordings[index].string();
+        return FindPhrase(settings, target, ofSet ? std::string_view(set->Words[index]) : std::string_view());
+    };
+    const auto ending = [&](SetPhrase which, const char* text) {
+        if (set != nullptr)
+            recording = set->Phrases[static_cast<std::size_t>(which)].string();
+        return Compose(text);
+    };
     switch (event) {
     case SoundEvent::GameStarted:
-    case SoundEvent::FindAsked: phrase = FindPhrase(settings, target); break;
+    case SoundEvent::FindAsked: phrase = find(); break;
     case SoundEvent::TargetFound:
         cue.Effect = SoundEffect::Found;
-        phrase = FindPhrase(settings, target);
+        phrase = find();
         break;
     case SoundEvent::AllFound:
         cue.Effect = SoundEffect::GameOver;
-        phrase = Compose(AllFoundText);
+        phrase = ending(SetPhrase::AllFound, AllFoundText);
         break;
     case SoundEvent::NewBest:
         cue.Effect = SoundEffect::NewBest;
-        phrase = Compose(NewBestText);
+        phrase = ending(SetPhrase::NewBest, NewBestText);
         break;
     case SoundEvent::GameStopped:
         cue.Effect = SoundEffect::GameOver;
-        phrase = Compose(PlayAgainText);
+        phrase = ending(SetPhrase::PlayAgain, PlayAgainText);
         break;
     case SoundEvent::WrongPick: break;
     }
@@ -202,6 +235,8 @@ SoundCue CueFor(SoundEvent event, const Settings& settings, std::int32_t target,
     if (settings.Voice && !switches.Muted && !switches.ScreenReader) {
         cue.Phrase = std::move(phrase.Text);
         cue.Markup = std::move(phrase.Markup);
+        if (!cue.Phrase.empty())
+            cue.Recording = std::move(recording);
     }
     return cue;
 }

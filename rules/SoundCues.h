@@ -2,6 +2,7 @@
 // event, in the player's language, under the sound switches.
 #pragma once
 
+#include "rules/PictureSet.h"
 #include "rules/Settings.h"
 
 #include <cstdint>
@@ -52,12 +53,16 @@ struct SoundCue {
     std::string Phrase;
     // Phrase as Phrase::Markup gives it, for the synthesiser.
     std::string Markup;
+    // A picture set's recording of the phrase, played in its place; the synthesiser says Markup
+    // when it cannot be played. Empty for none.
+    std::string Recording;
 };
 
 // The sentence that asks for item as the settings show it: "Find the cheese.", "Find the
 // letter B on red.", "Find number 7.", "Find red with stripes.". Empty when nothing of the
 // item shows or it is outside 0..24.
-Phrase FindPhrase(const Settings& settings, std::int32_t item);
+// A picture set's word, when given, names the picture instead: "Find grandma.".
+Phrase FindPhrase(const Settings& settings, std::int32_t item, std::string_view pictureWord = {});
 
 // text with the characters that SSML reserves (& < > " ') written as entities.
 std::string EscapeMarkup(std::string_view text);
@@ -75,7 +80,10 @@ SoundEvent UncoveredFindEvent(std::int32_t found, std::int32_t lastCell, std::in
 // The cue for an event: the effect only with Sounds on, the phrase only with Voice on and no
 // screen reader, neither in a muted run. target is the thing to find after it (the first after GameStarted,
 // the next after TargetFound, the present one for FindAsked), ignored by the other events.
+// With a picture set in play (set), its word names a picture it has, and its recordings are
+// played in place of the sentences they hold: a picture's for the thing to find while pictures
+// show, all-found, new-best and play-again for the end of a game.
 SoundCue CueFor(SoundEvent event, const Settings& settings, std::int32_t target,
-                const SoundSwitches& switches);
+                const SoundSwitches& switches, const SetInLanguage* set = nullptr);
 
 }  // namespace tandoro

@@ -5,7 +5,8 @@ set -eu
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libgtest-dev libgmock-dev
 libbenchmark-dev fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n po4a gettext
-qt6-multimedia-dev libespeak-ng-dev espeak-ng-data $*"
+qt6-multimedia-dev libespeak-ng-dev espeak-ng-data libvorbis-dev
+gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio libqt6svg6 $*"
 
 missing=""
 for p in $packages; do

@@ -10,7 +10,9 @@
 #include "shell/SignalNotifier.h"
 #include "shell/StartChoices.h"
 #include "sound/GameSound.h"
+#include "sound/SoundModule.h"
 #include "store/SettingsStore.h"
+#include "windows/FamilyPictures.h"
 #include "windows/Language.h"
 #include "windows/RosterForm.h"
 
@@ -86,6 +88,8 @@ int main(int argc, char** argv)
     // Made before the windows, so that it outlives them; it loads nothing before the first frame.
     tandoro::GameSound sound(commandLine.isSet(QStringLiteral("mute")), tandoro::LoadedLanguage());
     tandoro::ProgramWindows windows(store, std::make_unique<tandoro::ClockRandom>());
+    // Recording loads the sound module only when a grown-up first records.
+    tandoro::SetRecorderFactory(&tandoro::MakeSoundRecorder);
     windows.GameForm->SetChildLock(start.ChildLock);
     QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::gameEvent, &sound,
                      &tandoro::GameSound::Cue);
@@ -95,6 +99,8 @@ int main(int argc, char** argv)
                      &tandoro::GameSound::SayMarkup);
     QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::firstFramePainted, &sound,
                      &tandoro::GameSound::Start);
+    QObject::connect(windows.GameForm.get(), &tandoro::TGameForm::pictureSetShown, &sound,
+                     &tandoro::GameSound::SetPictureSet);
     windows.GameForm->setFullScreenAtStart(start.FullScreen);
     // A session ending, kill, Ctrl+C or a closed terminal (SIGHUP) closes the windows as the
     // player would, so the program ends cleanly; closing a dialog saves nothing.

@@ -2,11 +2,11 @@
 #include "sound/GameSound.h"
 
 #include "sound/ServerProbe.h"
+#include "sound/SoundModule.h"
 #include "sound/SoundOutput.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QThread>
@@ -67,15 +67,6 @@ qint64 Now()
         .count();
 }
 
-// Where the module may be: where the package installs it, relative to the program, then beside
-// the program, as in a build folder.
-QStringList ModulePaths()
-{
-    const QString folder = QCoreApplication::applicationDirPath();
-    return {QDir::cleanPath(folder + QLatin1Char('/') + QStringLiteral(TANDORO_SOUND_MODULE_INSTALLED)),
-            folder + QStringLiteral("/tandoro-sound.so")};
-}
-
 }  // namespace
 
 // Lives on the sound thread; loads the module at the first request, once, and keeps it.
@@ -104,15 +95,23 @@ public:
     // Said once the effect sounding has ended, so that the phrase follows it, and only while
     // it is still the newest and no screen reader speaks: one that started since the phrase was
     // asked for, as at start-up, announces the same news itself.
-    void Say(const std::string& phrase, std::uint64_t number)
+    // A recording, when given, is played in the phrase's place; one that cannot be played
+    // leaves the phrase to the synthesiser.
+    void Say(const std::string& phrase, const std::string& recording, std::uint64_t number)
     {
         if (number != m_newestPhrase->load() || m_screenReader->load() || !Load())
             return;
         if (const qint64 wait = m_effectEndsAt - Now(); wait > 0) {
             QTimer::singleShot(std::chrono::milliseconds(wait), this,
-                               [this, phrase, number] { Say(phrase, number); });
+                               [this, phrase, recording, number] { Say(phrase, recording, number); });
             return;
         }
+        if (!recording.empty() && m_output->PlayRecording(recording)) {
+            qCDebug(SoundLog, "play recording at %lld: %s", static_cast<long long>(Now()), recording.c_str());
+            return;
+        }
+        if (!recording.empty())
+            qCInfo(SoundLog, "\"%s\" is not played: it is not a recording.", recording.c_str());
         qCDebug(SoundLog, "say at %lld: %s", static_cast<long long>(Now()), phrase.c_str());
         m_output->Say(phrase);
     }
@@ -134,7 +133,7 @@ public:
                     static_cast<long long>(Now()));
             return false;
         }
-        for (const QString& path : ModulePaths()) {
+        for (const QString& path : SoundModulePaths()) {
             QLibrary module(path);
             // Qt Multimedia keeps threads and handlers of its own: never unloaded.
             module.setLoadHints(QLibrary::PreventUnloadHint);
@@ -224,7 +223,7 @@ void GameSound::Run()
 void GameSound::Cue(SoundEvent event, const Settings& settings, std::int32_t target)
 {
     const qint64 now = Now();
-    SoundCue cue = CueFor(event, settings, target, {m_muted, QAccessible::isActive()});
+    SoundCue cue = CueFor(event, settings, target, {m_muted, QAccessible::isActive()}, m_pictureSet.get());
     const bool find =
         event == SoundEvent::TargetFound || event == SoundEvent::AllFound || event == SoundEvent::NewBest;
     // The find's effect started at the press that uncovered it.
@@ -240,7 +239,11 @@ void GameSound::Cue(SoundEvent event, const Settings& settings, std::int32_t tar
     SoundWorker* const worker = m_worker;
     const std::uint64_t number = ++*m_newestPhrase;
     QMetaObject::invokeMethod(
-        worker, [worker, phrase = cue.Markup, number] { worker->Say(phrase, number); }, Qt::QueuedConnection);
+        worker,
+        [worker, phrase = cue.Markup, recording = cue.Recording, number] {
+            worker->Say(phrase, recording, number);
+        },
+        Qt::QueuedConnection);
 }
 
 void GameSound::SaySentence(const QString& sentence, bool voice)
@@ -261,7 +264,8 @@ void GameSound::SayPhrase(bool voice, const std::string& markup)
     SoundWorker* const worker = m_worker;
     const std::uint64_t number = ++*m_newestPhrase;
     QMetaObject::invokeMethod(
-        worker, [worker, markup, number] { worker->Say(markup, number); }, Qt::QueuedConnection);
+        worker, [worker, markup, number] { worker->Say(markup, std::string(), number); },
+        Qt::QueuedConnection);
 }
 
 void GameSound::FindUncovered(SoundEvent find, const Settings& settings)

@@ -62,6 +62,10 @@ public:
 
     bool muted() const { return m_muted; }
 
+    // The picture set in play, whose words and recordings the cues take from now on; null for
+    // the game's own pictures.
+    void SetPictureSet(std::shared_ptr<const SetInLanguage> set) { m_pictureSet = std::move(set); }
+
 private:
     void Run();
     void SayPhrase(bool voice, const std::string& markup);
@@ -69,6 +73,7 @@ private:
     void PlayEffect(SoundEffect effect, qint64 madeAt);
 
     bool m_muted;
+    std::shared_ptr<const SetInLanguage> m_pictureSet;
     QString m_language;
     QThread* m_thread = nullptr;
     SoundWorker* m_worker = nullptr;

@@ -22,6 +22,9 @@ public:
     // Cuts off the phrase still sounding, if any, and says this one: a sentence in SSML, as
     // SoundCue::Markup gives it.
     virtual void Say(const std::string& markup) = 0;
+    // Cuts off the phrase still sounding, if any, and plays a family's recording of one in its
+    // place; false, playing nothing, when the file is no recording it can play.
+    virtual bool PlayRecording(const std::string& file) = 0;
 };
 
 // The module's one exported function, resolved by name; the caller owns what it returns.

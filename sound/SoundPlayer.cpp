@@ -1,6 +1,7 @@
 // Playing the effects and the phrases, each on a fresh sink.
 #include "sound/SoundPlayer.h"
 
+#include "sound/Recording.h"
 #include "sound/ServerMessages.h"
 
 #include <QAudioDevice>
@@ -148,6 +149,17 @@ void SoundPlayer::Say(const std::string& sentence)
     m_phraseStream->Start(QByteArray(reinterpret_cast<const char*>(spoken.Samples.data()),
                                      static_cast<qsizetype>(spoken.Samples.size() * sizeof(std::int16_t))),
                           spoken.SampleRate);
+}
+
+bool SoundPlayer::PlayRecording(const std::string& file)
+{
+    const DecodedRecording recording = DecodeRecording(file);
+    if (recording.Samples.empty())
+        return false;
+    m_phraseStream->Start(QByteArray(reinterpret_cast<const char*>(recording.Samples.data()),
+                                     static_cast<qsizetype>(recording.Samples.size() * sizeof(std::int16_t))),
+                          recording.SampleRate);
+    return true;
 }
 
 }  // namespace tandoro

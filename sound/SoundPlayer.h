@@ -50,6 +50,7 @@ public:
     int Play(SoundEffect effect) override;
     void SetLanguage(const std::string& language) override;
     void Say(const std::string& sentence) override;
+    bool PlayRecording(const std::string& file) override;
 
 private:
     // A built-in effect: its samples and their rate.

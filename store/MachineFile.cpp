@@ -413,7 +413,7 @@ Settings MachineFile::Defaults(const Settings& builtin) const
             continue;
         if (row.Type == SettingType::Text) {
             if (std::optional<std::string> text = Text(false, row)) {
-                defaults.Language = std::move(*text);
+                row.SetText(defaults, std::move(*text));
                 set.Set(row.Id);
             }
             continue;
@@ -434,7 +434,7 @@ void MachineFile::ApplyPolicies(Settings& settings) const
     for (const SettingRow& row : SettingsTable()) {
         if (row.Type == SettingType::Text) {
             if (std::optional<std::string> text = PolicyText(row.Id))
-                settings.Language = std::move(*text);
+                row.SetText(settings, std::move(*text));
             continue;
         }
         for (int item = 0; item < row.Items; ++item) {
@@ -462,7 +462,7 @@ Settings LayeredSettings(const PlayerValues& player, const MachineFile& machine,
                 continue;
             }
             if (row.Type == SettingType::Text) {
-                settings.Language = *text;
+                row.SetText(settings, *text);
             } else if (const std::optional<std::int32_t> number = ParseRegInteger(*text)) {
                 row.Set(settings, item, *number);
             }

@@ -119,9 +119,11 @@ Settings SettingsOf(const TRegIniFile& store, const MachineFile& machine, const 
 }
 
 // Sets the chosen settings' values as settings holds them, each as text; a value the computer
-// fixes is never written, so the player's own stays as the file has it.
+// fixes is never written, so the player's own stays as the file has it. A text the file does
+// not hold is written only when it differs from what its absence gives (absent), so that a file
+// of the game before the text existed stays as it was.
 void WriteSettingsValues(TRegIniFile& store, const Settings& settings, SettingIds values,
-                         const SettingSlots& fixed)
+                         const SettingSlots& fixed, const Settings& absent)
 {
     for (const SettingRow& row : SettingsTable()) {
         if (!values.test(static_cast<std::size_t>(row.Id)))
@@ -133,7 +135,10 @@ void WriteSettingsValues(TRegIniFile& store, const Settings& settings, SettingId
             switch (row.Type) {
             case SettingType::Number: store.WriteInteger(row.Section, name, row.Get(settings, item)); break;
             case SettingType::Flag: store.WriteBool(row.Section, name, row.Get(settings, item) != 0); break;
-            case SettingType::Text: store.WriteString(row.Section, name, settings.Language); break;
+            case SettingType::Text:
+                if (row.Text(settings) != row.Text(absent) || store.ReadValue(row.Section, name))
+                    store.WriteString(row.Section, name, row.Text(settings));
+                break;
             }
         }
     }
@@ -312,26 +317,30 @@ StoreSaveResult SettingsStore::SaveSettings(Settings& settings, SettingIds value
                     shared.reset(static_cast<std::size_t>(row.Id));
             }
         }
-        WriteSettingsValues(now, settings, shared, m_machine.Fixed());
+        WriteSettingsValues(now, settings, shared, m_machine.Fixed(), m_machine.Defaults(m_builtin));
         std::vector<std::string> ignored;
         if (place) {
             // A player's value is kept only where it differs from the shared one, so that a
             // change of the shared settings still reaches every value the player never chose.
             const Settings sharedNow = SettingsOf(now, m_machine, m_builtin, ignored, nullptr);
             for (const SettingRow& row : SettingsTable()) {
-                if (!row.PerPlayer || !values.test(static_cast<std::size_t>(row.Id))
-                    || row.Type == SettingType::Text)
+                if (!row.PerPlayer || !values.test(static_cast<std::size_t>(row.Id)))
                     continue;
                 for (int item = 0; item < row.Items; ++item) {
                     if (m_machine.Fixed().Has(row.Id, item))
                         continue;
                     const std::string section = PlayerSection(place->Number, row.Section);
                     const std::string name = row.ValueName(item);
-                    const std::int32_t chosen = row.Get(settings, item);
-                    if (chosen != row.Get(sharedNow, item) || place->Source != RosterSource::User) {
+                    const bool text = row.Type == SettingType::Text;
+                    const std::int32_t chosen = text ? 0 : row.Get(settings, item);
+                    const bool differs =
+                        text ? row.Text(settings) != row.Text(sharedNow) : chosen != row.Get(sharedNow, item);
+                    if (differs || place->Source != RosterSource::User) {
                         // A player of the computer's roster keeps every choice, since the
                         // computer's own value for the player would otherwise come back.
-                        if (row.Type == SettingType::Flag)
+                        if (text)
+                            now.WriteString(section, name, row.Text(settings));
+                        else if (row.Type == SettingType::Flag)
                             now.WriteBool(section, name, chosen != 0);
                         else
                             now.WriteInteger(section, name, chosen);

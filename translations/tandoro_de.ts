@@ -1476,6 +1476,14 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <source>Players...</source>
         <translation>Spieler...</translation>
     </message>
+    <message>
+        <source>Family pictures...</source>
+        <translation>Familienbilder...</translation>
+    </message>
+    <message>
+        <source>Choose the pictures the game shows, or make your own</source>
+        <translation>Wähle die Bilder, die das Spiel zeigt, oder mache eigene</translation>
+    </message>
 </context>
 <context>
     <name>GameHistory</name>
@@ -1783,6 +1791,235 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     <message>
         <source>Playing with switches or by looking, and playtime</source>
         <translation>Spielen mit Tastern oder durch Schauen, und die Spielzeit</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyPictures</name>
+    <message>
+        <source>Find %1.</source>
+        <extracomment>The game says these aloud to a child. %1 is the word a family gave its own picture (&quot;grandma&quot;), said as it stands</extracomment>
+        <translation>Finde %1.</translation>
+    </message>
+    <message>
+        <source>Find %1 on %2.</source>
+        <extracomment>%1 is the word a family gave its own picture, %2 the colour of its square (ColorOnGround)</extracomment>
+        <translation>Finde %1 auf %2.</translation>
+    </message>
+    <message>
+        <source>Find %1 on %2 with stripes.</source>
+        <extracomment>%1 is the word a family gave its own picture, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
+        <translation>Finde %1 auf %2 mit Streifen.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::SetNotices</name>
+    <message>
+        <source>&quot;%1&quot; is not used: it cannot be read.</source>
+        <extracomment>%1 is a file of a family&apos;s picture set</extracomment>
+        <translation>„%1“ wird nicht verwendet: Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it is too large.</source>
+        <extracomment>%1 is a file of a family&apos;s picture set</extracomment>
+        <translation>„%1“ wird nicht verwendet: Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it refers to files outside itself.</source>
+        <extracomment>%1 is a drawing (SVG) of a family&apos;s picture set that refers to other files</extracomment>
+        <translation>„%1“ wird nicht verwendet: Die Datei verweist auf andere Dateien.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it is not a recording.</source>
+        <extracomment>%1 is a recording of a family&apos;s picture set</extracomment>
+        <translation>„%1“ wird nicht verwendet: Die Datei ist keine Aufnahme.</translation>
+    </message>
+    <message>
+        <source>There is no picture set &quot;%1&quot;, so the game&apos;s own pictures are shown.</source>
+        <extracomment>%1 is the name of a picture set the settings ask for</extracomment>
+        <translation>Es gibt keine Bildersammlung „%1“, darum zeigt das Spiel seine eigenen Bilder.</translation>
+    </message>
+    <message>
+        <source>The picture set &quot;%1&quot; has fewer than 4 pictures that can be shown, so the game&apos;s own pictures are shown.</source>
+        <extracomment>%1 is the name of a picture set</extracomment>
+        <translation>Die Bildersammlung „%1“ hat weniger als 4 Bilder, die sich zeigen lassen, darum zeigt das Spiel seine eigenen Bilder.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: the set has too many pictures.</source>
+        <extracomment>%1 is a picture of a family&apos;s picture set that holds more pictures than are read</extracomment>
+        <translation>„%1“ wird nicht verwendet: Die Sammlung hat zu viele Bilder.</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <extracomment>After the first notices of a picture set&apos;s files that are not used: how many more there are</extracomment>
+        <translation>
+            <numerusform>Und %n weiterer.</numerusform>
+            <numerusform>Und %n weitere.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::SetupPictures</name>
+    <message numerus="yes">
+        <source>The picture set &quot;%1&quot; has %n pictures, so the board is %2 by %3.</source>
+        <extracomment>%1 is the picture set&apos;s name, %n how many pictures it has, %2 and %3 the columns and rows of the largest board they fill</extracomment>
+        <translation>
+            <numerusform>Die Bildersammlung „%1“ hat %n Bild, darum ist das Brett %2 mal %3 groß.</numerusform>
+            <numerusform>Die Bildersammlung „%1“ hat %n Bilder, darum ist das Brett %2 mal %3 groß.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgFamilyPictures</name>
+    <message>
+        <source>Family pictures</source>
+        <translation>Familienbilder</translation>
+    </message>
+    <message>
+        <source>Pictures:</source>
+        <translation>Bilder:</translation>
+    </message>
+    <message>
+        <source>New set...</source>
+        <translation>Neue Sammlung...</translation>
+    </message>
+    <message>
+        <source>Pictures of the set</source>
+        <translation>Bilder der Sammlung</translation>
+    </message>
+    <message>
+        <source>Word:</source>
+        <translation>Wort:</translation>
+    </message>
+    <message>
+        <source>Add picture...</source>
+        <translation>Bild hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Remove picture</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Play back</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Keep the recording</source>
+        <translation>Aufnahme behalten</translation>
+    </message>
+    <message>
+        <source>What happened</source>
+        <translation>Was geschehen ist</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own pictures</source>
+        <translation>Die Bilder des Spiels</translation>
+    </message>
+    <message>
+        <source>A set&apos;s name cannot hold &quot;/&quot; or start with a dot.</source>
+        <translation>Der Name einer Sammlung darf kein „/“ enthalten und nicht mit einem Punkt beginnen.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is a folder, %2 why it could not be made</extracomment>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>New set</source>
+        <translation>Neue Sammlung</translation>
+    </message>
+    <message>
+        <source>The new set&apos;s name:</source>
+        <translation>Name der neuen Sammlung:</translation>
+    </message>
+    <message>
+        <source>Choose or make a set of your own first.</source>
+        <translation>Wähle oder lege zuerst eine eigene Sammlung an.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be added.</source>
+        <extracomment>%1 is the picture file chosen</extracomment>
+        <translation>„%1“ ist zu groß, um hinzugefügt zu werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a picture.</source>
+        <translation>„%1“ lässt sich nicht als Bild lesen.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file the picture was to be copied to, %2 why it could not be</extracomment>
+        <translation>„%1“ konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Add a picture</source>
+        <translation>Ein Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg *.gif *.bmp)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.svg *.gif *.bmp)</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; and its recordings from the set?</source>
+        <extracomment>%1 is the picture&apos;s word</extracomment>
+        <translation>„%1“ und seine Aufnahmen aus der Sammlung entfernen?</translation>
+    </message>
+    <message>
+        <source>Could not save the word to &quot;%1&quot;.</source>
+        <extracomment>%1 is the word file</extracomment>
+        <translation>Das Wort konnte nicht in „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Recording is not possible: the game&apos;s sound module is missing.</source>
+        <translation>Aufnehmen geht nicht: Das Tonmodul des Spiels fehlt.</translation>
+    </message>
+    <message>
+        <source>Recording is not possible: there is no microphone or sound server.</source>
+        <translation>Aufnehmen geht nicht: Es gibt kein Mikrofon oder keinen Tonserver.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Recording: say the sentence now (at most 5 seconds).</source>
+        <translation>Aufnahme: Sprich jetzt den Satz (höchstens 5 Sekunden).</translation>
+    </message>
+    <message>
+        <source>Record again</source>
+        <translation>Neu aufnehmen</translation>
+    </message>
+    <message>
+        <source>The recording failed.</source>
+        <translation>Die Aufnahme ist misslungen.</translation>
+    </message>
+    <message>
+        <source>Play it back, then keep it or record again.</source>
+        <translation>Hör sie dir an, dann behalte sie oder nimm neu auf.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played.</source>
+        <extracomment>%1 is a recording&apos;s file</extracomment>
+        <translation>„%1“ lässt sich nicht abspielen.</translation>
+    </message>
+    <message>
+        <source>Could not keep &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 why it could not be saved</extracomment>
+        <translation>„%1“ konnte nicht behalten werden: %2.</translation>
+    </message>
+    <message>
+        <source>The recording is kept.</source>
+        <translation>Die Aufnahme ist behalten.</translation>
     </message>
 </context>
 </TS>

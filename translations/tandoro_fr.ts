@@ -1476,13 +1476,21 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <source>Players...</source>
         <translation>Joueurs...</translation>
     </message>
+    <message>
+        <source>Family pictures...</source>
+        <translation>Images famille...</translation>
+    </message>
+    <message>
+        <source>Choose the pictures the game shows, or make your own</source>
+        <translation>Choisissez les images que montre le jeu, ou faites les vôtres</translation>
+    </message>
 </context>
 <context>
     <name>GameHistory</name>
     <message>
         <source>Could not keep this game in the history in &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file, %2 why the game could not be kept (&quot;the file could not be locked (...)&quot;)</extracomment>
-        <translation>Impossible de garder cette partie dans l’historique de « %1 » : %2.</translation>
+        <translation>Impossible de garder cette partie dans l’historique de «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1512,17 +1520,17 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     <message>
         <source>%1: lines of the history of %3 that could not be read: %2. They were skipped, and the file keeps them as they are.</source>
         <extracomment>%1 is the file, %2 how many lines, %3 the player</extracomment>
-        <translation>%1 : lignes de l’historique de %3 illisibles : %2. Elles ont été ignorées, et le fichier les garde telles quelles.</translation>
+        <translation>%1&#xa0;: lignes de l’historique de %3 illisibles&#xa0;: %2. Elles ont été ignorées, et le fichier les garde telles quelles.</translation>
     </message>
     <message>
         <source>%1: games %2, stopped %3, none finished</source>
         <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule</extracomment>
-        <translation>%1 : parties %2, arrêtées %3, aucune terminée</translation>
+        <translation>%1&#xa0;: parties %2, arrêtées %3, aucune terminée</translation>
     </message>
     <message>
         <source>%1: games %2, stopped %3, best %4, median of the last %6: %5</source>
         <extracomment>%1 the board, %2 the games played, %3 those stopped by the must-win rule, %4 the fewest tries, %5 the median tries of the newest finished games, %6 how many</extracomment>
-        <translation>%1 : parties %2, arrêtées %3, record %4, médiane des %6 dernières : %5</translation>
+        <translation>%1&#xa0;: parties %2, arrêtées %3, record %4, médiane des %6 dernières&#xa0;: %5</translation>
     </message>
     <message>
         <source>no games yet</source>
@@ -1537,7 +1545,7 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>With --report: print CSV instead of text.</source>
-        <translation>Avec --report : afficher du CSV au lieu du texte.</translation>
+        <translation>Avec --report&#xa0;: afficher du CSV au lieu du texte.</translation>
     </message>
     <message>
         <source>--csv goes only with --report.</source>
@@ -1552,11 +1560,11 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;Player:</source>
-        <translation>&amp;Joueur :</translation>
+        <translation>&amp;Joueur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Board:</source>
-        <translation>&amp;Grille :</translation>
+        <translation>&amp;Grille&#xa0;:</translation>
     </message>
     <message>
         <source>%1 x %2</source>
@@ -1597,31 +1605,31 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>Games played: %1, stopped: %2</source>
-        <translation>Parties jouées : %1, arrêtées : %2</translation>
+        <translation>Parties jouées&#xa0;: %1, arrêtées&#xa0;: %2</translation>
     </message>
     <message>
         <source>Games played: %1</source>
-        <translation>Parties jouées : %1</translation>
+        <translation>Parties jouées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Best: %1 tries</source>
-        <translation>Record : %1 essais</translation>
+        <translation>Record&#xa0;: %1 essais</translation>
     </message>
     <message>
         <source>Best: none yet</source>
-        <translation>Record : pas encore</translation>
+        <translation>Record&#xa0;: pas encore</translation>
     </message>
     <message>
         <source>Median of the last %1: %2 tries</source>
-        <translation>Médiane des %1 dernières : %2 essais</translation>
+        <translation>Médiane des %1 dernières&#xa0;: %2 essais</translation>
     </message>
     <message>
         <source>Each bar is a game&apos;s tries, the newest on the right, red when it was stopped. Green: the best. Grey: the %1 squares, which no game can beat.</source>
-        <translation>Chaque barre montre les essais d’une partie, la plus récente à droite, en rouge si elle a été arrêtée. Vert : le record. Gris : les %1 cases, qu’aucune partie ne peut battre.</translation>
+        <translation>Chaque barre montre les essais d’une partie, la plus récente à droite, en rouge si elle a été arrêtée. Vert&#xa0;: le record. Gris&#xa0;: les %1 cases, qu’aucune partie ne peut battre.</translation>
     </message>
     <message>
         <source>Lines of this history that could not be read: %1. They are skipped, and the file keeps them as they are.</source>
-        <translation>Lignes de cet historique illisibles : %1. Elles sont ignorées, et le fichier les garde telles quelles.</translation>
+        <translation>Lignes de cet historique illisibles&#xa0;: %1. Elles sont ignorées, et le fichier les garde telles quelles.</translation>
     </message>
     <message>
         <source>stopped</source>
@@ -1638,11 +1646,11 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>Everything on %1 is found in %2 tries or fewer: try %3?</source>
-        <translation>Sur %1, tout est trouvé en %2 essais ou moins : essayer %3 ?</translation>
+        <translation>Sur %1, tout est trouvé en %2 essais ou moins&#xa0;: essayer %3&#xa0;?</translation>
     </message>
     <message>
         <source>%1 finds everything on %2 in %3 tries or fewer: try %4?</source>
-        <translation>%1 trouve tout sur %2 en %3 essais ou moins : essayer %4 ?</translation>
+        <translation>%1 trouve tout sur %2 en %3 essais ou moins&#xa0;: essayer %4&#xa0;?</translation>
     </message>
     <message>
         <source>Try %1</source>
@@ -1783,6 +1791,235 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     <message>
         <source>Playing with switches or by looking, and playtime</source>
         <translation>Jouer avec des contacteurs ou du regard, et le temps de jeu</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyPictures</name>
+    <message>
+        <source>Find %1.</source>
+        <extracomment>The game says these aloud to a child. %1 is the word a family gave its own picture (&quot;grandma&quot;), said as it stands</extracomment>
+        <translation>Trouve %1.</translation>
+    </message>
+    <message>
+        <source>Find %1 on %2.</source>
+        <extracomment>%1 is the word a family gave its own picture, %2 the colour of its square (ColorOnGround)</extracomment>
+        <translation>Trouve %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Find %1 on %2 with stripes.</source>
+        <extracomment>%1 is the word a family gave its own picture, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
+        <translation>Trouve %1 sur des rayures %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::SetNotices</name>
+    <message>
+        <source>&quot;%1&quot; is not used: it cannot be read.</source>
+        <extracomment>%1 is a file of a family&apos;s picture set</extracomment>
+        <translation>« %1 » n’est pas utilisé : le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it is too large.</source>
+        <extracomment>%1 is a file of a family&apos;s picture set</extracomment>
+        <translation>« %1 » n’est pas utilisé : le fichier est trop grand.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it refers to files outside itself.</source>
+        <extracomment>%1 is a drawing (SVG) of a family&apos;s picture set that refers to other files</extracomment>
+        <translation>« %1 » n’est pas utilisé : il renvoie à d’autres fichiers.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it is not a recording.</source>
+        <extracomment>%1 is a recording of a family&apos;s picture set</extracomment>
+        <translation>« %1 » n’est pas utilisé : ce n’est pas un enregistrement.</translation>
+    </message>
+    <message>
+        <source>There is no picture set &quot;%1&quot;, so the game&apos;s own pictures are shown.</source>
+        <extracomment>%1 is the name of a picture set the settings ask for</extracomment>
+        <translation>Il n’y a pas de série d’images « %1 », le jeu montre donc ses propres images.</translation>
+    </message>
+    <message>
+        <source>The picture set &quot;%1&quot; has fewer than 4 pictures that can be shown, so the game&apos;s own pictures are shown.</source>
+        <extracomment>%1 is the name of a picture set</extracomment>
+        <translation>La série d’images « %1 » a moins de 4 images affichables, le jeu montre donc ses propres images.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: the set has too many pictures.</source>
+        <extracomment>%1 is a picture of a family&apos;s picture set that holds more pictures than are read</extracomment>
+        <translation>« %1 » n’est pas utilisé : la série a trop d’images.</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <extracomment>After the first notices of a picture set&apos;s files that are not used: how many more there are</extracomment>
+        <translation>
+            <numerusform>Et %n de plus.</numerusform>
+            <numerusform>Et %n de plus.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::SetupPictures</name>
+    <message numerus="yes">
+        <source>The picture set &quot;%1&quot; has %n pictures, so the board is %2 by %3.</source>
+        <extracomment>%1 is the picture set&apos;s name, %n how many pictures it has, %2 and %3 the columns and rows of the largest board they fill</extracomment>
+        <translation>
+            <numerusform>La série d’images « %1 » a %n image, le plateau fait donc %2 sur %3.</numerusform>
+            <numerusform>La série d’images « %1 » a %n images, le plateau fait donc %2 sur %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgFamilyPictures</name>
+    <message>
+        <source>Family pictures</source>
+        <translation>Images de la famille</translation>
+    </message>
+    <message>
+        <source>Pictures:</source>
+        <translation>Images :</translation>
+    </message>
+    <message>
+        <source>New set...</source>
+        <translation>Nouvelle série...</translation>
+    </message>
+    <message>
+        <source>Pictures of the set</source>
+        <translation>Images de la série</translation>
+    </message>
+    <message>
+        <source>Word:</source>
+        <translation>Mot :</translation>
+    </message>
+    <message>
+        <source>Add picture...</source>
+        <translation>Ajouter une image...</translation>
+    </message>
+    <message>
+        <source>Remove picture</source>
+        <translation>Retirer l’image</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Play back</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Niveau sonore</translation>
+    </message>
+    <message>
+        <source>Keep the recording</source>
+        <translation>Garder l’enregistrement</translation>
+    </message>
+    <message>
+        <source>What happened</source>
+        <translation>Ce qui s’est passé</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own pictures</source>
+        <translation>Les images du jeu</translation>
+    </message>
+    <message>
+        <source>A set&apos;s name cannot hold &quot;/&quot; or start with a dot.</source>
+        <translation>Le nom d’une série ne peut pas contenir « / » ni commencer par un point.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is a folder, %2 why it could not be made</extracomment>
+        <translation>Impossible de créer le dossier « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>New set</source>
+        <translation>Nouvelle série</translation>
+    </message>
+    <message>
+        <source>The new set&apos;s name:</source>
+        <translation>Nom de la nouvelle série :</translation>
+    </message>
+    <message>
+        <source>Choose or make a set of your own first.</source>
+        <translation>Choisissez ou créez d’abord votre propre série.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be added.</source>
+        <extracomment>%1 is the picture file chosen</extracomment>
+        <translation>« %1 » est trop grand pour être ajouté.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a picture.</source>
+        <translation>« %1 » ne peut pas être lu comme une image.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file the picture was to be copied to, %2 why it could not be</extracomment>
+        <translation>Impossible d’enregistrer « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Add a picture</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg *.gif *.bmp)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.svg *.gif *.bmp)</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; and its recordings from the set?</source>
+        <extracomment>%1 is the picture&apos;s word</extracomment>
+        <translation>Retirer « %1 » et ses enregistrements de la série ?</translation>
+    </message>
+    <message>
+        <source>Could not save the word to &quot;%1&quot;.</source>
+        <extracomment>%1 is the word file</extracomment>
+        <translation>Impossible d’enregistrer le mot dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Recording is not possible: the game&apos;s sound module is missing.</source>
+        <translation>Impossible d’enregistrer : le module sonore du jeu manque.</translation>
+    </message>
+    <message>
+        <source>Recording is not possible: there is no microphone or sound server.</source>
+        <translation>Impossible d’enregistrer : il n’y a ni micro ni serveur de son.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Recording: say the sentence now (at most 5 seconds).</source>
+        <translation>Enregistrement : dites la phrase maintenant (5 secondes au plus).</translation>
+    </message>
+    <message>
+        <source>Record again</source>
+        <translation>Réenregistrer</translation>
+    </message>
+    <message>
+        <source>The recording failed.</source>
+        <translation>L’enregistrement a échoué.</translation>
+    </message>
+    <message>
+        <source>Play it back, then keep it or record again.</source>
+        <translation>Écoutez-le, puis gardez-le ou réenregistrez.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played.</source>
+        <extracomment>%1 is a recording&apos;s file</extracomment>
+        <translation>« %1 » ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Could not keep &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 why it could not be saved</extracomment>
+        <translation>Impossible de garder « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The recording is kept.</source>
+        <translation>L’enregistrement est gardé.</translation>
     </message>
 </context>
 </TS>

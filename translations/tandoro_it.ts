@@ -1476,6 +1476,14 @@ Peccato, non puoi più battere il record!</translation>
         <source>Players...</source>
         <translation>Giocatori...</translation>
     </message>
+    <message>
+        <source>Family pictures...</source>
+        <translation>Immagini famiglia...</translation>
+    </message>
+    <message>
+        <source>Choose the pictures the game shows, or make your own</source>
+        <translation>Scegli le immagini che mostra il gioco o crea le tue</translation>
+    </message>
 </context>
 <context>
     <name>GameHistory</name>
@@ -1783,6 +1791,235 @@ Peccato, non puoi più battere il record!</translation>
     <message>
         <source>Playing with switches or by looking, and playtime</source>
         <translation>Giocare con sensori o con lo sguardo, e il tempo di gioco</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyPictures</name>
+    <message>
+        <source>Find %1.</source>
+        <extracomment>The game says these aloud to a child. %1 is the word a family gave its own picture (&quot;grandma&quot;), said as it stands</extracomment>
+        <translation>Trova %1.</translation>
+    </message>
+    <message>
+        <source>Find %1 on %2.</source>
+        <extracomment>%1 is the word a family gave its own picture, %2 the colour of its square (ColorOnGround)</extracomment>
+        <translation>Trova %1 su %2.</translation>
+    </message>
+    <message>
+        <source>Find %1 on %2 with stripes.</source>
+        <extracomment>%1 is the word a family gave its own picture, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
+        <translation>Trova %1 su righe %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::SetNotices</name>
+    <message>
+        <source>&quot;%1&quot; is not used: it cannot be read.</source>
+        <extracomment>%1 is a file of a family&apos;s picture set</extracomment>
+        <translation>«%1» non viene usato: non si può leggere.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it is too large.</source>
+        <extracomment>%1 is a file of a family&apos;s picture set</extracomment>
+        <translation>«%1» non viene usato: è troppo grande.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it refers to files outside itself.</source>
+        <extracomment>%1 is a drawing (SVG) of a family&apos;s picture set that refers to other files</extracomment>
+        <translation>«%1» non viene usato: rimanda ad altri file.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it is not a recording.</source>
+        <extracomment>%1 is a recording of a family&apos;s picture set</extracomment>
+        <translation>«%1» non viene usato: non è una registrazione.</translation>
+    </message>
+    <message>
+        <source>There is no picture set &quot;%1&quot;, so the game&apos;s own pictures are shown.</source>
+        <extracomment>%1 is the name of a picture set the settings ask for</extracomment>
+        <translation>Non c’è nessuna raccolta di immagini «%1», quindi si vedono le immagini del gioco.</translation>
+    </message>
+    <message>
+        <source>The picture set &quot;%1&quot; has fewer than 4 pictures that can be shown, so the game&apos;s own pictures are shown.</source>
+        <extracomment>%1 is the name of a picture set</extracomment>
+        <translation>La raccolta di immagini «%1» ha meno di 4 immagini da mostrare, quindi si vedono le immagini del gioco.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: the set has too many pictures.</source>
+        <extracomment>%1 is a picture of a family&apos;s picture set that holds more pictures than are read</extracomment>
+        <translation>«%1» non viene usato: la raccolta ha troppe immagini.</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <extracomment>After the first notices of a picture set&apos;s files that are not used: how many more there are</extracomment>
+        <translation>
+            <numerusform>E %n altro.</numerusform>
+            <numerusform>E altri %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::SetupPictures</name>
+    <message numerus="yes">
+        <source>The picture set &quot;%1&quot; has %n pictures, so the board is %2 by %3.</source>
+        <extracomment>%1 is the picture set&apos;s name, %n how many pictures it has, %2 and %3 the columns and rows of the largest board they fill</extracomment>
+        <translation>
+            <numerusform>La raccolta di immagini «%1» ha %n immagine, quindi il tabellone è %2 per %3.</numerusform>
+            <numerusform>La raccolta di immagini «%1» ha %n immagini, quindi il tabellone è %2 per %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgFamilyPictures</name>
+    <message>
+        <source>Family pictures</source>
+        <translation>Immagini di famiglia</translation>
+    </message>
+    <message>
+        <source>Pictures:</source>
+        <translation>Immagini:</translation>
+    </message>
+    <message>
+        <source>New set...</source>
+        <translation>Nuova raccolta...</translation>
+    </message>
+    <message>
+        <source>Pictures of the set</source>
+        <translation>Immagini della raccolta</translation>
+    </message>
+    <message>
+        <source>Word:</source>
+        <translation>Parola:</translation>
+    </message>
+    <message>
+        <source>Add picture...</source>
+        <translation>Aggiungi immagine...</translation>
+    </message>
+    <message>
+        <source>Remove picture</source>
+        <translation>Togli immagine</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registra</translation>
+    </message>
+    <message>
+        <source>Play back</source>
+        <translation>Ascolta</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Livello del suono</translation>
+    </message>
+    <message>
+        <source>Keep the recording</source>
+        <translation>Tieni la registrazione</translation>
+    </message>
+    <message>
+        <source>What happened</source>
+        <translation>Cosa è successo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own pictures</source>
+        <translation>Le immagini del gioco</translation>
+    </message>
+    <message>
+        <source>A set&apos;s name cannot hold &quot;/&quot; or start with a dot.</source>
+        <translation>Il nome di una raccolta non può contenere «/» né iniziare con un punto.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is a folder, %2 why it could not be made</extracomment>
+        <translation>Non è stato possibile creare la cartella «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>New set</source>
+        <translation>Nuova raccolta</translation>
+    </message>
+    <message>
+        <source>The new set&apos;s name:</source>
+        <translation>Nome della nuova raccolta:</translation>
+    </message>
+    <message>
+        <source>Choose or make a set of your own first.</source>
+        <translation>Scegli o crea prima una raccolta tua.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be added.</source>
+        <extracomment>%1 is the picture file chosen</extracomment>
+        <translation>«%1» è troppo grande per essere aggiunto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a picture.</source>
+        <translation>«%1» non si può leggere come immagine.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file the picture was to be copied to, %2 why it could not be</extracomment>
+        <translation>Non è stato possibile salvare «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Add a picture</source>
+        <translation>Aggiungi un’immagine</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg *.gif *.bmp)</source>
+        <translation>Immagini (*.png *.jpg *.jpeg *.svg *.gif *.bmp)</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; and its recordings from the set?</source>
+        <extracomment>%1 is the picture&apos;s word</extracomment>
+        <translation>Togliere «%1» e le sue registrazioni dalla raccolta?</translation>
+    </message>
+    <message>
+        <source>Could not save the word to &quot;%1&quot;.</source>
+        <extracomment>%1 is the word file</extracomment>
+        <translation>Non è stato possibile salvare la parola in «%1».</translation>
+    </message>
+    <message>
+        <source>Recording is not possible: the game&apos;s sound module is missing.</source>
+        <translation>Non si può registrare: manca il modulo audio del gioco.</translation>
+    </message>
+    <message>
+        <source>Recording is not possible: there is no microphone or sound server.</source>
+        <translation>Non si può registrare: non c’è un microfono o un server audio.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Recording: say the sentence now (at most 5 seconds).</source>
+        <translation>Registrazione: di’ la frase adesso (al massimo 5 secondi).</translation>
+    </message>
+    <message>
+        <source>Record again</source>
+        <translation>Registra di nuovo</translation>
+    </message>
+    <message>
+        <source>The recording failed.</source>
+        <translation>La registrazione non è riuscita.</translation>
+    </message>
+    <message>
+        <source>Play it back, then keep it or record again.</source>
+        <translation>Ascoltala, poi tienila o registra di nuovo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played.</source>
+        <extracomment>%1 is a recording&apos;s file</extracomment>
+        <translation>«%1» non si può riprodurre.</translation>
+    </message>
+    <message>
+        <source>Could not keep &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 why it could not be saved</extracomment>
+        <translation>Non è stato possibile tenere «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The recording is kept.</source>
+        <translation>La registrazione è tenuta.</translation>
     </message>
 </context>
 </TS>

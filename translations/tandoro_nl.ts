@@ -1476,6 +1476,14 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <source>Players...</source>
         <translation>Spelers...</translation>
     </message>
+    <message>
+        <source>Family pictures...</source>
+        <translation>Eigen plaatjes...</translation>
+    </message>
+    <message>
+        <source>Choose the pictures the game shows, or make your own</source>
+        <translation>Kies de plaatjes die het spel toont, of maak je eigen</translation>
+    </message>
 </context>
 <context>
     <name>GameHistory</name>
@@ -1783,6 +1791,235 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     <message>
         <source>Playing with switches or by looking, and playtime</source>
         <translation>Spelen met schakelaars of door te kijken, en de speeltijd</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyPictures</name>
+    <message>
+        <source>Find %1.</source>
+        <extracomment>The game says these aloud to a child. %1 is the word a family gave its own picture (&quot;grandma&quot;), said as it stands</extracomment>
+        <translation>Zoek %1.</translation>
+    </message>
+    <message>
+        <source>Find %1 on %2.</source>
+        <extracomment>%1 is the word a family gave its own picture, %2 the colour of its square (ColorOnGround)</extracomment>
+        <translation>Zoek %1 op %2.</translation>
+    </message>
+    <message>
+        <source>Find %1 on %2 with stripes.</source>
+        <extracomment>%1 is the word a family gave its own picture, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
+        <translation>Zoek %1 op %2 met strepen.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::SetNotices</name>
+    <message>
+        <source>&quot;%1&quot; is not used: it cannot be read.</source>
+        <extracomment>%1 is a file of a family&apos;s picture set</extracomment>
+        <translation>&quot;%1&quot; wordt niet gebruikt: het kan niet gelezen worden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it is too large.</source>
+        <extracomment>%1 is a file of a family&apos;s picture set</extracomment>
+        <translation>&quot;%1&quot; wordt niet gebruikt: het is te groot.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it refers to files outside itself.</source>
+        <extracomment>%1 is a drawing (SVG) of a family&apos;s picture set that refers to other files</extracomment>
+        <translation>&quot;%1&quot; wordt niet gebruikt: het verwijst naar andere bestanden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it is not a recording.</source>
+        <extracomment>%1 is a recording of a family&apos;s picture set</extracomment>
+        <translation>&quot;%1&quot; wordt niet gebruikt: het is geen opname.</translation>
+    </message>
+    <message>
+        <source>There is no picture set &quot;%1&quot;, so the game&apos;s own pictures are shown.</source>
+        <extracomment>%1 is the name of a picture set the settings ask for</extracomment>
+        <translation>Er is geen plaatjesset &quot;%1&quot;, dus het spel toont zijn eigen plaatjes.</translation>
+    </message>
+    <message>
+        <source>The picture set &quot;%1&quot; has fewer than 4 pictures that can be shown, so the game&apos;s own pictures are shown.</source>
+        <extracomment>%1 is the name of a picture set</extracomment>
+        <translation>De plaatjesset &quot;%1&quot; heeft minder dan 4 plaatjes die getoond kunnen worden, dus het spel toont zijn eigen plaatjes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: the set has too many pictures.</source>
+        <extracomment>%1 is a picture of a family&apos;s picture set that holds more pictures than are read</extracomment>
+        <translation>&quot;%1&quot; wordt niet gebruikt: de set heeft te veel plaatjes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <extracomment>After the first notices of a picture set&apos;s files that are not used: how many more there are</extracomment>
+        <translation>
+            <numerusform>En nog %n.</numerusform>
+            <numerusform>En nog %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::SetupPictures</name>
+    <message numerus="yes">
+        <source>The picture set &quot;%1&quot; has %n pictures, so the board is %2 by %3.</source>
+        <extracomment>%1 is the picture set&apos;s name, %n how many pictures it has, %2 and %3 the columns and rows of the largest board they fill</extracomment>
+        <translation>
+            <numerusform>De plaatjesset &quot;%1&quot; heeft %n plaatje, dus het bord is %2 bij %3.</numerusform>
+            <numerusform>De plaatjesset &quot;%1&quot; heeft %n plaatjes, dus het bord is %2 bij %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgFamilyPictures</name>
+    <message>
+        <source>Family pictures</source>
+        <translation>Eigen plaatjes</translation>
+    </message>
+    <message>
+        <source>Pictures:</source>
+        <translation>Plaatjes:</translation>
+    </message>
+    <message>
+        <source>New set...</source>
+        <translation>Nieuwe set...</translation>
+    </message>
+    <message>
+        <source>Pictures of the set</source>
+        <translation>Plaatjes van de set</translation>
+    </message>
+    <message>
+        <source>Word:</source>
+        <translation>Woord:</translation>
+    </message>
+    <message>
+        <source>Add picture...</source>
+        <translation>Plaatje toevoegen...</translation>
+    </message>
+    <message>
+        <source>Remove picture</source>
+        <translation>Plaatje verwijderen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Opnemen</translation>
+    </message>
+    <message>
+        <source>Play back</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Geluidsniveau</translation>
+    </message>
+    <message>
+        <source>Keep the recording</source>
+        <translation>Opname bewaren</translation>
+    </message>
+    <message>
+        <source>What happened</source>
+        <translation>Wat er gebeurde</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own pictures</source>
+        <translation>De plaatjes van het spel</translation>
+    </message>
+    <message>
+        <source>A set&apos;s name cannot hold &quot;/&quot; or start with a dot.</source>
+        <translation>De naam van een set mag geen &quot;/&quot; bevatten en niet met een punt beginnen.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is a folder, %2 why it could not be made</extracomment>
+        <translation>De map &quot;%1&quot; kon niet gemaakt worden: %2.</translation>
+    </message>
+    <message>
+        <source>New set</source>
+        <translation>Nieuwe set</translation>
+    </message>
+    <message>
+        <source>The new set&apos;s name:</source>
+        <translation>Naam van de nieuwe set:</translation>
+    </message>
+    <message>
+        <source>Choose or make a set of your own first.</source>
+        <translation>Kies of maak eerst een eigen set.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be added.</source>
+        <extracomment>%1 is the picture file chosen</extracomment>
+        <translation>&quot;%1&quot; is te groot om toe te voegen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a picture.</source>
+        <translation>&quot;%1&quot; kan niet als plaatje gelezen worden.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file the picture was to be copied to, %2 why it could not be</extracomment>
+        <translation>&quot;%1&quot; kon niet opgeslagen worden: %2.</translation>
+    </message>
+    <message>
+        <source>Add a picture</source>
+        <translation>Een plaatje toevoegen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg *.gif *.bmp)</source>
+        <translation>Plaatjes (*.png *.jpg *.jpeg *.svg *.gif *.bmp)</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; and its recordings from the set?</source>
+        <extracomment>%1 is the picture&apos;s word</extracomment>
+        <translation>&quot;%1&quot; en de opnames ervan uit de set verwijderen?</translation>
+    </message>
+    <message>
+        <source>Could not save the word to &quot;%1&quot;.</source>
+        <extracomment>%1 is the word file</extracomment>
+        <translation>Het woord kon niet in &quot;%1&quot; opgeslagen worden.</translation>
+    </message>
+    <message>
+        <source>Recording is not possible: the game&apos;s sound module is missing.</source>
+        <translation>Opnemen kan niet: de geluidsmodule van het spel ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Recording is not possible: there is no microphone or sound server.</source>
+        <translation>Opnemen kan niet: er is geen microfoon of geluidsserver.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Recording: say the sentence now (at most 5 seconds).</source>
+        <translation>Opname: zeg nu de zin (hooguit 5 seconden).</translation>
+    </message>
+    <message>
+        <source>Record again</source>
+        <translation>Opnieuw opnemen</translation>
+    </message>
+    <message>
+        <source>The recording failed.</source>
+        <translation>De opname is mislukt.</translation>
+    </message>
+    <message>
+        <source>Play it back, then keep it or record again.</source>
+        <translation>Speel het af en bewaar het of neem opnieuw op.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played.</source>
+        <extracomment>%1 is a recording&apos;s file</extracomment>
+        <translation>&quot;%1&quot; kan niet afgespeeld worden.</translation>
+    </message>
+    <message>
+        <source>Could not keep &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 why it could not be saved</extracomment>
+        <translation>&quot;%1&quot; kon niet bewaard worden: %2.</translation>
+    </message>
+    <message>
+        <source>The recording is kept.</source>
+        <translation>De opname is bewaard.</translation>
     </message>
 </context>
 </TS>

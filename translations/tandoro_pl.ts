@@ -1477,6 +1477,14 @@ Niestety, nie możesz już pobić rekordu!</translation>
         <source>Players...</source>
         <translation>Gracze...</translation>
     </message>
+    <message>
+        <source>Family pictures...</source>
+        <translation>Rodzinne obrazki...</translation>
+    </message>
+    <message>
+        <source>Choose the pictures the game shows, or make your own</source>
+        <translation>Wybierz obrazki, które pokazuje gra, albo zrób własne</translation>
+    </message>
 </context>
 <context>
     <name>GameHistory</name>
@@ -1784,6 +1792,237 @@ Niestety, nie możesz już pobić rekordu!</translation>
     <message>
         <source>Playing with switches or by looking, and playtime</source>
         <translation>Gra przyciskami lub wzrokiem oraz czas gry</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyPictures</name>
+    <message>
+        <source>Find %1.</source>
+        <extracomment>The game says these aloud to a child. %1 is the word a family gave its own picture (&quot;grandma&quot;), said as it stands</extracomment>
+        <translation>Znajdź: %1.</translation>
+    </message>
+    <message>
+        <source>Find %1 on %2.</source>
+        <extracomment>%1 is the word a family gave its own picture, %2 the colour of its square (ColorOnGround)</extracomment>
+        <translation>Znajdź: %1 na %2.</translation>
+    </message>
+    <message>
+        <source>Find %1 on %2 with stripes.</source>
+        <extracomment>%1 is the word a family gave its own picture, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
+        <translation>Znajdź: %1 na %2 paskach.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::SetNotices</name>
+    <message>
+        <source>&quot;%1&quot; is not used: it cannot be read.</source>
+        <extracomment>%1 is a file of a family&apos;s picture set</extracomment>
+        <translation>„%1” nie jest używany: nie można go odczytać.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it is too large.</source>
+        <extracomment>%1 is a file of a family&apos;s picture set</extracomment>
+        <translation>„%1” nie jest używany: jest za duży.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it refers to files outside itself.</source>
+        <extracomment>%1 is a drawing (SVG) of a family&apos;s picture set that refers to other files</extracomment>
+        <translation>„%1” nie jest używany: odwołuje się do innych plików.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it is not a recording.</source>
+        <extracomment>%1 is a recording of a family&apos;s picture set</extracomment>
+        <translation>„%1” nie jest używany: to nie jest nagranie.</translation>
+    </message>
+    <message>
+        <source>There is no picture set &quot;%1&quot;, so the game&apos;s own pictures are shown.</source>
+        <extracomment>%1 is the name of a picture set the settings ask for</extracomment>
+        <translation>Nie ma zestawu obrazków „%1”, więc gra pokazuje własne obrazki.</translation>
+    </message>
+    <message>
+        <source>The picture set &quot;%1&quot; has fewer than 4 pictures that can be shown, so the game&apos;s own pictures are shown.</source>
+        <extracomment>%1 is the name of a picture set</extracomment>
+        <translation>Zestaw obrazków „%1” ma mniej niż 4 obrazki do pokazania, więc gra pokazuje własne obrazki.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: the set has too many pictures.</source>
+        <extracomment>%1 is a picture of a family&apos;s picture set that holds more pictures than are read</extracomment>
+        <translation>„%1” nie jest używany: zestaw ma za dużo obrazków.</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <extracomment>After the first notices of a picture set&apos;s files that are not used: how many more there are</extracomment>
+        <translation>
+            <numerusform>I jeszcze %n.</numerusform>
+            <numerusform>I jeszcze %n.</numerusform>
+            <numerusform>I jeszcze %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::SetupPictures</name>
+    <message numerus="yes">
+        <source>The picture set &quot;%1&quot; has %n pictures, so the board is %2 by %3.</source>
+        <extracomment>%1 is the picture set&apos;s name, %n how many pictures it has, %2 and %3 the columns and rows of the largest board they fill</extracomment>
+        <translation>
+            <numerusform>Zestaw obrazków „%1” ma %n obrazek, więc plansza ma %2 na %3.</numerusform>
+            <numerusform>Zestaw obrazków „%1” ma %n obrazki, więc plansza ma %2 na %3.</numerusform>
+            <numerusform>Zestaw obrazków „%1” ma %n obrazków, więc plansza ma %2 na %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgFamilyPictures</name>
+    <message>
+        <source>Family pictures</source>
+        <translation>Rodzinne obrazki</translation>
+    </message>
+    <message>
+        <source>Pictures:</source>
+        <translation>Obrazki:</translation>
+    </message>
+    <message>
+        <source>New set...</source>
+        <translation>Nowy zestaw...</translation>
+    </message>
+    <message>
+        <source>Pictures of the set</source>
+        <translation>Obrazki zestawu</translation>
+    </message>
+    <message>
+        <source>Word:</source>
+        <translation>Słowo:</translation>
+    </message>
+    <message>
+        <source>Add picture...</source>
+        <translation>Dodaj obrazek...</translation>
+    </message>
+    <message>
+        <source>Remove picture</source>
+        <translation>Usuń obrazek</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Nagraj</translation>
+    </message>
+    <message>
+        <source>Play back</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Poziom dźwięku</translation>
+    </message>
+    <message>
+        <source>Keep the recording</source>
+        <translation>Zachowaj nagranie</translation>
+    </message>
+    <message>
+        <source>What happened</source>
+        <translation>Co się stało</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own pictures</source>
+        <translation>Obrazki gry</translation>
+    </message>
+    <message>
+        <source>A set&apos;s name cannot hold &quot;/&quot; or start with a dot.</source>
+        <translation>Nazwa zestawu nie może zawierać „/” ani zaczynać się od kropki.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is a folder, %2 why it could not be made</extracomment>
+        <translation>Nie udało się utworzyć folderu „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>New set</source>
+        <translation>Nowy zestaw</translation>
+    </message>
+    <message>
+        <source>The new set&apos;s name:</source>
+        <translation>Nazwa nowego zestawu:</translation>
+    </message>
+    <message>
+        <source>Choose or make a set of your own first.</source>
+        <translation>Najpierw wybierz lub utwórz własny zestaw.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be added.</source>
+        <extracomment>%1 is the picture file chosen</extracomment>
+        <translation>„%1” jest za duży, aby go dodać.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a picture.</source>
+        <translation>Nie można odczytać „%1” jako obrazka.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file the picture was to be copied to, %2 why it could not be</extracomment>
+        <translation>Nie udało się zapisać „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Add a picture</source>
+        <translation>Dodaj obrazek</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg *.gif *.bmp)</source>
+        <translation>Obrazki (*.png *.jpg *.jpeg *.svg *.gif *.bmp)</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; and its recordings from the set?</source>
+        <extracomment>%1 is the picture&apos;s word</extracomment>
+        <translation>Usunąć „%1” i jego nagrania z zestawu?</translation>
+    </message>
+    <message>
+        <source>Could not save the word to &quot;%1&quot;.</source>
+        <extracomment>%1 is the word file</extracomment>
+        <translation>Nie udało się zapisać słowa w „%1”.</translation>
+    </message>
+    <message>
+        <source>Recording is not possible: the game&apos;s sound module is missing.</source>
+        <translation>Nie można nagrywać: brak modułu dźwięku gry.</translation>
+    </message>
+    <message>
+        <source>Recording is not possible: there is no microphone or sound server.</source>
+        <translation>Nie można nagrywać: brak mikrofonu lub serwera dźwięku.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Recording: say the sentence now (at most 5 seconds).</source>
+        <translation>Nagrywanie: powiedz teraz zdanie (najwyżej 5 sekund).</translation>
+    </message>
+    <message>
+        <source>Record again</source>
+        <translation>Nagraj ponownie</translation>
+    </message>
+    <message>
+        <source>The recording failed.</source>
+        <translation>Nagranie się nie udało.</translation>
+    </message>
+    <message>
+        <source>Play it back, then keep it or record again.</source>
+        <translation>Odtwórz je, potem zachowaj lub nagraj ponownie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played.</source>
+        <extracomment>%1 is a recording&apos;s file</extracomment>
+        <translation>Nie można odtworzyć „%1”.</translation>
+    </message>
+    <message>
+        <source>Could not keep &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 why it could not be saved</extracomment>
+        <translation>Nie udało się zachować „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>The recording is kept.</source>
+        <translation>Nagranie jest zachowane.</translation>
     </message>
 </context>
 </TS>

@@ -1476,6 +1476,14 @@ Que pena, você não consegue mais bater o recorde!</translation>
         <source>Players...</source>
         <translation>Jogadores...</translation>
     </message>
+    <message>
+        <source>Family pictures...</source>
+        <translation>Imagens da família...</translation>
+    </message>
+    <message>
+        <source>Choose the pictures the game shows, or make your own</source>
+        <translation>Escolha as imagens que o jogo mostra ou faça as suas</translation>
+    </message>
 </context>
 <context>
     <name>GameHistory</name>
@@ -1783,6 +1791,235 @@ Que pena, você não consegue mais bater o recorde!</translation>
     <message>
         <source>Playing with switches or by looking, and playtime</source>
         <translation>Jogar com acionadores ou com o olhar, e o tempo de jogo</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyPictures</name>
+    <message>
+        <source>Find %1.</source>
+        <extracomment>The game says these aloud to a child. %1 is the word a family gave its own picture (&quot;grandma&quot;), said as it stands</extracomment>
+        <translation>Encontre %1.</translation>
+    </message>
+    <message>
+        <source>Find %1 on %2.</source>
+        <extracomment>%1 is the word a family gave its own picture, %2 the colour of its square (ColorOnGround)</extracomment>
+        <translation>Encontre %1 sobre %2.</translation>
+    </message>
+    <message>
+        <source>Find %1 on %2 with stripes.</source>
+        <extracomment>%1 is the word a family gave its own picture, %2 the colour of the stripes on its square (ColorOfStripes)</extracomment>
+        <translation>Encontre %1 sobre listras %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::SetNotices</name>
+    <message>
+        <source>&quot;%1&quot; is not used: it cannot be read.</source>
+        <extracomment>%1 is a file of a family&apos;s picture set</extracomment>
+        <translation>&quot;%1&quot; não é usado: não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it is too large.</source>
+        <extracomment>%1 is a file of a family&apos;s picture set</extracomment>
+        <translation>&quot;%1&quot; não é usado: é grande demais.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it refers to files outside itself.</source>
+        <extracomment>%1 is a drawing (SVG) of a family&apos;s picture set that refers to other files</extracomment>
+        <translation>&quot;%1&quot; não é usado: ele se refere a outros arquivos.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: it is not a recording.</source>
+        <extracomment>%1 is a recording of a family&apos;s picture set</extracomment>
+        <translation>&quot;%1&quot; não é usado: não é uma gravação.</translation>
+    </message>
+    <message>
+        <source>There is no picture set &quot;%1&quot;, so the game&apos;s own pictures are shown.</source>
+        <extracomment>%1 is the name of a picture set the settings ask for</extracomment>
+        <translation>Não existe o conjunto de imagens &quot;%1&quot;, então o jogo mostra as suas próprias imagens.</translation>
+    </message>
+    <message>
+        <source>The picture set &quot;%1&quot; has fewer than 4 pictures that can be shown, so the game&apos;s own pictures are shown.</source>
+        <extracomment>%1 is the name of a picture set</extracomment>
+        <translation>O conjunto de imagens &quot;%1&quot; tem menos de 4 imagens que podem ser mostradas, então o jogo mostra as suas próprias imagens.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not used: the set has too many pictures.</source>
+        <extracomment>%1 is a picture of a family&apos;s picture set that holds more pictures than are read</extracomment>
+        <translation>&quot;%1&quot; não é usado: o conjunto tem imagens demais.</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <extracomment>After the first notices of a picture set&apos;s files that are not used: how many more there are</extracomment>
+        <translation>
+            <numerusform>E mais %n.</numerusform>
+            <numerusform>E mais %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::SetupPictures</name>
+    <message numerus="yes">
+        <source>The picture set &quot;%1&quot; has %n pictures, so the board is %2 by %3.</source>
+        <extracomment>%1 is the picture set&apos;s name, %n how many pictures it has, %2 and %3 the columns and rows of the largest board they fill</extracomment>
+        <translation>
+            <numerusform>O conjunto de imagens &quot;%1&quot; tem %n imagem, então o tabuleiro é de %2 por %3.</numerusform>
+            <numerusform>O conjunto de imagens &quot;%1&quot; tem %n imagens, então o tabuleiro é de %2 por %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tandoro::TdlgFamilyPictures</name>
+    <message>
+        <source>Family pictures</source>
+        <translation>Imagens da família</translation>
+    </message>
+    <message>
+        <source>Pictures:</source>
+        <translation>Imagens:</translation>
+    </message>
+    <message>
+        <source>New set...</source>
+        <translation>Novo conjunto...</translation>
+    </message>
+    <message>
+        <source>Pictures of the set</source>
+        <translation>Imagens do conjunto</translation>
+    </message>
+    <message>
+        <source>Word:</source>
+        <translation>Palavra:</translation>
+    </message>
+    <message>
+        <source>Add picture...</source>
+        <translation>Adicionar imagem...</translation>
+    </message>
+    <message>
+        <source>Remove picture</source>
+        <translation>Remover imagem</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Gravar</translation>
+    </message>
+    <message>
+        <source>Play back</source>
+        <translation>Ouvir</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Nível do som</translation>
+    </message>
+    <message>
+        <source>Keep the recording</source>
+        <translation>Manter a gravação</translation>
+    </message>
+    <message>
+        <source>What happened</source>
+        <translation>O que aconteceu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own pictures</source>
+        <translation>As imagens do jogo</translation>
+    </message>
+    <message>
+        <source>A set&apos;s name cannot hold &quot;/&quot; or start with a dot.</source>
+        <translation>O nome de um conjunto não pode conter &quot;/&quot; nem começar com um ponto.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is a folder, %2 why it could not be made</extracomment>
+        <translation>Não foi possível criar a pasta &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>New set</source>
+        <translation>Novo conjunto</translation>
+    </message>
+    <message>
+        <source>The new set&apos;s name:</source>
+        <translation>Nome do novo conjunto:</translation>
+    </message>
+    <message>
+        <source>Choose or make a set of your own first.</source>
+        <translation>Escolha ou crie primeiro um conjunto seu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be added.</source>
+        <extracomment>%1 is the picture file chosen</extracomment>
+        <translation>&quot;%1&quot; é grande demais para ser adicionado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a picture.</source>
+        <translation>&quot;%1&quot; não pode ser lido como imagem.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file the picture was to be copied to, %2 why it could not be</extracomment>
+        <translation>Não foi possível salvar &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Add a picture</source>
+        <translation>Adicionar uma imagem</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg *.gif *.bmp)</source>
+        <translation>Imagens (*.png *.jpg *.jpeg *.svg *.gif *.bmp)</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; and its recordings from the set?</source>
+        <extracomment>%1 is the picture&apos;s word</extracomment>
+        <translation>Remover &quot;%1&quot; e as suas gravações do conjunto?</translation>
+    </message>
+    <message>
+        <source>Could not save the word to &quot;%1&quot;.</source>
+        <extracomment>%1 is the word file</extracomment>
+        <translation>Não foi possível salvar a palavra em &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Recording is not possible: the game&apos;s sound module is missing.</source>
+        <translation>Não é possível gravar: falta o módulo de som do jogo.</translation>
+    </message>
+    <message>
+        <source>Recording is not possible: there is no microphone or sound server.</source>
+        <translation>Não é possível gravar: não há microfone nem servidor de som.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Recording: say the sentence now (at most 5 seconds).</source>
+        <translation>Gravando: diga a frase agora (no máximo 5 segundos).</translation>
+    </message>
+    <message>
+        <source>Record again</source>
+        <translation>Gravar de novo</translation>
+    </message>
+    <message>
+        <source>The recording failed.</source>
+        <translation>A gravação falhou.</translation>
+    </message>
+    <message>
+        <source>Play it back, then keep it or record again.</source>
+        <translation>Ouça a gravação e depois mantenha-a ou grave de novo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played.</source>
+        <extracomment>%1 is a recording&apos;s file</extracomment>
+        <translation>&quot;%1&quot; não pode ser tocado.</translation>
+    </message>
+    <message>
+        <source>Could not keep &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 why it could not be saved</extracomment>
+        <translation>Não foi possível manter &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The recording is kept.</source>
+        <translation>A gravação foi mantida.</translation>
     </message>
 </context>
 </TS>

@@ -131,7 +131,7 @@ void BoardView::GameGridDrawCell(QPainter& canvas, int col, int row, const QRect
     switch (look.State) {
     case CellStatus::Shown:
         PaintItem(canvas, rect, look.Item, look.Showing, m_pictures.Pictures[look.Item],
-                  HatchGround::CoveredGrey);
+                  HatchGround::CoveredGrey, m_pictures.SetPicture(look.Item));
         return;
     case CellStatus::Cleared: FillRect(canvas, rect, clSilver, bsSolid); return;
     case CellStatus::Covered: break;
@@ -160,7 +160,7 @@ void BoardView::PaintTarget(std::int32_t item)
     canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
     canvas.setFont(TargetFont());
     PaintItem(canvas, QRect(0, 0, TargetWidth, TargetHeight), item, ShowingOf(m_model.settings(), item),
-              m_pictures.Pictures[item], HatchGround::CoveredGrey);
+              m_pictures.Pictures[item], HatchGround::CoveredGrey, m_pictures.SetPicture(item));
 }
 
 }  // namespace tandoro

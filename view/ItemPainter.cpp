@@ -4,14 +4,29 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Icon.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QString>
 
 namespace tandoro {
 
+void DrawPhotoFitted(QPainter& canvas, const QRect& rect, const QImage& photo)
+{
+    if (photo.isNull() || rect.isEmpty())
+        return;
+    const QSizeF fitted = QSizeF(photo.size()).scaled(QSizeF(rect.size()), Qt::KeepAspectRatio);
+    const QRectF target(rect.x() + (rect.width() - fitted.width()) / 2.0,
+                        rect.y() + (rect.height() - fitted.height()) / 2.0, fitted.width(), fitted.height());
+    canvas.save();
+    // A photo is no pixel art: smoothed at any scale.
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    canvas.drawImage(target, photo);
+    canvas.restore();
+}
+
 void PaintItem(QPainter& canvas, const QRect& rect, std::int32_t item, const ItemShowing& showing,
-               const TIcon& picture, HatchGround ground)
+               const TIcon& picture, HatchGround ground, const QImage* photo)
 {
     const ItemFill fill = ShownFill(showing);
     if (fill.Style != bsSolid && ground == HatchGround::CoveredGrey)
@@ -24,7 +39,9 @@ void PaintItem(QPainter& canvas, const QRect& rect, std::int32_t item, const Ite
     // alone never need.
     if (!text.isEmpty())
         TextOut(canvas, CentredIn(rect, QSize(TextWidth(canvas, text), TextHeight(canvas))), text);
-    if (showing.Pictures)
+    if (showing.Pictures && photo != nullptr)
+        DrawPhotoFitted(canvas, rect, *photo);
+    else if (showing.Pictures)
         picture.drawCentred(canvas, rect);
 }
 

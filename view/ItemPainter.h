@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class QImage;
 class QPainter;
 class QRect;
 
@@ -24,8 +25,12 @@ enum class HatchGround {
 // Paints the item into the rectangle: its fill (ShownFill), its text centred in the canvas's
 // current font, black or white by the fill (ContrastColor), then its picture centred over
 // both when pictures show. A text or picture larger than the rectangle overhangs it evenly.
-// Precondition: 0 <= item < 25.
+// A set's photo, when given, shows in place of the icon: whole, centred and smoothed, as large
+// as the rectangle holds it. Precondition: 0 <= item < 25.
 void PaintItem(QPainter& canvas, const QRect& rect, std::int32_t item, const ItemShowing& showing,
-               const TIcon& picture, HatchGround ground);
+               const TIcon& picture, HatchGround ground, const QImage* photo = nullptr);
+
+// The photo scaled to fit the rectangle whole, keeping its proportions, centred and smoothed.
+void DrawPhotoFitted(QPainter& canvas, const QRect& rect, const QImage& photo);
 
 }  // namespace tandoro

@@ -120,7 +120,8 @@ void TColorGrid::ColorsGridDrawCell(QPainter& canvas, int col, int row, const QR
     // Arial 10 points, bold.
     canvas.setFont(ArialFont(13, true));
     // The cells are the pictures' own size, so a picture fills its cell.
-    PaintItem(canvas, rect, item, ShowingOf(m_work, item), m_pictures.Pictures[item], HatchGround::Kept);
+    PaintItem(canvas, rect, item, ShowingOf(m_work, item), m_pictures.Pictures[item], HatchGround::Kept,
+              m_pictures.SetPicture(item));
 }
 
 QString TColorGrid::ColorsGridCellName(int col, int row) const

@@ -18,7 +18,10 @@
 #include "windows/AskAgain.h"
 #include "windows/AskName.h"
 #include "windows/FullScreen.h"
+#include "windows/Language.h"
 #include "windows/RestPicture.h"
+#include "windows/SetLoader.h"
+#include "windows/SetNotices.h"
 #include "windows/SetupDialog.h"
 #include "windows/SwitchAccess.h"
 
@@ -169,8 +172,9 @@ void TGameForm::BuildComponents()
     GameGrid = new TDrawGrid(this);
     m_view.DesignBoardGrid(*GameGrid);
     GameGrid->setOnSelectCell([this](int col, int row) { return GameGridSelectCell(col, row); });
-    GameGrid->setOnCellName(
-        [this](int col, int row) { return QString::fromStdString(SquareWords(m_play.model, col, row)); });
+    GameGrid->setOnCellName([this](int col, int row) {
+        return QString::fromStdString(SquareWords(m_play.model, col, row, SetWords()));
+    });
     GameGrid->setAccessibleName(tr(BoardName));
     GameGrid->setAccessibleDescription(tr(BoardHelp));
 
@@ -296,7 +300,10 @@ void TGameForm::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     if (!m_firstFramePainted) {
         m_firstFramePainted = true;
-        QTimer::singleShot(0, this, [this] { emit firstFramePainted(); });
+        QTimer::singleShot(0, this, [this] {
+            emit firstFramePainted();
+            LoadPictureSet();
+        });
     }
     if (!m_storeKeyPending)
         return;
@@ -387,6 +394,13 @@ void TGameForm::NewGame()
         return;
     }
     BoardModel& model = m_play.model;
+    // A set with fewer pictures than the board has squares plays the largest board it fills.
+    if (const QImage* first = m_pictures.SetPicture(0); first != nullptr && m_play.settings.ShowPictures) {
+        const BoardSides sides =
+            FitBoardToPictures(m_play.settings.Cols, m_play.settings.Rows, m_pictures.Set->Images.size());
+        m_play.settings.Cols = sides.Cols;
+        m_play.settings.Rows = sides.Rows;
+    }
     model.NewGame([this] { m_view.LayOutBoard(*GameGrid); });
     ShowBoardChanges();
     SetCounter(*lblBestScore, *lblBestScoreCaption, model.BestForBoard);
@@ -490,7 +504,7 @@ bool TGameForm::GameGridSelectCell(int col, int row)
     // square the focus is on moves nothing a reader follows, and readers take no notice of a
     // table cell's new name.
     if (inPlace && GameGrid->hasFocus())
-        m_announcer->announce(QString::fromStdString(SquareWords(m_play.model, col, row)));
+        m_announcer->announce(QString::fromStdString(SquareWords(m_play.model, col, row, SetWords())));
     return true;
 }
 
@@ -668,7 +682,53 @@ QString TGameForm::TargetWords() const
     const std::int32_t item = m_play.model.TargetItem();
     if (item < 0 || item >= ItemCount)
         return QString();
-    return QString::fromStdString(ItemWords(m_play.settings, item));
+    return QString::fromStdString(ItemWords(m_play.settings, item, SetWords()));
+}
+
+const PictureWordList* TGameForm::SetWords() const
+{
+    return m_play.settings.ShowPictures ? m_pictures.SetWords() : nullptr;
+}
+
+void TGameForm::LoadPictureSet()
+{
+    const std::string& name = m_play.settings.PictureSet;
+    if (m_pictures.Set != nullptr && m_pictures.Set->Name == name)
+        return;
+    // The set that was in play goes at once: the next game shows the game's own pictures
+    // until the new set is read.
+    if (m_pictures.Set != nullptr) {
+        m_pictures.Set.reset();
+        emit pictureSetShown(nullptr);
+    }
+    if (name.empty())
+        return;
+    if (m_setLoader == nullptr)
+        m_setLoader = new SetLoader(
+            [this](std::shared_ptr<const LoadedSet> set) { ShowPictureSet(std::move(set)); }, this);
+    m_setLoader->Load(name, LoadedLanguage().toStdString(), ItemCount);
+}
+
+void TGameForm::ShowPictureSet(std::shared_ptr<const LoadedSet> set)
+{
+    // A set chosen since this one was asked for is read next.
+    if (set->Name != m_play.settings.PictureSet)
+        return;
+    m_pictures.Set = set;
+    emit pictureSetShown(set->Unusable ? nullptr : std::shared_ptr<const SetInLanguage>(set, &set->Shown));
+    // Every picture on the board and in the Find box is another now: a game not yet begun is
+    // dealt again on the set, a game in play repainted.
+    if (m_activated && !m_finishing) {
+        if (m_play.model.Tries == 0) {
+            NewGame();
+        } else {
+            GameGrid->update();
+            GameGrid->updateAccessibleNames();
+            ShowTarget();
+        }
+    }
+    if (!set->Notices.empty())
+        MessageDlg(NoticesText(set->Notices), mtInformation, mbOK);
 }
 
 void TGameForm::Cue(SoundEvent event)
@@ -724,6 +784,8 @@ void TGameForm::btnSetupClick()
 void TGameForm::ShowSetupSaved(const Settings& settings, const StoreSaveResult& saved)
 {
     m_play.settings = settings;
+    if (m_firstFramePainted)
+        LoadPictureSet();
     if (!saved.Ok)
         MessageDlg(QString::fromStdString(saved.Message), mtError, mbOK);
     NewGame();

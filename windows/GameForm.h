@@ -4,6 +4,8 @@
 #include "rules/BestScores.h"
 #include "rules/BoardModel.h"
 #include "rules/Clock.h"
+#include "rules/ItemWords.h"
+#include "rules/PictureSet.h"
 #include "rules/PlayLimit.h"
 #include "rules/Settings.h"
 #include "rules/SoundCues.h"
@@ -38,6 +40,8 @@ namespace tandoro {
 class Announcer;
 class SwitchAccess;
 class TRestPicture;
+class SetLoader;
+struct LoadedSet;
 class TDrawGrid;
 class FullScreen;
 class TGroupBox;
@@ -213,6 +217,9 @@ signals:
     // Once, when the first frame is on its way to the screen: what start-up puts off until the
     // board is there may begin.
     void firstFramePainted();
+    // The picture set now in play, in the player's language, or null for the game's own
+    // pictures: its words and recordings are the voice's from now on.
+    void pictureSetShown(std::shared_ptr<const tandoro::SetInLanguage> set);
     // Once, at the first showing, before the first game is dealt: the store's first read is
     // wanted at once, through ShowLoaded. Unanswered, the first game plays the settings the
     // window was made with.
@@ -286,6 +293,12 @@ private:
     void Cue(SoundEvent event);
     // The target as the Find box shows it, in words.
     QString TargetWords() const;
+    // The settings' picture set, read on a thread once the first frame is painted and after
+    // each Setup OK that chose another; the game's own pictures show until it is read.
+    void LoadPictureSet();
+    void ShowPictureSet(std::shared_ptr<const LoadedSet> set);
+    // The set's words, while its pictures show.
+    const PictureWordList* SetWords() const;
 
     // Before the view, which draws its board.
     GamePlay m_play;
@@ -313,6 +326,7 @@ private:
     SwitchAccess* m_access = nullptr;
     std::unique_ptr<PlayLimit> m_limit;
     TRestPicture* m_rest = nullptr;
+    SetLoader* m_setLoader = nullptr;
 };
 
 }  // namespace tandoro

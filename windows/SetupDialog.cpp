@@ -7,11 +7,16 @@
 #include "toolkit/Fit.h"
 #include "toolkit/Forms.h"
 #include "toolkit/GroupBox.h"
+#include "toolkit/Icon.h"
+#include "toolkit/MessageDlg.h"
 #include "toolkit/PixelArt.h"
 #include "toolkit/Resources.h"
 #include "view/BoardPictures.h"
+#include "view/ItemPainter.h"
 #include "windows/AccessDialog.h"
+#include "windows/FamilyPictures.h"
 #include "windows/SetupLocks.h"
+#include "windows/SetupPictures.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -200,8 +205,22 @@ void TdlgSetup::BuildComponents()
     setTabOrder(cbNumbers, cbMustWin);
     setTabOrder(cbMustWin, cbSounds);
     setTabOrder(cbSounds, cbVoice);
+
+    btnFamilyPictures = new QPushButton(tr("Family pictures..."), this);
+    btnFamilyPictures->setGeometry(153, 320, 137, 41);
+    btnFamilyPictures->setToolTip(tr("Choose the pictures the game shows, or make your own"));
+    connect(btnFamilyPictures, &QPushButton::clicked, this, &TdlgSetup::btnFamilyPicturesClick);
     setTabOrder(cbVoice, btnPlayers);
-    setTabOrder(btnPlayers, btnAccess);
+    setTabOrder(btnPlayers, btnFamilyPictures);
+    setTabOrder(btnFamilyPictures, btnAccess);
+}
+
+void TdlgSetup::btnFamilyPicturesClick()
+{
+    if (m_familyPictures == nullptr)
+        m_familyPictures = new TdlgFamilyPictures(this);
+    m_work.PictureSet = m_familyPictures->Edit(m_work.PictureSet, m_fixed.Has(SettingId::PictureSet));
+    DrawSamplePictures();
 }
 
 void TdlgSetup::NameComponents()
@@ -307,14 +326,22 @@ void TdlgSetup::FormActivate()
 void TdlgSetup::DrawSamplePictures()
 {
     const std::array<QLabel*, SamplePictureCount> images = {imgPicture1, imgPicture2, imgPicture3};
+    // The chosen set's first pictures, so that the pictures choice shows the set it plays.
+    const SetSamples samples = ReadSetSamples(m_work.PictureSet);
     for (int i = 0; i < SamplePictureCount; ++i) {
         // Each image is a white bitmap of its own size with the picture at its top-left corner.
         QImage canvas(DesignGeometry(*images[i]).size(), QImage::Format_RGB32);
         canvas.fill(Qt::white);
         QPainter painter(&canvas);
-        m_pictures.Pictures[i].draw(painter, QPoint(0, 0));
+        if (samples.Images[i].isNull())
+            m_pictures.Pictures[i].draw(painter, QPoint(0, 0));
+        else
+            DrawPhotoFitted(painter, QRect(0, 0, TIcon::Size, TIcon::Size), samples.Images[i]);
         painter.end();
         images[i]->setPixmap(QPixmap::fromImage(canvas));
+        images[i]->setAccessibleName(samples.Words[i].isEmpty()
+                                         ? QString::fromStdString(Words("PictureWords", PictureSubject(i)))
+                                         : samples.Words[i]);
     }
 }
 
@@ -432,6 +459,13 @@ void TdlgSetup::OKBtnClick()
     m_settings.DwellTime = m_work.DwellTime;
     m_settings.GameLimit = m_work.GameLimit;
     m_settings.TimeLimit = m_work.TimeLimit;
+    m_settings.PictureSet = m_work.PictureSet;
+    // A set too small for the board chosen plays a smaller one; said before the game does.
+    if (m_settings.ShowPictures) {
+        const QString note = BoardFitNote(m_settings.PictureSet, m_settings.Cols, m_settings.Rows);
+        if (!note.isEmpty())
+            MessageDlg(note, mtInformation, mbOK);
+    }
 }
 
 void TdlgSetup::btnAccessClick()

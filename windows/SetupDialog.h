@@ -22,6 +22,7 @@ namespace tandoro {
 
 struct BoardPictures;
 class TdlgAccess;
+class TdlgFamilyPictures;
 
 // Created once and shown modally as often as the player asks (Edit). It edits a working copy
 // of the settings it was given, whose search choices it keeps by the rules, and its own
@@ -93,6 +94,9 @@ public:
     // saves its changes itself, not by OK; the Access dialog works on the working copy.
     QPushButton* btnPlayers = nullptr;
     QPushButton* btnAccess = nullptr;
+    // In the band below the sound's row: the Family pictures dialog, where the picture set is
+    // chosen and a family's sets are made.
+    QPushButton* btnFamilyPictures = nullptr;
     // Made at its first opening; null before.
     TdlgAccess* dlgAccess() const { return m_access; }
 
@@ -126,6 +130,7 @@ private:
     void OKBtnClick();
     void btnAccessClick();
     void DrawSamplePictures();
+    void btnFamilyPicturesClick();
 
     // As last given, and after OK as chosen.
     Settings m_settings;
@@ -139,6 +144,7 @@ private:
     // While ShowSearchChoices sets the boxes, whose changes are then no clicks.
     bool m_settingSearchBoxes = false;
     TdlgAccess* m_access = nullptr;
+    TdlgFamilyPictures* m_familyPictures = nullptr;
 };
 
 }  // namespace tandoro

@@ -93,6 +93,50 @@ TEST(SoundCuesTest, EachEventGivesItsEffectAndPhrase)
     }
 }
 
+// A family's set: its word names the picture, its recording is played in place of the sentence
+// where it has one, the word said where it has none; its own end-of-game phrases replace the
+// game's; and nothing of it is heard where pictures do not show or the voice is off.
+TEST(SoundCuesTest, APictureSetsWordsAndRecordingsStandForTheGamesOwn)
+{
+    SetInLanguage set;
+    set.Words = {"grandma", "dog", "Tom & Jerry"};
+    set.Recordings = {"/sets/family/grandma.wav", "", ""};
+    set.Phrases[static_cast<std::size_t>(SetPhrase::AllFound)] = "/sets/family/all-found.ogg";
+    set.Phrases[static_cast<std::size_t>(SetPhrase::PlayAgain)] = "/sets/family/play-again.wav";
+    struct Case {
+        std::string kinds;
+        SoundEvent event;
+        std::int32_t target;
+        std::string phrase;
+        std::string recording;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"p", SoundEvent::GameStarted, 0, "Find grandma.", "/sets/family/grandma.wav"},
+             {"p", SoundEvent::TargetFound, 1, "Find dog.", ""},
+             {"cp", SoundEvent::FindAsked, 1, "Find dog on yellow.", ""},
+             {"cp", SoundEvent::FindAsked, 0, "Find grandma on white.", "/sets/family/grandma.wav"},
+             // Past the set's pictures the game's own picture shows, and is named.
+             {"p", SoundEvent::FindAsked, 3, "Find the sun.", ""},
+             // Letters show, not pictures: the set has nothing to say.
+             {"l", SoundEvent::GameStarted, 0, "Find the letter A.", ""},
+             {"p", SoundEvent::AllFound, 0, "All found!", "/sets/family/all-found.ogg"},
+             {"p", SoundEvent::NewBest, 0, "All found! That is a new best!", ""},
+             {"p", SoundEvent::GameStopped, 0, "Let's play again!", "/sets/family/play-again.wav"},
+         }) {
+        Settings settings = Showing(c.kinds);
+        settings.Sounds = true;
+        settings.Voice = true;
+        const SoundCue cue = CueFor(c.event, settings, c.target, {}, &set);
+        EXPECT_EQ(cue.Phrase, c.phrase) << c.kinds << " " << c.target;
+        EXPECT_EQ(cue.Recording, c.recording) << c.kinds << " " << c.target;
+        settings.Voice = false;
+        EXPECT_EQ(CueFor(c.event, settings, c.target, {}, &set).Recording, "") << "voice off";
+    }
+    // A family's word is text to the synthesiser, never markup.
+    Settings settings = Showing("p");
+    EXPECT_EQ(FindPhrase(settings, 2, set.Words[2]).Markup, "Find Tom &amp; Jerry.");
+}
+
 TEST(SoundCuesTest, TheLastFindCheersOnlyForAStrictlyBetterScore)
 {
     EXPECT_EQ(LastFindEvent(9, 0), SoundEvent::NewBest);

@@ -6,6 +6,7 @@
 #include "rules/SettingsTable.h"
 #include "shell/StartChoices.h"
 #include "store/MachineFile.h"
+#include "toolkit/MessageDlg.h"
 #include "windows/FullScreen.h"
 
 #include <gtest/gtest.h>
@@ -76,14 +77,20 @@ TEST(PoliciesTest, EveryFixedValueHoldsInTheGameAndItsSetupDialogAndOkWritesNone
             : row.Id == SettingId::Styles                        ? bsBDiagonal
             : row.InRange(1)                                     ? 1
                                                                  : row.Min + 1;
+        const std::string fixedText = row.Type == SettingType::Text ? "family" : std::to_string(fixed);
         const std::string name = row.ValueName(0);
-        const PolicyFile file(row.Section, name, std::to_string(fixed));
+        const PolicyFile file(row.Section, name, fixedText);
+        // A set this computer has not got is named in a box, over a game that plays on.
+        const MessageDlgHook before = SetMessageDlgHook([](QMessageBox&) { return mrOK; });
         const MachineFile machine(file.path());
         ASSERT_TRUE(machine.Problems().empty()) << name;
         test::ProgramRig rig(machine);
         TGameForm& form = *rig.windows.GameForm;
         form.show();
-        EXPECT_EQ(row.Get(rig.state.settings, 0), fixed) << name << " in the game";
+        if (row.Type == SettingType::Text)
+            EXPECT_EQ(row.Text(rig.state.settings), fixedText) << name << " in the game";
+        else
+            EXPECT_EQ(row.Get(rig.state.settings, 0), fixed) << name << " in the game";
 
         test::ModalScript script;
         bool shown = false;
@@ -102,7 +109,11 @@ TEST(PoliciesTest, EveryFixedValueHoldsInTheGameAndItsSetupDialogAndOkWritesNone
         form.btnSetup->click();
         rig.Settle();
         EXPECT_TRUE(shown) << name;
-        EXPECT_EQ(row.Get(rig.state.settings, 0), fixed) << name << " after OK";
+        if (row.Type == SettingType::Text)
+            EXPECT_EQ(row.Text(rig.state.settings), fixedText) << name << " after OK";
+        else
+            EXPECT_EQ(row.Get(rig.state.settings, 0), fixed) << name << " after OK";
+        SetMessageDlgHook(before);
         const std::string stored = ReadAll(rig.File());
         const std::string other = row.Id == SettingId::Cols ? "\"Rows\"" : "\"Cols\"";
         EXPECT_NE(stored.find(other), std::string::npos) << name << ": OK saved nothing";

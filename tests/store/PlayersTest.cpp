@@ -181,20 +181,29 @@ TEST(PlayersTest, SetupOkForAChildKeepsOnlyWhereTheChildDiffersFromTheSharedSett
     Settings chosen;
     BestScoreTable scores;
     store.ReadSettings(chosen, scores, Settings::Defaults(), nullptr, &mia);
-    // Mia's board becomes 2 x 4, like the shared one in its rows; must-win is everyone's.
+    // Mia's board becomes 2 x 4, like the shared one in its rows, on her family's pictures;
+    // must-win is everyone's.
     chosen.Cols = 1;
     chosen.Rows = 3;
     chosen.MustWin = true;
+    chosen.PictureSet = "family";
     ASSERT_TRUE(store.SaveSettings(chosen, SetupValues, &mia).Ok);
     EXPECT_EQ(chosen.SquareCount(), 8);
+    EXPECT_EQ(chosen.PictureSet, "family");
     const RegistryTree tree =
         LoadRegistryFile(file, test::AnyValue("HKEY_CURRENT_USER\\Tandoro\\Players\\1")).Tree;
     EXPECT_EQ(test::StoredText(tree, "Players\\1\\Settings", "Cols"), "1");
     EXPECT_EQ(test::StoredText(tree, "Players\\1\\Settings", "Rows"), std::nullopt);
+    EXPECT_EQ(test::StoredText(tree, "Players\\1\\Settings", "PictureSet"), "family");
     Settings shared;
     store.ReadSettings(shared, scores);
     EXPECT_EQ(shared.SquareCount(), 16);
     EXPECT_TRUE(shared.MustWin);
+    EXPECT_EQ(shared.PictureSet, "") << "the game's own pictures for everyone else";
+    // Her own set comes back when she plays again.
+    Settings again;
+    store.ReadSettings(again, scores, Settings::Defaults(), nullptr, &mia);
+    EXPECT_EQ(again.PictureSet, "family");
 }
 
 TEST(PlayersTest, EachChangeOfTheRosterIsKeptAndAChildsKeysMoveAndGoWithThem)

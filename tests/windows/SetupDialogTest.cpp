@@ -75,6 +75,7 @@ TEST_F(SetupDialogTest, TheDialogIsAFixedFrameCentredWithItsGridSizedToPicturesO
     EXPECT_EQ(dialog.minimumSize(), QSize(442, 369));
     EXPECT_EQ(dialog.maximumSize(), QSize(442, 369));
     EXPECT_EQ(dialog.btnPlayers->geometry(), QRect(8, 320, 137, 41));
+    EXPECT_EQ(dialog.btnFamilyPictures->geometry(), QRect(153, 320, 137, 41));
     EXPECT_EQ(dialog.btnAccess->geometry(), QRect(298, 320, 137, 41));
     EXPECT_EQ(dialog.cbMustWin->geometry(), QRect(16, 264, 249, 17));
     EXPECT_EQ(dialog.btnCancel->geometry(), QRect(310, 240, 115, 41));
@@ -103,10 +104,11 @@ TEST_F(SetupDialogTest, TheDialogIsAFixedFrameCentredWithItsGridSizedToPicturesO
 
 TEST_F(SetupDialogTest, TabGoesThroughTheControlsInTheirOrder)
 {
-    const std::vector<QWidget*> expected = {
-        dialog.ColorsGrid, dialog.seColumns,  dialog.seRows,     dialog.btnOK,     dialog.btnCancel,
-        dialog.cbColors,   dialog.cbPictures, dialog.cbLetters,  dialog.cbNumbers, dialog.cbMustWin,
-        dialog.cbSounds,   dialog.cbVoice,    dialog.btnPlayers, dialog.btnAccess};
+    const std::vector<QWidget*> expected = {dialog.ColorsGrid, dialog.seColumns,         dialog.seRows,
+                                            dialog.btnOK,      dialog.btnCancel,         dialog.cbColors,
+                                            dialog.cbPictures, dialog.cbLetters,         dialog.cbNumbers,
+                                            dialog.cbMustWin,  dialog.cbSounds,          dialog.cbVoice,
+                                            dialog.btnPlayers, dialog.btnFamilyPictures, dialog.btnAccess};
     std::vector<QWidget*> chain = {dialog.ColorsGrid};
     for (QWidget* w = dialog.ColorsGrid->nextInFocusChain(); w != dialog.ColorsGrid;
          w = w->nextInFocusChain()) {
