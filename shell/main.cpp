@@ -3,6 +3,7 @@
 #include "shell/ApplicationOptions.h"
 #include "shell/CommandLine.h"
 #include "shell/DisplayCheck.h"
+#include "shell/FontWarmUp.h"
 #include "shell/ProgramEnd.h"
 #include "shell/ProgramWindows.h"
 #include "shell/SignalNotifier.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
         std::fputs(refusal.toLocal8Bit().constData(), stderr);
         return tandoro::UsageError;
     }
+    // Fontconfig's configuration, read while the display is checked and Qt starts.
+    tandoro::FontWarmUp fonts;
     // A display that is missing or cannot be opened, or a platform that is not there, would
     // have Qt's platform plugin abort.
     QStringList qtLine = commandLine.qtLine();
@@ -66,6 +69,8 @@ int main(int argc, char** argv)
     tandoro::ArgumentVector qtArgv(qtLine);
     QApplication app(qtArgv.argc(), qtArgv.argv());
     probes.release();
+    // Before anything measures text, the first window the first.
+    fonts.Join();
     // Before any window is made.
     tandoro::InstallLanguage();
     tandoro::SetApplicationOptions(app);
