@@ -48,8 +48,6 @@ int main(int argc, char** argv)
         std::fputs(refusal.toLocal8Bit().constData(), stderr);
         return tandoro::UsageError;
     }
-    // Fontconfig's configuration, read while the display is checked and Qt starts.
-    tandoro::FontWarmUp fonts;
     // A display that is missing or cannot be opened, or a platform that is not there, would
     // have Qt's platform plugin abort.
     QStringList qtLine = commandLine.qtLine();
@@ -63,6 +61,9 @@ int main(int argc, char** argv)
         std::fputs(verdict.Problem.c_str(), stderr);
         return EXIT_FAILURE;
     }
+    // Fontconfig's configuration, read while Qt starts. Not beside the display check, which it
+    // made 3 ms slower.
+    tandoro::FontWarmUp fonts;
     // The last -platform is the one Qt takes.
     if (!verdict.Platform.empty())
         qtLine << QStringLiteral("-platform") << QString::fromLocal8Bit(verdict.Platform.c_str());
