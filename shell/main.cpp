@@ -3,6 +3,7 @@
 #include "shell/ApplicationOptions.h"
 #include "shell/CommandLine.h"
 #include "shell/DisplayCheck.h"
+#include "shell/FontWarmUp.h"
 #include "shell/PlayerChoice.h"
 #include "shell/ProgramEnd.h"
 #include "shell/ProgramWindows.h"
@@ -74,12 +75,17 @@ int main(int argc, char** argv)
         std::fputs(verdict.Problem.c_str(), stderr);
         return EXIT_FAILURE;
     }
+    // Fontconfig's configuration, read while Qt starts. Not beside the display check, which it
+    // made 3 ms slower.
+    tandoro::FontWarmUp fonts;
     // The last -platform is the one Qt takes.
     if (!verdict.Platform.empty())
         qtLine << QStringLiteral("-platform") << QString::fromLocal8Bit(verdict.Platform.c_str());
     tandoro::ArgumentVector qtArgv(qtLine);
     QApplication app(qtArgv.argc(), qtArgv.argv());
     probes.release();
+    // Before anything measures text, the first window the first.
+    fonts.Join();
     // Before any window is made.
     tandoro::InstallLanguage();
     tandoro::SetApplicationOptions(app);
