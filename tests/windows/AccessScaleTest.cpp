@@ -106,7 +106,9 @@ TEST_P(AccessScaleTest, ATouchAnywhereIsTheSwitchAndAPointerRestingOnAShownSquar
 
     // The pointer on the square of the middle, cell 4, as it is shown.
     const QRect cell = rig.form.GameGrid->cellWidgetRect(1, 1);
-    QTest::mouseMove(rig.form.GameGrid, cell.center());
+    // Moved through the window, as a pointer's events come: a compositor lets no program place
+    // the cursor itself.
+    QTest::mouseMove(rig.form.windowHandle(), rig.form.GameGrid->mapTo(&rig.form, cell.center()));
     Wait(0);
     Wait(DwellMs / 2);
     EXPECT_GT(marks().ringFilled(), 0.4);
