@@ -87,12 +87,14 @@ protected:
         form().access()->Tick();
         QCoreApplication::processEvents();
     }
-    // Steps the highlight until it is on the spot; false if it never comes in two rounds.
-    bool StepTo(const ScanSpot& spot, const std::function<void()>& step)
+    // Steps the highlight until it is on the spot; false if it never comes in two rounds. The
+    // game window's scan unless another is given.
+    bool StepTo(const ScanSpot& spot, const std::function<void()>& step, const SwitchScan* other = nullptr)
     {
-        for (int i = 0; i < 24 && scan().spot() != spot; ++i)
+        const SwitchScan& on = other != nullptr ? *other : scan();
+        for (int i = 0; i < 24 && on.spot() != spot; ++i)
             step();
-        return scan().spot() == spot;
+        return on.spot() == spot;
     }
     // The pointer moved, as a head pointer moves it, and the clock read at once.
     void MoveTo(QWidget& widget, const QPoint& at)
@@ -387,20 +389,23 @@ TEST_F(PlaytimeTest, MinutesRunningOutInAGameMakeItTheLastAndItIsPlayedToItsEnd)
 
 // A family of three on "Who is playing?" with a switch or a head pointer: Mia plays 2 × 2,
 // Ben 4 × 4, Ada the shared 3 × 3.
+const std::string Family =
+    "[HKEY_CURRENT_USER\\Tandoro\\Players\\1]\n\"Name\"=\"Mia\"\n\"Picture\"=\"7\"\n"
+    "[HKEY_CURRENT_USER\\Tandoro\\Players\\1\\Settings]\n\"Cols\"=\"1\"\n\"Rows\"=\"1\"\n"
+    "[HKEY_CURRENT_USER\\Tandoro\\Players\\2]\n\"Name\"=\"Ben\"\n\"Picture\"=\"3\"\n"
+    "[HKEY_CURRENT_USER\\Tandoro\\Players\\2\\Settings]\n\"Cols\"=\"3\"\n\"Rows\"=\"3\"\n"
+    "[HKEY_CURRENT_USER\\Tandoro\\Players\\3]\n\"Name\"=\"Ada\"\n\"Picture\"=\"5\"\n";
+
 class FamilySwitchTest : public PlaytimeTest {
 protected:
-    // The family and the shared settings given, then the roster as the program opens on it.
-    void StartFamily(const std::string& settings)
+    // The family (or the class given as its player keys) and the shared settings given, then
+    // the roster as the program opens on it.
+    void StartFamily(const std::string& settings, const std::string& playerKeys = Family)
     {
         std::ofstream(File(), std::ios::binary)
             << "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\n"
             << "\"Cols\"=\"2\"\n\"Rows\"=\"2\"\n"
-            << settings
-            << "[HKEY_CURRENT_USER\\Tandoro\\Players\\1]\n\"Name\"=\"Mia\"\n\"Picture\"=\"7\"\n"
-               "[HKEY_CURRENT_USER\\Tandoro\\Players\\1\\Settings]\n\"Cols\"=\"1\"\n\"Rows\"=\"1\"\n"
-               "[HKEY_CURRENT_USER\\Tandoro\\Players\\2]\n\"Name\"=\"Ben\"\n\"Picture\"=\"3\"\n"
-               "[HKEY_CURRENT_USER\\Tandoro\\Players\\2\\Settings]\n\"Cols\"=\"3\"\n\"Rows\"=\"3\"\n"
-               "[HKEY_CURRENT_USER\\Tandoro\\Players\\3]\n\"Name\"=\"Ada\"\n\"Picture\"=\"5\"\n";
+            << settings << playerKeys;
         form().UseClock(clock);
         QObject::connect(&players, &PlayerChoice::sayAloud,
                          [this](const QString& sentence, bool) { voiced << sentence; });
@@ -498,6 +503,39 @@ TEST_F(FamilySwitchTest, OneSwitchPicksTheSecondChildOnTheRosterAndTheirBoardThe
     ASSERT_TRUE(form().isVisible());
     EXPECT_EQ(form().player(), (PlayerId{3, "Ada"}));
     EXPECT_EQ(state.model.LastCell, 8) << "the shared 3 x 3";
+}
+
+// A class of ten: the eight pictures of a page, then the page button that can turn.
+TEST_F(FamilySwitchTest, OnAPagedRosterTheHighlightGoesOnToThePageButtonsAndAPressTurnsThePage)
+{
+    std::string tenChildren;
+    for (int n = 1; n <= 10; ++n)
+        tenChildren += "[HKEY_CURRENT_USER\\Tandoro\\Players\\" + std::to_string(n) + "]\n\"Name\"=\"Child "
+            + std::to_string(n) + "\"\n";
+    StartFamily("\"Scanning\"=\"1\"\n\"ScanTime\"=\"500\"\n", tenChildren);
+    QStringList said;
+    for (int i = 0; i < 9; ++i) {
+        WaitAll(StepMs);
+        said << roster().announcer().message();
+    }
+    EXPECT_EQ(said.mid(6), (QStringList{"Child 8", "Next page", "Child 1"}))
+        << "no Previous page on the first";
+    ASSERT_TRUE(StepTo(
+        ControlSpot(8), [this] { WaitAll(StepMs); }, &rosterScan()));
+    EXPECT_TRUE(roster().access()->marks()->band().contains(roster().btnNextPage->geometry()));
+    Press(roster(), Qt::Key_Space);
+    EXPECT_EQ(roster().page(), 1);
+    EXPECT_EQ(rosterScan().spot(), ControlSpot(0)) << "on the first picture of the page";
+    EXPECT_EQ(roster().announcer().message(), QStringLiteral("Child 9"));
+    // Child 9, Child 10, Previous page, then round again; the second picture picked.
+    WaitAll(StepMs);
+    WaitAll(StepMs);
+    EXPECT_EQ(roster().announcer().message(), QStringLiteral("Previous page"));
+    WaitAll(StepMs);
+    WaitAll(StepMs);
+    Press(roster(), Qt::Key_Return);
+    ASSERT_TRUE(form().isVisible());
+    EXPECT_EQ(form().player(), (PlayerId{10, "Child 10"}));
 }
 
 TEST_F(FamilySwitchTest, TwoSwitchesStepAndPickOnTheRoster)
