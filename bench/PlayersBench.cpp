@@ -1,6 +1,7 @@
 // A roster of 10,000 children in one store: reading the roster, showing its first page, and the
 // operations every game runs over such a file.
 #include "rules/BestScores.h"
+#include "rules/Clock.h"
 #include "rules/Settings.h"
 #include "store/Players.h"
 #include "store/RegistryFile.h"
@@ -76,7 +77,8 @@ void BM_OpenRoster10000(benchmark::State& state)
 {
     LargeRoster roster;
     const BoardPictures pictures = LoadBoardPictures();
-    TRosterForm form(pictures);
+    const SteadyClock clock;
+    TRosterForm form(pictures, clock);
     for (auto _ : state) {
         form.SetRoster(ReadPlayers(roster.file, MachineFile()));
         if (form.pageCount() != RosterSize / TRosterForm::PlayersPerPage) {

@@ -21,7 +21,7 @@ void SwitchScan::Start(ScanMode mode, std::int64_t stepMs, int cols, int rows, i
     m_mode = mode;
     m_stepMs = std::clamp(stepMs, MinStepMs, MaxStepMs);
     m_cols = std::max(cols, 1);
-    m_rows = std::max(rows, 1);
+    m_rows = std::max(rows, 0);
     m_controls = std::max(controls, 0);
     m_pickable = std::move(pickable);
     ToTopFrom(0);
@@ -59,6 +59,9 @@ ScanPick SwitchScan::Pick()
     ScanPick pick;
     switch (m_spot.What) {
     case ScanSpot::Kind::Row:
+        // No board and no controls: nothing to pick.
+        if (m_spot.Row >= m_rows)
+            return {};
         for (int col = 0; col < m_cols; ++col) {
             if (SquarePickable(col, m_spot.Row)) {
                 m_spot = {ScanSpot::Kind::Square, m_spot.Row, col, 0};

@@ -1,5 +1,5 @@
-// Scanning for one or two switches: which part of the game window the highlight is on, when it
-// steps on, and what a press of the switch picks.
+// Scanning for one or two switches: which part of a window the highlight is on, when it steps
+// on, and what a press of the switch picks.
 #pragma once
 
 #include "rules/Clock.h"
@@ -22,7 +22,8 @@ struct ScanSpot {
     // 0 <= Row < rows for a row or a square, 0 <= Col < cols for a square.
     int Row = 0;
     int Col = 0;
-    // 0 <= Control < controls, in the order the window gives them (the Find box, the buttons).
+    // 0 <= Control < controls, in the order the window gives them (the game window's Find box
+    // and buttons, the roster's pictures and page buttons).
     int Control = 0;
     bool operator==(const ScanSpot&) const = default;
 };
@@ -42,7 +43,8 @@ struct ScanPick {
 // left to right; after the last of them it goes back to the rows, on the same row, so a row
 // picked by mistake costs one round. A pick on a square or a control picks it, and the
 // highlight starts again at the top. Only squares that can still be picked are stepped on, and
-// a row with none is passed over.
+// a row with none is passed over. A window with no board (no rows) is a list of controls: the
+// highlight steps through them alone, and a press picks the one it is on.
 //
 // With one switch the highlight steps on by itself each step time (0.5 to 5 s); a press waits a
 // whole step time again before the next step. With two switches it steps only at the stepping
@@ -58,9 +60,10 @@ public:
     // The clock must outlive the scan.
     explicit SwitchScan(const Clock& clock) : m_clock(clock) {}
 
-    // A board of cols × rows squares (each at least 1) and that many controls after it
-    // (at least 0); the highlight on the first spot, the step time from now. stepMs is brought
-    // into MinStepMs..MaxStepMs. Without a pickable test every square can be picked.
+    // A board of cols × rows squares (cols at least 1, rows at least 0: none is no board) and
+    // that many controls after it (at least 0); the highlight on the first spot, the step time
+    // from now. stepMs is brought into MinStepMs..MaxStepMs. Without a pickable test every
+    // square can be picked.
     void Start(ScanMode mode, std::int64_t stepMs, int cols, int rows, int controls, Pickable pickable = {});
     void Stop() { m_mode = ScanMode::Off; }
     ScanMode mode() const { return m_mode; }

@@ -30,7 +30,7 @@ PlayerChoice::~PlayerChoice() = default;
 TRosterForm& PlayerChoice::roster()
 {
     if (m_roster == nullptr) {
-        m_roster = std::make_unique<TRosterForm>(m_windows.GameForm->pictures());
+        m_roster = std::make_unique<TRosterForm>(m_windows.GameForm->pictures(), m_windows.GameForm->clock());
         m_roster->SetChildLock(m_windows.GameForm->childLock());
         connect(m_roster.get(), &TRosterForm::playerChosen, this, &PlayerChoice::Choose);
         connect(m_roster.get(), &TRosterForm::sayAloud, this,
@@ -77,13 +77,14 @@ QString PlayerChoice::Start(const QString& playerName, bool fullScreen)
         m_gameShown = true;
         return note;
     }
-    m_voice = ReadStartSettings(m_store.FilePath(), m_store.Machine()).Voice;
+    const Settings shared = ReadStartSettings(m_store.FilePath(), m_store.Machine());
+    m_voice = shared.Voice;
     TRosterForm& form = roster();
     form.SetRoster(players);
+    form.ApplyAccess(shared);
     CentreOnScreen(form);
     form.show();
-    if (fullScreen || game.play().settings.FullScreen
-        || ReadStartSettings(m_store.FilePath(), m_store.Machine()).FullScreen)
+    if (fullScreen || game.play().settings.FullScreen || shared.FullScreen)
         form.fullScreen().Enter();
     form.ShowInPlaceOf(form, form.fullScreen().isOn());
     return note;
@@ -96,6 +97,8 @@ void PlayerChoice::ShowRoster()
     TRosterForm& form = roster();
     const std::optional<PlayerId> playing = game.player();
     form.SetRoster(Read(), playing ? &*playing : nullptr);
+    // Scanning and dwell are the shared settings', which every child's game holds.
+    form.ApplyAccess(game.play().settings);
     form.ShowInPlaceOf(game, game.fullScreen().isOn());
     game.hide();
 }

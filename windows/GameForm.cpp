@@ -445,7 +445,8 @@ void TGameForm::MakeAccess()
                             return find.Text.empty() ? grpFind->title() : QString::fromStdString(find.Text);
                         },
                         [this] { return FindPhrase(m_play.settings, m_play.model.TargetItem()).Markup; }});
-    for (QPushButton* button : {btnNewGame, btnAbout, btnSetup, btnScores, btnExit})
+    // Players last, as it stands; scanned while it shows, with a roster of two or more.
+    for (QPushButton* button : {btnNewGame, btnAbout, btnSetup, btnScores, btnExit, btnPlayers})
         controls.push_back({button, [button] { button->click(); }, buttonWords(button), {}});
     SwitchAccess::Board board;
     board.Grid = GameGrid;
@@ -834,12 +835,18 @@ void TGameForm::ShowPlayerLoaded(const StoreLoad& load)
 
 void TGameForm::SetPlayersShown(bool shown)
 {
+    if (shown == !btnPlayers->isHidden())
+        return;
     btnPlayers->setVisible(shown);
+    // The highlight must not step onto a button gone, nor miss one come.
+    if (m_access != nullptr)
+        m_access->Restart();
 }
 
 void TGameForm::btnPlayersClick()
 {
-    if (m_finishing)
+    // The resting picture is left by a grown-up only, never by changing player.
+    if (m_finishing || m_rest != nullptr)
         return;
     emit playersAsked();
 }

@@ -109,6 +109,7 @@ public:
     // The clock that scanning, dwell and the playtime limit read, which must outlive the
     // window; the system's unless a test gives its own before the first showing.
     void UseClock(const Clock& clock) { m_clock = &clock; }
+    const Clock& clock() const { return *m_clock; }
     // Scanning and dwell, from the first showing on (see SwitchAccess.h); null before.
     SwitchAccess* access() const { return m_access; }
     // Playtime's limit, counted from the first showing; null before.

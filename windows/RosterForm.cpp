@@ -7,6 +7,7 @@
 #include "toolkit/Resources.h"
 #include "view/BoardPictures.h"
 #include "windows/FullScreen.h"
+#include "windows/SwitchAccess.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -40,8 +41,8 @@ const char* const WhoIsPlayingText = QT_TRANSLATE_NOOP("tandoro::TRosterForm", "
 
 }  // namespace
 
-TRosterForm::TRosterForm(const BoardPictures& pictures, QWidget* parent)
-    : QWidget(parent), m_pictures(pictures)
+TRosterForm::TRosterForm(const BoardPictures& pictures, const Clock& clock, QWidget* parent)
+    : QWidget(parent), m_pictures(pictures), m_clock(clock)
 {
     BuildComponents();
     m_fullScreen = new FullScreen(*this, QSize(ClientWidth, ClientHeight),
@@ -100,6 +101,26 @@ void TRosterForm::BuildComponents()
     m_announcer = new Announcer(this);
 }
 
+void TRosterForm::ApplyAccess(const Settings& settings)
+{
+    if (m_access == nullptr) {
+        if (ScanModeOf(settings.Scanning) == ScanMode::Off && !settings.Dwell)
+            return;
+        // The pictures in their places, then the page buttons; ShownControls leaves out the
+        // places a page leaves empty and a page button that cannot turn further.
+        std::vector<SwitchAccess::Control> controls;
+        for (QToolButton* button : btnPlayers)
+            controls.push_back(
+                {button, [button] { button->click(); }, [button] { return button->text(); }, {}});
+        for (QPushButton* button : {btnPreviousPage, btnNextPage})
+            controls.push_back(
+                {button, [button] { button->click(); }, [button] { return button->text(); }, {}});
+        m_access = new SwitchAccess(*this, {}, std::move(controls), m_clock);
+        connect(m_access, &SwitchAccess::spotReached, this, [this](const QString& words) { Say(words); });
+    }
+    m_access->Apply(settings);
+}
+
 int TRosterForm::pageCount() const
 {
     const int count = static_cast<int>(m_roster.Players.size());
@@ -149,6 +170,9 @@ void TRosterForm::ShowPage(int page)
     btnNextPage->setEnabled(m_page + 1 < pageCount());
     //: The roster's page shown, of how many
     lblPage->setText(tr("Page %1 of %2").arg(m_page + 1).arg(pageCount()));
+    // Other pictures, and perhaps another page button: the highlight from the first of them.
+    if (m_access != nullptr)
+        m_access->Restart();
 }
 
 void TRosterForm::FocusPlayer(int index)

@@ -2,6 +2,7 @@
 // opens on, and that the game window's Players button comes back to.
 #pragma once
 
+#include "rules/Settings.h"
 #include "store/Players.h"
 
 #include <QString>
@@ -19,7 +20,9 @@ class QToolButton;
 namespace tandoro {
 
 class Announcer;
+class Clock;
 class FullScreen;
+class SwitchAccess;
 struct BoardPictures;
 
 // The roster shown a page at a time, each player a large button of their picture with the name
@@ -27,6 +30,9 @@ struct BoardPictures;
 // button chooses that player; the arrow keys move between the buttons and on to the next or the
 // previous page, Page Up and Page Down turn the pages. Its design is the game window's size,
 // so that it stands in the game window's place; full screen it is scaled as the game window is.
+// With scanning or dwell on it is played as the game window is (SwitchAccess.h): the highlight
+// steps through the pictures shown, then the page buttons that can be pressed, each said by
+// its name; a press of the switch, or the pointer resting on one, picks it.
 class TRosterForm : public QWidget {
     Q_OBJECT
 
@@ -35,8 +41,16 @@ public:
     static constexpr int RowsPerPage = 2;
     static constexpr int PlayersPerPage = Columns * RowsPerPage;
 
-    // The pictures must outlive the window.
-    explicit TRosterForm(const BoardPictures& pictures, QWidget* parent = nullptr);
+    // The pictures and the clock, which scanning and dwell read, must outlive the window.
+    TRosterForm(const BoardPictures& pictures, const Clock& clock, QWidget* parent = nullptr);
+
+    // Scanning and dwell from the settings (the shared ones: the roster is no child's), the
+    // highlight on the first picture; made at the first call that turns either on.
+    void ApplyAccess(const Settings& settings);
+    // Null until scanning or dwell were first on.
+    SwitchAccess* access() const { return m_access; }
+    // Where the window's announcements to assistive technology go.
+    const Announcer& announcer() const { return *m_announcer; }
 
     // The players to show, from the first page; the button of chosen, when it is among them,
     // gets the focus.
@@ -83,6 +97,8 @@ private:
     void Say(const QString& sentence);
 
     const BoardPictures& m_pictures;
+    const Clock& m_clock;
+    SwitchAccess* m_access = nullptr;
     PlayerRoster m_roster;
     int m_page = 0;
     Announcer* m_announcer = nullptr;

@@ -1,4 +1,4 @@
-// Switch and pointer input in the game window, fed to the rules of scanning and dwell.
+// Switch and pointer input in a window of the game, fed to the rules of scanning and dwell.
 #include "windows/SwitchAccess.h"
 
 #include "rules/AccessWords.h"
@@ -103,8 +103,10 @@ void SwitchAccess::Restart()
     if (!m_scan.active() || m_stopped)
         return;
     m_shown = ShownControls();
-    m_scan.Start(m_scan.mode(), m_scan.stepMs(), m_board.Grid->colCount(), m_board.Grid->rowCount(),
-                 static_cast<int>(m_shown.size()), m_board.Pickable);
+    const int cols = m_board.Grid != nullptr ? m_board.Grid->colCount() : 1;
+    const int rows = m_board.Grid != nullptr ? m_board.Grid->rowCount() : 0;
+    m_scan.Start(m_scan.mode(), m_scan.stepMs(), cols, rows, static_cast<int>(m_shown.size()),
+                 m_board.Pickable);
     SpotMoved();
 }
 
@@ -129,10 +131,18 @@ std::vector<const SwitchAccess::Control*> SwitchAccess::ShownControls() const
     return shown;
 }
 
+bool SwitchAccess::Listening() const
+{
+    return !m_stopped && m_window.isVisible();
+}
+
 void SwitchAccess::Tick()
 {
-    if (m_stopped)
+    if (!Listening()) {
+        // Back on the screen, the pointer's next target waits anew.
+        m_dwell.Reset();
         return;
+    }
     QWidget* const modal = ModalOver(m_window);
     // The highlight waits while a dialog is open, and is shown again on its spot when it closes.
     if (m_scan.active() && modal == nullptr && m_scan.Tick())
@@ -164,9 +174,17 @@ void SwitchAccess::SpotMoved()
     const ScanSpot& spot = m_scan.spot();
     QString words;
     std::string markup;
+    // A list with no board and nothing on it says nothing.
+    const bool onBoard = m_board.Grid != nullptr;
     switch (spot.What) {
-    case ScanSpot::Kind::Row: words = QString::fromStdString(ScanRowWords(spot.Row)); break;
-    case ScanSpot::Kind::Square: words = QString::fromStdString(ScanSquareWords(spot.Col, spot.Row)); break;
+    case ScanSpot::Kind::Row:
+        if (onBoard)
+            words = QString::fromStdString(ScanRowWords(spot.Row));
+        break;
+    case ScanSpot::Kind::Square:
+        if (onBoard)
+            words = QString::fromStdString(ScanSquareWords(spot.Col, spot.Row));
+        break;
     case ScanSpot::Kind::Control:
         if (static_cast<std::size_t>(spot.Control) < m_shown.size()) {
             const Control& control = *m_shown[spot.Control];
@@ -182,6 +200,8 @@ void SwitchAccess::SpotMoved()
 QRect SwitchAccess::SpotRect() const
 {
     const ScanSpot& spot = m_scan.spot();
+    if (m_board.Grid == nullptr && spot.What != ScanSpot::Kind::Control)
+        return {};
     TDrawGrid& grid = *m_board.Grid;
     const auto toMarks = [this](const QWidget& from, const QRect& rect) {
         return QRect(from.mapTo(&m_window, rect.topLeft()), rect.size()).translated(-m_marks->pos());
@@ -283,7 +303,7 @@ bool SwitchAccess::ModalPress(QObject* watched, const QPoint& global)
 
 bool SwitchAccess::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_stopped || (!m_scan.active() && !m_dwellOn))
+    if (!Listening() || (!m_scan.active() && !m_dwellOn))
         return false;
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseMove) {
@@ -365,14 +385,15 @@ int SwitchAccess::TargetAt(const QPoint& global, QPointF& ringAt)
         return Dwell::NoTarget;
     }
     const QPoint inMarks = m_marks->mapFromGlobal(global);
-    TDrawGrid& grid = *m_board.Grid;
-    const QPoint inGrid = grid.mapFromGlobal(global);
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        for (int col = 0; col < grid.colCount(); ++col) {
-            const QRect cell = grid.cellWidgetRect(col, row);
-            if (cell.contains(inGrid) && m_board.Pickable(col, row)) {
-                ringAt = inMarks;
-                return col + SquareRowStride * row;
+    if (TDrawGrid* grid = m_board.Grid; grid != nullptr && grid->isVisible()) {
+        const QPoint inGrid = grid->mapFromGlobal(global);
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            for (int col = 0; col < grid->colCount(); ++col) {
+                const QRect cell = grid->cellWidgetRect(col, row);
+                if (cell.contains(inGrid) && m_board.Pickable(col, row)) {
+                    ringAt = inMarks;
+                    return col + SquareRowStride * row;
+                }
             }
         }
     }

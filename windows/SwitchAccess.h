@@ -1,5 +1,5 @@
-// Playing by switch and by looking in the game window: the window's input fed to scanning's and
-// dwell's rules, and what they pick done.
+// Playing by switch and by looking in a window of the game (the game window, "Who is playing?"):
+// the window's input fed to scanning's and dwell's rules, and what they pick done.
 #pragma once
 
 #include "rules/Clock.h"
@@ -24,13 +24,15 @@ namespace tandoro {
 class AccessMarks;
 class TDrawGrid;
 
-// While scanning is on, every press of a switch on the game window is the switch's and does
+// While scanning is on, every press of a switch on the window is the switch's and does
 // nothing else: Space and Enter, any mouse button anywhere on the window, a touch anywhere
 // (with two switches Space and the left button step, Enter, the other buttons and a touch
 // pick); other keys keep their work. Over a dialog the game opens, the dialog's own keys
 // work, and a press of the mouse or a touch away from its buttons presses its default button.
 // Dwell follows the pointer over the squares and the controls, and over the buttons of a
-// dialog the game opens; while a dialog is open the highlight waits.
+// dialog the game opens; while a dialog is open the highlight waits. While the window is
+// hidden (the game window behind the roster, the roster behind the game) it scans, says and
+// picks nothing, and a pointer where its squares would be picks none of them.
 //
 // The rules read the clock given; the window's timer only asks them, every TickMs.
 class SwitchAccess : public QObject {
@@ -47,6 +49,7 @@ public:
         std::function<QString()> Words;
         std::function<std::string()> Markup;
     };
+    // A window without a board (a null Grid) scans its controls alone.
     struct Board {
         TDrawGrid* Grid = nullptr;
         std::function<bool(int col, int row)> Pickable;
@@ -59,7 +62,7 @@ public:
 
     // Scanning's mode and step time, dwell and its time, from the settings; then Restart.
     void Apply(const Settings& settings);
-    // A new board, or controls shown or hidden: the highlight from the top.
+    // A new board, or controls shown, hidden, enabled or disabled: the highlight from the top.
     void Restart();
     // Nothing more is scanned or dwelt on, for the rest of the run.
     void Stop();
@@ -92,6 +95,8 @@ private:
     // Where the band goes for the spot, in the marks' pixels.
     QRect SpotRect() const;
     bool InWindow(QObject* watched) const;
+    // Whether the window is where the child's input goes: shown, and not stopped.
+    bool Listening() const;
     // A press on the modal dialog over the window; true when it was taken.
     bool ModalPress(QObject* watched, const QPoint& global);
     // The dwell target under the pointer, and what picking it does.

@@ -191,5 +191,33 @@ TEST(SwitchScanTest, ABoardWithNothingLeftScansTheControlsAndOffPicksNothing)
     EXPECT_EQ(ScanModeOf(2), ScanMode::TwoSwitches);
 }
 
+// The roster: its pictures and page buttons are a list with no board above it.
+TEST(SwitchScanTest, AListWithNoBoardStepsThroughItsControlsAloneAndAPressPicksTheOneOn)
+{
+    test::FakeClock clock;
+    SwitchScan scan(clock);
+    scan.Start(ScanMode::OneSwitch, 1000, 1, 0, 3);
+    EXPECT_EQ(scan.spot(), ControlSpot(0));
+    std::vector<ScanSpot> seen;
+    for (int i = 0; i < 4; ++i) {
+        clock.Advance(1000);
+        EXPECT_TRUE(scan.Tick());
+        seen.push_back(scan.spot());
+    }
+    EXPECT_EQ(seen, (std::vector<ScanSpot>{ControlSpot(1), ControlSpot(2), ControlSpot(0), ControlSpot(1)}));
+    EXPECT_EQ(scan.Pick(), (ScanPick{ScanPick::Kind::Control, 0, 0, 1})) << "one press picks";
+    EXPECT_EQ(scan.spot(), ControlSpot(0)) << "from the top again";
+
+    scan.Start(ScanMode::TwoSwitches, 1000, 1, 0, 2);
+    EXPECT_TRUE(scan.Step());
+    EXPECT_EQ(scan.Pick(), (ScanPick{ScanPick::Kind::Control, 0, 0, 1}));
+
+    // An empty list has nothing to step to or pick.
+    scan.Start(ScanMode::OneSwitch, 1000, 1, 0, 0);
+    clock.Advance(1000);
+    EXPECT_FALSE(scan.Tick());
+    EXPECT_EQ(scan.Pick(), ScanPick{});
+}
+
 }  // namespace
 }  // namespace tandoro

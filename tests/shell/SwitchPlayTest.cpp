@@ -6,6 +6,7 @@
 #include "ModalScript.h"
 #include "ProgramRig.h"
 #include "XServer.h"
+#include "shell/PlayerChoice.h"
 #include "toolkit/Announcer.h"
 #include "toolkit/DrawGrid.h"
 #include "toolkit/GroupBox.h"
@@ -13,18 +14,23 @@
 #include "windows/AccessMarks.h"
 #include "windows/FullScreen.h"
 #include "windows/RestPicture.h"
+#include "windows/RosterForm.h"
 #include "windows/SwitchAccess.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <deque>
 #include <fstream>
@@ -81,12 +87,14 @@ protected:
         form().access()->Tick();
         QCoreApplication::processEvents();
     }
-    // Steps the highlight until it is on the spot; false if it never comes in two rounds.
-    bool StepTo(const ScanSpot& spot, const std::function<void()>& step)
+    // Steps the highlight until it is on the spot; false if it never comes in two rounds. The
+    // game window's scan unless another is given.
+    bool StepTo(const ScanSpot& spot, const std::function<void()>& step, const SwitchScan* other = nullptr)
     {
-        for (int i = 0; i < 24 && scan().spot() != spot; ++i)
+        const SwitchScan& on = other != nullptr ? *other : scan();
+        for (int i = 0; i < 24 && on.spot() != spot; ++i)
             step();
-        return scan().spot() == spot;
+        return on.spot() == spot;
     }
     // The pointer moved, as a head pointer moves it, and the clock read at once.
     void MoveTo(QWidget& widget, const QPoint& at)
@@ -377,6 +385,247 @@ TEST_F(PlaytimeTest, MinutesRunningOutInAGameMakeItTheLastAndItIsPlayedToItsEnd)
     ASSERT_NE(form().restPicture(), nullptr);
     EXPECT_EQ(script.StepsMet(), 2u) << "its new best kept and shown first";
     EXPECT_EQ(state.scores.Entry(9).Score, 9);
+}
+
+// A family of three on "Who is playing?" with a switch or a head pointer: Mia plays 2 × 2,
+// Ben 4 × 4, Ada the shared 3 × 3.
+const std::string Family =
+    "[HKEY_CURRENT_USER\\Tandoro\\Players\\1]\n\"Name\"=\"Mia\"\n\"Picture\"=\"7\"\n"
+    "[HKEY_CURRENT_USER\\Tandoro\\Players\\1\\Settings]\n\"Cols\"=\"1\"\n\"Rows\"=\"1\"\n"
+    "[HKEY_CURRENT_USER\\Tandoro\\Players\\2]\n\"Name\"=\"Ben\"\n\"Picture\"=\"3\"\n"
+    "[HKEY_CURRENT_USER\\Tandoro\\Players\\2\\Settings]\n\"Cols\"=\"3\"\n\"Rows\"=\"3\"\n"
+    "[HKEY_CURRENT_USER\\Tandoro\\Players\\3]\n\"Name\"=\"Ada\"\n\"Picture\"=\"5\"\n";
+
+class FamilySwitchTest : public PlaytimeTest {
+protected:
+    // The family (or the class given as its player keys) and the shared settings given, then
+    // the roster as the program opens on it.
+    void StartFamily(const std::string& settings, const std::string& playerKeys = Family)
+    {
+        std::ofstream(File(), std::ios::binary)
+            << "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Tandoro\\Settings]\n"
+            << "\"Cols\"=\"2\"\n\"Rows\"=\"2\"\n"
+            << settings << playerKeys;
+        form().UseClock(clock);
+        QObject::connect(&players, &PlayerChoice::sayAloud,
+                         [this](const QString& sentence, bool) { voiced << sentence; });
+        QObject::connect(
+            &form(), &TGameForm::accessSpoken,
+            [this](const Settings&, const std::string& markup) { gameSpoken.push_back(markup); });
+        players.Start({}, false);
+        ASSERT_TRUE(roster().isVisible());
+        // Shown and active, its first picture's name said on the focus, before the clock moves.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&roster()));
+        ASSERT_NE(roster().access(), nullptr);
+        test::HoldTheClock(*roster().access()->timer());
+    }
+    TRosterForm& roster() { return players.roster(); }
+    const SwitchScan& rosterScan() { return roster().access()->scan(); }
+    // The clock moved on and read by every window that scans, shown or not.
+    void WaitAll(int ms)
+    {
+        clock.Advance(ms);
+        roster().access()->Tick();
+        if (form().access() != nullptr)
+            form().access()->Tick();
+        QCoreApplication::processEvents();
+    }
+    // A key to the window's own focus: the other window may hold the application's.
+    void Press(QWidget& window, Qt::Key key)
+    {
+        QWidget* focus = window.focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : &window, key);
+        QCoreApplication::processEvents();
+    }
+    // Once the game window has shown: its timer held, as the roster's is.
+    void HoldTheGamesClock()
+    {
+        ASSERT_NE(form().access(), nullptr);
+        test::HoldTheClock(*form().access()->timer());
+    }
+
+    PlayerChoice players{windows, shellStore};
+    QStringList voiced;
+    std::vector<std::string> gameSpoken;
+};
+
+ScanSpot ControlSpot(int control)
+{
+    return {ScanSpot::Kind::Control, 0, 0, control};
+}
+
+TEST_F(FamilySwitchTest, OneSwitchPicksTheSecondChildOnTheRosterAndTheirBoardThenPlayersLeadsBack)
+{
+    StartFamily("\"Scanning\"=\"1\"\n\"ScanTime\"=\"500\"\n");
+    // The pictures alone: one page, no page buttons.
+    EXPECT_EQ(rosterScan().spot(), ControlSpot(0));
+    EXPECT_FALSE(roster().access()->marks()->band().isEmpty()) << "the band is on Mia's picture";
+    WaitAll(StepMs);
+    EXPECT_EQ(rosterScan().spot(), ControlSpot(1));
+    EXPECT_EQ(roster().announcer().message(), QStringLiteral("Ben")) << "a reader hears the name";
+    EXPECT_EQ(voiced.back(), QStringLiteral("Ben")) << "and the voice says it";
+    const QRect ben = roster().btnPlayers[1]->geometry();
+    EXPECT_TRUE(roster().access()->marks()->band().contains(ben)) << "round Ben's picture";
+    WaitAll(StepMs);
+    WaitAll(StepMs);
+    EXPECT_EQ(rosterScan().spot(), ControlSpot(0)) << "three pictures, then Mia's again";
+    WaitAll(StepMs);
+
+    // A press on the window anywhere (here the title) is the switch: Ben's game, on his board.
+    QTest::mouseClick(roster().lblWhoIsPlaying, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form().isVisible());
+    EXPECT_FALSE(roster().isVisible());
+    EXPECT_EQ(form().player(), (PlayerId{2, "Ben"}));
+    EXPECT_EQ(state.model.LastCell, 15) << "Ben's 4 x 4";
+    HoldTheGamesClock();
+    EXPECT_EQ(scan().spot(), (ScanSpot{ScanSpot::Kind::Row, 0, 0, 0})) << "his game scans";
+
+    // The Players button is the last control: Find box, five buttons, then Players.
+    const auto step = [this] { WaitAll(StepMs); };
+    ASSERT_TRUE(StepTo(ControlSpot(6), step));
+    EXPECT_EQ(form().announcer().message(), QStringLiteral("Players"));
+    Press(form(), Qt::Key_Space);
+    ASSERT_TRUE(roster().isVisible());
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_EQ(rosterScan().spot(), ControlSpot(0)) << "from the first picture again";
+
+    // Behind the roster the game's highlight neither steps nor speaks.
+    const ScanSpot gameSpot = scan().spot();
+    const std::size_t spoken = gameSpoken.size();
+    WaitAll(StepMs);
+    WaitAll(StepMs);
+    EXPECT_EQ(scan().spot(), gameSpot);
+    EXPECT_EQ(gameSpoken.size(), spoken);
+    EXPECT_EQ(rosterScan().spot(), ControlSpot(2));
+    EXPECT_EQ(roster().announcer().message(), QStringLiteral("Ada"));
+    Press(roster(), Qt::Key_Space);
+    ASSERT_TRUE(form().isVisible());
+    EXPECT_EQ(form().player(), (PlayerId{3, "Ada"}));
+    EXPECT_EQ(state.model.LastCell, 8) << "the shared 3 x 3";
+}
+
+// A class of ten: the eight pictures of a page, then the page button that can turn.
+TEST_F(FamilySwitchTest, OnAPagedRosterTheHighlightGoesOnToThePageButtonsAndAPressTurnsThePage)
+{
+    std::string tenChildren;
+    for (int n = 1; n <= 10; ++n)
+        tenChildren += "[HKEY_CURRENT_USER\\Tandoro\\Players\\" + std::to_string(n) + "]\n\"Name\"=\"Child "
+            + std::to_string(n) + "\"\n";
+    StartFamily("\"Scanning\"=\"1\"\n\"ScanTime\"=\"500\"\n", tenChildren);
+    QStringList said;
+    for (int i = 0; i < 9; ++i) {
+        WaitAll(StepMs);
+        said << roster().announcer().message();
+    }
+    EXPECT_EQ(said.mid(6), (QStringList{"Child 8", "Next page", "Child 1"}))
+        << "no Previous page on the first";
+    ASSERT_TRUE(StepTo(
+        ControlSpot(8), [this] { WaitAll(StepMs); }, &rosterScan()));
+    EXPECT_TRUE(roster().access()->marks()->band().contains(roster().btnNextPage->geometry()));
+    Press(roster(), Qt::Key_Space);
+    EXPECT_EQ(roster().page(), 1);
+    EXPECT_EQ(rosterScan().spot(), ControlSpot(0)) << "on the first picture of the page";
+    EXPECT_EQ(roster().announcer().message(), QStringLiteral("Child 9"));
+    // Child 9, Child 10, Previous page, then round again; the second picture picked.
+    WaitAll(StepMs);
+    WaitAll(StepMs);
+    EXPECT_EQ(roster().announcer().message(), QStringLiteral("Previous page"));
+    WaitAll(StepMs);
+    WaitAll(StepMs);
+    Press(roster(), Qt::Key_Return);
+    ASSERT_TRUE(form().isVisible());
+    EXPECT_EQ(form().player(), (PlayerId{10, "Child 10"}));
+}
+
+TEST_F(FamilySwitchTest, TwoSwitchesStepAndPickOnTheRoster)
+{
+    StartFamily("\"Scanning\"=\"2\"\n");
+    WaitAll(60000);
+    EXPECT_EQ(rosterScan().spot(), ControlSpot(0)) << "no time steps it";
+    Press(roster(), Qt::Key_Space);
+    EXPECT_EQ(rosterScan().spot(), ControlSpot(1));
+    EXPECT_TRUE(roster().isVisible());
+    Press(roster(), Qt::Key_Return);
+    ASSERT_TRUE(form().isVisible());
+    EXPECT_EQ(form().player(), (PlayerId{2, "Ben"}));
+    EXPECT_EQ(state.model.LastCell, 15);
+}
+
+TEST_F(FamilySwitchTest, APointerRestingOnTheSecondChildsPicturePicksThemAndNotTheHiddenGamesSquares)
+{
+    StartFamily("\"Dwell\"=\"1\"\n\"DwellTime\"=\"800\"\n");
+    QToolButton& ben = *roster().btnPlayers[1];
+    QTest::mouseMove(&ben, ben.rect().center());
+    WaitAll(DwellMs / 2);
+    EXPECT_GT(roster().access()->marks()->ringFilled(), 0.0) << "the ring fills";
+    EXPECT_TRUE(roster().isVisible()) << "half the time picks nothing";
+    WaitAll(DwellMs / 2);
+    ASSERT_TRUE(form().isVisible());
+    EXPECT_FALSE(roster().isVisible());
+    EXPECT_EQ(form().player(), (PlayerId{2, "Ben"}));
+    EXPECT_EQ(state.model.LastCell, 15) << "Ben's 4 x 4";
+    HoldTheGamesClock();
+
+    // Resting on Players: the roster again, over the game window, in its place.
+    QPushButton& playersButton = *form().btnPlayers;
+    QTest::mouseMove(&playersButton, playersButton.rect().center());
+    WaitAll(DwellMs);
+    ASSERT_TRUE(roster().isVisible());
+    EXPECT_FALSE(form().isVisible());
+    // Where the roster has no picture the hidden game's squares lie: resting there picks none.
+    const std::int32_t tries = state.model.Tries;
+    QTest::mouseMove(&roster(), roster().btnPlayers[5]->geometry().center());
+    WaitAll(DwellMs * 2);
+    EXPECT_TRUE(roster().isVisible());
+    EXPECT_EQ(state.model.Tries, tries) << "no square of the game behind was picked";
+    QToolButton& ada = *roster().btnPlayers[2];
+    QTest::mouseMove(&ada, ada.rect().center());
+    WaitAll(DwellMs);
+    ASSERT_TRUE(form().isVisible());
+    EXPECT_EQ(form().player(), (PlayerId{3, "Ada"}));
+    EXPECT_EQ(state.model.LastCell, 8);
+}
+
+TEST_F(FamilySwitchTest, TheRestingPictureIsNotLeftThroughThePlayersButton)
+{
+    StartFamily("\"Scanning\"=\"1\"\n\"ScanTime\"=\"500\"\n\"GameLimit\"=\"1\"\n");
+    // Mia, the first picture, by one press.
+    Press(roster(), Qt::Key_Space);
+    ASSERT_TRUE(form().isVisible());
+    ASSERT_EQ(form().player(), (PlayerId{1, "Mia"}));
+    HoldTheGamesClock();
+    // Her new best: the scores shown, no name prompt.
+    ModalScript script;
+    script.OnModal<TdlgScores>(
+        [](TdlgScores& scores) { QTest::keyClick(KeyTarget(scores), Qt::Key_Return); });
+    for (int cell = 0; cell < 4; ++cell) {
+        form().GameGridSelectCell(cell / 2, cell % 2);
+        Tick();
+    }
+    EXPECT_EQ(script.StepsMet(), 1u);
+    TRestPicture* rest = form().restPicture();
+    ASSERT_NE(rest, nullptr);
+    ASSERT_FALSE(form().btnPlayers->isHidden()) << "the button is there, under the picture";
+
+    // Its place pressed, its click, a screen reader's press, the switch: still resting.
+    QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, form().btnPlayers->geometry().center());
+    form().btnPlayers->click();
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form().btnPlayers);
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->actionInterface(), nullptr);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // The button's signal itself, whatever sent it.
+    emit form().btnPlayers->clicked();
+    for (int i = 0; i < 12; ++i) {
+        WaitAll(StepMs);
+        Press(form(), Qt::Key_Space);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(roster().isVisible());
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_EQ(form().restPicture(), rest);
+    EXPECT_TRUE(rest->isVisible());
 }
 
 }  // namespace
