@@ -6,6 +6,7 @@
 #include "store/History.h"
 #include "store/Players.h"
 #include "windows/PlayersDialog.h"
+#include "windows/Progress.h"
 #include "windows/RosterForm.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,48 @@ TEST(PlayersPolicyTest, TheComputersFixedRosterIsShownDisabledAndItsScoresStayTh
     EXPECT_EQ(script.StepsMet(), 3u);
     EXPECT_TRUE(disabled);
     EXPECT_EQ(ReadText(rig.File()).find("Ben"), std::string::npos) << "the roster is never written";
+}
+
+// Mia's progress: the dialog opens on her, the one playing, and its next step sets her own board
+// alone, which her next game is dealt on.
+TEST_F(PlayersProgramTest, TheProgressOfTheChildPlayingComesFirstAndItsNextStepIsHersAlone)
+{
+    for (const int tries : {6, 5, 6, 5, 4})
+        ASSERT_TRUE(RecordGame(File(), 1, GameRecord{"2027-01-04 17:50", 2, 2, tries, false}).Ok);
+    EXPECT_TRUE(players.Start({}, false).isEmpty());
+    QTest::mouseClick(players.roster().btnPlayers[0], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(game().player(), (PlayerId{1, "Mia"}));
+
+    QString shownPlayer;
+    QString suggested;
+    ModalScript script;
+    script.OnModal<TdlgScores>(
+        [](TdlgScores& scores) { QTest::mouseClick(scores.btnProgress, Qt::LeftButton); });
+    script.OnModal<TdlgProgress>([&](TdlgProgress& progress) {
+        shownPlayer = progress.playerName();
+        suggested = progress.lblSuggestion->text();
+        QTest::mouseClick(progress.btnTryNext, Qt::LeftButton);
+        Settle();
+        QTest::mouseClick(progress.btnOK, Qt::LeftButton);
+    });
+    script.OnModal<TdlgScores>([](TdlgScores& scores) { QTest::mouseClick(scores.btnOK, Qt::LeftButton); });
+    QTest::mouseClick(game().btnScores, Qt::LeftButton);
+    ASSERT_EQ(script.StepsMet(), 3u);
+    Settle();
+    EXPECT_EQ(shownPlayer, "Mia");
+    EXPECT_FALSE(suggested.isEmpty());
+    const PlayerId mia{1, "Mia"};
+    Settings hers;
+    BestScoreTable table;
+    store().ReadSettings(hers, table, Settings::Defaults(), nullptr, &mia);
+    EXPECT_EQ(hers.Cols, 2);
+    EXPECT_EQ(hers.Rows, 1);
+    Settings shared;
+    store().ReadSettings(shared, table);
+    EXPECT_EQ(shared.SquareCount(), 9) << "the others' board stays";
+    EXPECT_EQ(game().GameGrid->colCount(), 3) << "Mia's next game is dealt on 3 x 2";
+    EXPECT_EQ(game().GameGrid->rowCount(), 2);
 }
 
 }  // namespace
