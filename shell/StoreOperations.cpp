@@ -222,20 +222,19 @@ void StoreOperations::Serve(TdlgProgress& dialog)
                 if (player == 0)
                     return std::make_pair(
                         saving, m_store.SaveSettings(saving, Only(SettingId::Cols) | Only(SettingId::Rows)));
-                // A child of the roster keeps the board as a value of their own; found by number
-                // in the roster as the file holds it now.
+                // A child of the roster keeps the board as a value of their own; found in the
+                // roster as the file holds it now, by number and name as another game may have
+                // moved the children meanwhile.
+                const PlayerId asked{player, name};
                 const PlayerRoster roster = ReadPlayers(m_store.FilePath(), m_store.Machine());
-                for (const Player& child : roster.Players) {
-                    if (child.Number != player)
-                        continue;
-                    const PlayerId id = child.Id();
+                if (const Player* child = roster.Find(asked)) {
+                    const PlayerId id = child->Id();
                     StoreSaveResult saved =
                         m_store.SaveSettings(saving, Only(SettingId::Cols) | Only(SettingId::Rows), &id);
                     return std::make_pair(saving, saved);
                 }
-                return std::make_pair(
-                    saving,
-                    StoreSaveResult{false, PlayerGoneMessage(PlayerId{player, name}, m_store.FilePath())});
+                return std::make_pair(saving,
+                                      StoreSaveResult{false, PlayerGoneMessage(asked, m_store.FilePath())});
             },
             [this, forPlaying](const std::pair<Settings, StoreSaveResult>& result) {
                 if (m_form == nullptr)
