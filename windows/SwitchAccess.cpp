@@ -202,21 +202,22 @@ QRect SwitchAccess::SpotRect() const
     const ScanSpot& spot = m_scan.spot();
     if (m_board.Grid == nullptr && spot.What != ScanSpot::Kind::Control)
         return {};
-    TDrawGrid& grid = *m_board.Grid;
+    // Null for a window without a board, which has only controls to scan.
+    const TDrawGrid* const grid = m_board.Grid;
     const auto toMarks = [this](const QWidget& from, const QRect& rect) {
         return QRect(from.mapTo(&m_window, rect.topLeft()), rect.size()).translated(-m_marks->pos());
     };
     switch (spot.What) {
     case ScanSpot::Kind::Row:
-        if (spot.Row >= grid.rowCount())
+        if (spot.Row >= grid->rowCount())
             return {};
         return toMarks(
-            grid,
-            grid.cellWidgetRect(0, spot.Row).united(grid.cellWidgetRect(grid.colCount() - 1, spot.Row)));
+            *grid,
+            grid->cellWidgetRect(0, spot.Row).united(grid->cellWidgetRect(grid->colCount() - 1, spot.Row)));
     case ScanSpot::Kind::Square:
-        if (spot.Row >= grid.rowCount() || spot.Col >= grid.colCount())
+        if (spot.Row >= grid->rowCount() || spot.Col >= grid->colCount())
             return {};
-        return toMarks(grid, grid.cellWidgetRect(spot.Col, spot.Row));
+        return toMarks(*grid, grid->cellWidgetRect(spot.Col, spot.Row));
     case ScanSpot::Kind::Control:
         if (static_cast<std::size_t>(spot.Control) >= m_shown.size())
             return {};
